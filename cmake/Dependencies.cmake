@@ -1,0 +1,17 @@
+# Debian 12 packages; scripts/setup.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(glm CONFIG REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# Debian's BulletConfig.cmake is broken (relative include paths): use pkg-config.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+find_path(STB_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
+find_package(Threads REQUIRED)
+if(TY_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(TY_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

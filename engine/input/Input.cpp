@@ -1,0 +1,104 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+bool Input::anyKeyDown() const {
+  return std::any_of(pressed_.begin(), pressed_.end(), [](bool b) { return b; }) ||
+         std::any_of(joyPressed_.begin(), joyPressed_.end(), [](bool b) { return b; });
+}
+
+float Input::axisRaw(std::string_view name) const {
+  const bool horizontal = name == "Horizontal";
+  if (!horizontal && name != "Vertical") return 0.0f;
+  if (horizontal && hasHorizontalOverride_) return horizontalOverride_;
+  if (!horizontal && hasVerticalOverride_) return verticalOverride_;
+  float keys = 0;
+  if (horizontal) {
+    if (key(Key::Right) || key(Key::D)) keys += 1;
+    if (key(Key::Left) || key(Key::A)) keys -= 1;
+  } else {
+    if (key(Key::Up) || key(Key::W)) keys += 1;
+    if (key(Key::Down) || key(Key::S)) keys -= 1;
+  }
+  // A stick counts once it is past a dead zone; raw axes read whole steps.
+  const float stick = horizontal ? stick_.x : stick_.y;
+  if (keys == 0 && std::fabs(stick) > 0.3f) return stick > 0 ? 1.0f : -1.0f;
+  return keys;
+}
+
+bool Input::joystickButton(int n) const { return n >= 0 && n < kJoystickButtons && joyHeld_[n]; }
+bool Input::joystickButtonDown(int n) const {
+  return n >= 0 && n < kJoystickButtons && joyPressed_[n];
+}
+bool Input::joystickButtonUp(int n) const {
+  return n >= 0 && n < kJoystickButtons && joyReleased_[n];
+}
+
+void Input::queueKey(Key k, bool down) {
+  if (k == Key::Unknown || k == Key::Count) return;
+  queuedKeys_.push_back({index(k), down, false});
+}
+
+void Input::queueJoystickButton(int n, bool down) {
+  if (n < 0 || n >= kJoystickButtons) return;
+  queuedKeys_.push_back({n, down, true});
+}
+
+void Input::queuePointer(const PointerEvent& e) { queuedPointers_.push_back(e); }
+
+void Input::setAxisOverride(std::string_view name, float value) {
+  const bool clear = std::isnan(value);
+  if (name == "Horizontal") {
+    hasHorizontalOverride_ = !clear;
+    horizontalOverride_ = clear ? 0 : std::clamp(value, -1.0f, 1.0f);
+  } else if (name == "Vertical") {
+    hasVerticalOverride_ = !clear;
+    verticalOverride_ = clear ? 0 : std::clamp(value, -1.0f, 1.0f);
+  }
+}
+
+void Input::releaseAll() {
+  for (int i = 0; i < kKeys; ++i)
+    if (deviceDown_[i]) queuedKeys_.push_back({i, false, false});
+  for (int i = 0; i < kJoystickButtons; ++i)
+    if (joyDeviceDown_[i]) queuedKeys_.push_back({i, false, true});
+  for (const Pointer& p : pointers_) queuedPointers_.push_back({p.id, PointerPhase::Up, p.position});
+}
+
+void Input::beginFrame() {
+  pressed_.fill(false);
+  released_.fill(false);
+  joyPressed_.fill(false);
+  joyReleased_.fill(false);
+  for (const QueuedKey& q : queuedKeys_) {
+    auto& down = q.joystick ? joyDeviceDown_[q.index] : deviceDown_[q.index];
+    if (down == q.down) continue;  // key repeat or a release without a press
+    down = q.down;
+    (q.down ? (q.joystick ? joyPressed_ : pressed_) : (q.joystick ? joyReleased_ : released_))
+        [q.index] = true;
+  }
+  queuedKeys_.clear();
+  // Held for this frame: down now, or pressed and released within it.
+  for (int i = 0; i < kKeys; ++i) held_[i] = deviceDown_[i] || pressed_[i];
+  for (int i = 0; i < kJoystickButtons; ++i) joyHeld_[i] = joyDeviceDown_[i] || joyPressed_[i];
+
+  frameEvents_.swap(queuedPointers_);
+  queuedPointers_.clear();
+  for (const PointerEvent& e : frameEvents_) {
+    if (e.id == 0) mouse_ = e.position;
+    auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                           [&](const Pointer& p) { return p.id == e.id; });
+    if (e.phase == PointerPhase::Up) {
+      if (it != pointers_.end()) pointers_.erase(it);
+    } else if (it != pointers_.end()) {
+      it->position = e.position;
+    } else if (e.phase == PointerPhase::Down) {
+      pointers_.push_back({e.id, e.position});
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// The frame's input state. Devices (the window's event loop) and scripts queue events at any
+// time; the frame loop turns them into this frame's state in its input phase, so a key pressed
+// and released between two frames reads as both pressed and released in the next one.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/Keys.h"
+
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up };
+
+// A finger or the mouse, in window pixels with the origin at the top left.
+struct PointerEvent {
+  int id = 0;  // 0 is the mouse; fingers get their own ids
+  PointerPhase phase = PointerPhase::Down;
+  glm::vec2 position{0.0f};
+};
+
+struct Pointer {
+  int id = 0;
+  glm::vec2 position{0.0f};
+};
+
+class Input {
+ public:
+  static constexpr int kJoystickButtons = 16;
+
+  // --- queries for this frame ---
+  bool key(Key k) const { return held_[index(k)]; }
+  bool keyDown(Key k) const { return pressed_[index(k)]; }
+  bool keyUp(Key k) const { return released_[index(k)]; }
+  bool anyKeyDown() const;
+  // -1, 0 or 1 from the arrows and WASD, or the gamepad's left stick when it is pushed further.
+  // "Horizontal": right is +1. "Vertical": up is +1.
+  float axisRaw(std::string_view name) const;
+  // Joystick 1 buttons, numbered from 0 (the gamepad's south face button is 0, east is 1,
+  // west 2, north 3).
+  bool joystickButton(int n) const;
+  bool joystickButtonDown(int n) const;
+  bool joystickButtonUp(int n) const;
+  const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+  const std::vector<Pointer>& pointersDown() const { return pointers_; }
+  glm::vec2 mousePosition() const { return mouse_; }
+
+  // --- feeding, from devices or scripts ---
+  void queueKey(Key k, bool down);
+  void queueJoystickButton(int n, bool down);
+  // Left stick, each -1..1.
+  void setStick(glm::vec2 stick) { stick_ = stick; }
+  void queuePointer(const PointerEvent& e);
+  // Forces an axis to a value until cleared (scripts); NaN clears it.
+  void setAxisOverride(std::string_view name, float value);
+  void releaseAll();
+
+  // The frame loop's input phase.
+  void beginFrame();
+
+ private:
+  struct QueuedKey {
+    int index;
+    bool down;
+    bool joystick;
+  };
+  static int index(Key k) { return static_cast<int>(k); }
+  static constexpr int kKeys = static_cast<int>(Key::Count);
+
+  std::array<bool, kKeys> held_{};
+  std::array<bool, kKeys> pressed_{};
+  std::array<bool, kKeys> released_{};
+  std::array<bool, kKeys> deviceDown_{};
+  std::array<bool, kJoystickButtons> joyHeld_{};
+  std::array<bool, kJoystickButtons> joyPressed_{};
+  std::array<bool, kJoystickButtons> joyReleased_{};
+  std::array<bool, kJoystickButtons> joyDeviceDown_{};
+  std::vector<QueuedKey> queuedKeys_;
+  std::vector<PointerEvent> queuedPointers_;
+  std::vector<PointerEvent> frameEvents_;
+  std::vector<Pointer> pointers_;
+  glm::vec2 mouse_{0.0f};
+  glm::vec2 stick_{0.0f};
+  float horizontalOverride_ = 0;
+  float verticalOverride_ = 0;
+  bool hasHorizontalOverride_ = false;
+  bool hasVerticalOverride_ = false;
+};
+
+}  // namespace engine
