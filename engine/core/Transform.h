@@ -4,6 +4,7 @@
 // applied about z, then x, then y (see MathUtil.h). Every object has exactly one transform, owned
 // by the object; children are kept in order.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,14 +86,14 @@ class Transform {
   // Rises on every change of this transform's local pose; physics compares it to tell the game's
   // moves from its own.
   uint64_t version() const { return version_; }
-  // Sum of the versions along the parent chain: rises when this or any ancestor moves.
+  // Rises when this transform or any ancestor moves or the parent changes.
   uint64_t hierarchyVersion() const;
 
  private:
   friend class SceneObject;
   friend class World;
   void detachFromParent();
-  void touch() { ++version_; }
+  void touch();
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;

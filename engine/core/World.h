@@ -167,6 +167,7 @@ class World {
   void componentEnable(Component& c);
   void componentDisable(Component& c);
   void markDestroyed(SceneObject& o);
+  void objectDeactivated(SceneObject& o);
   void freeObject(SceneObject& o);
   void unloadScene();
   void completeSceneLoads();

@@ -77,8 +77,10 @@ void Input::beginFrame() {
     auto& down = q.joystick ? joyDeviceDown_[q.index] : deviceDown_[q.index];
     if (down == q.down) continue;  // key repeat or a release without a press
     down = q.down;
-    (q.down ? (q.joystick ? joyPressed_ : pressed_) : (q.joystick ? joyReleased_ : released_))
-        [q.index] = true;
+    if (q.joystick)
+      (q.down ? joyPressed_ : joyReleased_)[q.index] = true;
+    else
+      (q.down ? pressed_ : released_)[q.index] = true;
   }
   queuedKeys_.clear();
   // Held for this frame: down now, or pressed and released within it.
