@@ -1,0 +1,75 @@
+#include "engine/store/DataPaths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultFolder = "throttle-yard";
+constexpr const char* kDataDirVariable = "THROTTLE_YARD_DATA_DIR";
+
+std::mutex gMutex;
+std::string gFolder = kDefaultFolder;
+std::filesystem::path gOverride;
+
+bool isPlainFolderName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// Non-empty value of an environment variable, or nullptr.
+const char* envValue(const char* name) {
+  const char* value = std::getenv(name);
+  return (value != nullptr && value[0] != '\0') ? value : nullptr;
+}
+
+std::filesystem::path homeDirectory() {
+  if (const char* home = envValue("HOME")) return home;
+  // Services and some sandboxes run without HOME; the account's entry still knows it.
+  if (const passwd* entry = getpwuid(getuid());
+      entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] != '\0') {
+    return entry->pw_dir;
+  }
+  std::error_code error;
+  std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::filesystem::path(".") : current;
+}
+
+}  // namespace
+
+void setApplicationFolder(std::string folder) {
+  std::lock_guard lock(gMutex);
+  gFolder = isPlainFolderName(folder) ? std::move(folder) : std::string(kDefaultFolder);
+}
+
+void setDataDirectoryOverride(std::filesystem::path dir) {
+  if (!dir.empty() && dir.is_relative()) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+    if (!error) dir = std::move(absolute);
+  }
+  std::lock_guard lock(gMutex);
+  gOverride = std::move(dir);
+}
+
+std::filesystem::path dataDirectory() {
+  std::string folder;
+  {
+    std::lock_guard lock(gMutex);
+    if (!gOverride.empty()) return gOverride;
+    folder = gFolder;
+  }
+  if (const char* dir = envValue(kDataDirVariable)) return dir;
+  if (const char* xdg = envValue("XDG_DATA_HOME")) {
+    std::filesystem::path base(xdg);
+    if (base.is_absolute()) return base / folder;
+  }
+  return homeDirectory() / ".local" / "share" / folder;
+}
+
+}  // namespace engine

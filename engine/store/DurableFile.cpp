@@ -1,0 +1,231 @@
+#include "engine/store/DurableFile.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string errnoText(int error) {
+  return std::strerror(error);
+}
+
+// Closes a descriptor on every path out of a function.
+class FdGuard {
+ public:
+  explicit FdGuard(int fd) : fd_(fd) {}
+  FdGuard(const FdGuard&) = delete;
+  FdGuard& operator=(const FdGuard&) = delete;
+  ~FdGuard() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and reports the close error, which on some file systems is the write error.
+  int release() {
+    int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+int fsyncRetry(int fd) {
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  std::filesystem::path parent = file.parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+std::string temporaryPrefix(const std::filesystem::path& file) {
+  return file.filename().string() + ".tmp-";
+}
+
+// Renames without ever replacing an existing file at `to`.
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // File systems without the flag: a hard link also refuses to replace.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return 0;
+  }
+  return errno;
+}
+
+}  // namespace
+
+DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, std::string& bytes,
+                                             std::string& error, size_t maxBytes) {
+  bytes.clear();
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    error = errnoText(errno);
+    return ReadResult::Failed;
+  }
+  FdGuard guard(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = errnoText(errno);
+    return ReadResult::Failed;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = "not a regular file";
+    return ReadResult::Failed;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return ReadResult::Failed;
+  }
+  bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errnoText(errno);
+      bytes.clear();
+      return ReadResult::Failed;
+    }
+    if (got == 0) break;
+    if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      error = "larger than " + std::to_string(maxBytes) + " bytes";
+      bytes.clear();
+      return ReadResult::Failed;
+    }
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return ReadResult::Ok;
+}
+
+bool DurableFile::replace(const std::filesystem::path& file, std::string_view bytes,
+                          std::string& error) {
+  std::filesystem::path folder = folderOf(file);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot create " + folder.string() + ": " + ec.message();
+    return false;
+  }
+
+  // A unique name per writer: two processes flushing the same store never write into one file.
+  static std::atomic<unsigned> sequence{0};
+  std::filesystem::path temporary = folder / (temporaryPrefix(file) + std::to_string(::getpid()) +
+                                              "-" + std::to_string(sequence.fetch_add(1)));
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    error = "cannot create " + temporary.string() + ": " + errnoText(errno);
+    return false;
+  }
+  FdGuard guard(fd);
+  auto abandon = [&](std::string what, int code) {
+    error = std::move(what) + ": " + errnoText(code);
+    if (guard.get() >= 0) guard.release();
+    ::unlink(temporary.c_str());
+    return false;
+  };
+
+  int code = 0;
+  if (!writeAll(fd, bytes, code)) return abandon("cannot write " + temporary.string(), code);
+  if (fsyncRetry(fd) != 0) return abandon("cannot sync " + temporary.string(), errno);
+  if (guard.release() != 0) return abandon("cannot write " + temporary.string(), errno);
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    return abandon("cannot replace " + file.string(), errno);
+  }
+
+  // The rename itself must reach the disk, or a power cut could bring back the old file.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) {
+    error = "cannot open " + folder.string() + " to sync it: " + errnoText(errno);
+    return false;
+  }
+  FdGuard dirGuard(dirFd);
+  // Some file systems cannot sync a folder (EINVAL); the rename is as durable as they allow.
+  if (fsyncRetry(dirFd) != 0 && errno != EINVAL) {
+    error = "cannot sync " + folder.string() + ": " + errnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool DurableFile::keepAside(const std::filesystem::path& file, std::string_view tag,
+                            std::filesystem::path& kept, std::string& error) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  std::string base = file.filename().string() + "." + std::string(tag) + "-" + stamp;
+  std::filesystem::path folder = folderOf(file);
+
+  constexpr int kMaxAttempts = 1000;
+  int lastError = 0;
+  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+    std::filesystem::path candidate =
+        folder / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+    lastError = renameNoReplace(file, candidate);
+    if (lastError == 0) {
+      kept = candidate;
+      return true;
+    }
+    if (lastError != EEXIST) break;
+  }
+  error = errnoText(lastError);
+  return false;
+}
+
+void DurableFile::removeStaleTemporaries(const std::filesystem::path& file) {
+  std::string prefix = temporaryPrefix(file);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folderOf(file), ec);
+  if (ec) return;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    pid_t pid = 0;
+    auto [end, parseError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    const char* restEnd = rest.data() + rest.size();
+    if (parseError != std::errc() || end == rest.data() || end == restEnd || *end != '-' ||
+        pid <= 0) {
+      continue;
+    }
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
+    std::error_code removeError;
+    std::filesystem::remove(it->path(), removeError);
+  }
+}
+
+}  // namespace engine

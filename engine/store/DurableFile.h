@@ -1,0 +1,40 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement for small files the game must never
+// lose (the saved progress). Stateless: every call works on the paths it is given.
+//
+// A replacement writes a fresh temporary file beside the target, syncs it, renames it over the
+// target and syncs the folder, so that a crash or a kill at any instant leaves either the old or
+// the new bytes under the target's name. Temporary files carry the writer's process id; ones left
+// by processes that no longer run are swept away by removeStaleTemporaries().
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DurableFile {
+ public:
+  enum class ReadResult { Ok, Missing, Failed };
+
+  // Reads the whole file into `bytes`. A missing file (or folder) is Missing, not a failure.
+  // Anything that is not a regular file, is larger than `maxBytes`, or fails to read is Failed
+  // with a reason in `error`.
+  static ReadResult readAll(const std::filesystem::path& file, std::string& bytes,
+                            std::string& error, size_t maxBytes);
+
+  // Replaces the file's content with `bytes`, creating missing parent folders. On failure the
+  // old file is untouched, no temporary is left behind, and `error` holds the reason.
+  static bool replace(const std::filesystem::path& file, std::string_view bytes,
+                      std::string& error);
+
+  // Moves the file out of the way as "<name>.<tag>-<UTC time>" (with "-2", "-3"... when that
+  // name is taken), never replacing an existing file. `kept` receives the new path.
+  static bool keepAside(const std::filesystem::path& file, std::string_view tag,
+                        std::filesystem::path& kept, std::string& error);
+
+  // Deletes "<name>.tmp-<pid>-..." files beside `file` whose writing process has gone.
+  static void removeStaleTemporaries(const std::filesystem::path& file);
+};
+
+}  // namespace engine
