@@ -1,0 +1,1 @@
+#include "bike/CollisionSound.h"

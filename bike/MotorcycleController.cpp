@@ -1,0 +1,1 @@
+#include "bike/MotorcycleController.h"

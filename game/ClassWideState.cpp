@@ -1,0 +1,48 @@
+#include "game/ClassWideState.h"
+
+#include "bike/BreakBike.h"
+#include "bike/CollisionSound.h"
+#include "bike/MotorcycleController.h"
+#include "bike/RiderTrigger.h"
+#include "camera/CameraLust.h"
+#include "camera/CameraTarget.h"
+#include "game/CakeFactory.h"
+#include "menus/TouchZone.h"
+#include "progress/GarageBlink.h"
+#include "props/StarAnim.h"
+#include "sound/SoundControl.h"
+
+namespace game {
+
+void ClassWideState::resetToStartValues() {
+  CakeFactory::iCurrentLevel = -1;
+  CakeFactory::iPreviousLevel = -1;
+  CakeFactory::fDefaultTimeScale = 1.0f;
+  CakeFactory::bLevelFail = false;
+  CakeFactory::bLevelComplete = false;
+  CakeFactory::iSelectedRider = -1;
+
+  MotorcycleController::crash = false;
+  MotorcycleController::crashed = false;
+  MotorcycleController::isControllable = true;
+  MotorcycleController::isReady = false;
+
+  TouchZone::bBreakCoroutine = false;
+  TouchZone::bLevelCompleted = false;
+
+  SoundControl::bSettingsMenu = false;
+  SoundControl::bPaused = false;
+  SoundControl::fSoundLevel = 0.0f;
+  SoundControl::fMusicLevel = 0.0f;
+
+  CameraTarget::bDisableGameBGM = false;
+  CameraLust::bReady = false;
+  CollisionSound::bPlaySound = false;
+  RiderTrigger::bFinishBarrel = false;
+  StarAnim::iStars = 0;
+  BreakBike::explosionPosition = glm::vec3(0.0f, 0.0f, 0.0f);
+  GarageBlink::bGarage1 = false;
+  GarageBlink::bGarage2 = false;
+}
+
+}  // namespace game
