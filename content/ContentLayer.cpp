@@ -1,4 +1,0 @@
-// Anchor for the content library while its scenes are being written.
-namespace content_layer {
-int anchor = 0;
-}

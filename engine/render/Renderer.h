@@ -1,0 +1,82 @@
+#pragma once
+// Draws the world: every active Camera's view in rising depth (sky, lit and shadowed meshes,
+// glows, particles), then the registered overlays (the UI) on top. Needs a current OpenGL 3.3
+// context (a Window, or the offscreen driver in tests); the app installs it with
+// world.installSystem(Renderer::create(...)) only then, and everything else runs headless
+// without it. It owns every GPU object (meshes, textures, shaders, the frame buffers) and frees
+// them with itself, so it must go before the context does.
+//
+// Each frame is drawn into an offscreen frame buffer, then copied to the window; the last frame
+// can be read back (readPixels, writeScreenshot).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class World;
+class Camera;
+
+struct RendererOptions {
+  // Multisampling of the frame (1: none).
+  int samples = 4;
+  int shadowMapSize = 2048;
+  // Copy each frame to the window's own frame buffer (off for pure offscreen use).
+  bool presentToWindow = true;
+};
+
+struct RenderStats {
+  int drawCalls = 0;        // every draw call of the frame
+  int shadowDrawCalls = 0;  // of which in the shadow pass
+  int meshesDrawn = 0;      // mesh renderers that passed the camera's culling
+  int particlesDrawn = 0;
+  int glowsDrawn = 0;
+  int overlayQuads = 0;
+  int textureUploads = 0;
+  int camerasDrawn = 0;
+};
+
+class Renderer : public System {
+ public:
+  // Checks the current context (OpenGL 3.3 or better) and builds the shaders; nullptr and a
+  // one-line reason when it can't.
+  static std::unique_ptr<Renderer> create(std::string& error, RendererOptions options = {});
+  ~Renderer() override;
+
+  // After the game's systems: draws what the late phase left.
+  int order() const override { return 1000; }
+  void onDraw(World& world) override;
+
+  void addOverlay(Overlay* overlay);
+  void removeOverlay(Overlay* overlay);
+
+  // The last frame drawn, row 0 at the top; empty before the first frame.
+  Image readPixels() const;
+  // The last frame as a PNG; false (with a warning) when nothing was drawn yet or the file can't
+  // be written.
+  bool writeScreenshot(const std::string& path) const;
+
+  const RenderStats& stats() const { return stats_; }
+  const RendererOptions& options() const { return options_; }
+  // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe"
+  std::string contextDescription() const;
+
+  struct Impl;
+
+ private:
+  explicit Renderer(RendererOptions options);
+  std::unique_ptr<Impl> impl_;
+  RendererOptions options_;
+  RenderStats stats_;
+  std::vector<Overlay*> overlays_;
+};
+
+// Runs `frames` frames of the world (fixed 1/60 s each), then writes the last one as a PNG.
+// The world needs an installed Renderer. For the --screenshot FILE.png --frames N option.
+bool renderFramesToPng(World& world, int frames, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A texture shared by materials, sprites and the UI (std::shared_ptr<Texture>). It holds its
+// picture on the CPU and a version that rises on every change; the Renderer uploads it to the GPU
+// lazily when it is first drawn or after it changed, so textures exist (and can be swapped on a
+// shared material) headless too. The GPU copy belongs to the Renderer, never to the Texture.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Repeat, Clamp };
+
+class Texture {
+ public:
+  explicit Texture(Image image, std::string name = {});
+  static std::shared_ptr<Texture> create(Image image, std::string name = {});
+  // A file loaded through Image::load; a magenta-checked placeholder (and a warning) when it
+  // can't be read, so a missing picture shows instead of crashing.
+  static std::shared_ptr<Texture> load(const std::string& path);
+  // One white pixel: what an untextured quad samples.
+  static std::shared_ptr<Texture> white();
+
+  const std::string& name() const { return name_; }
+  const Image& image() const { return image_; }
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  void setImage(Image image);
+  // Edit in place, then call markChanged() so the GPU copy is refreshed.
+  Image& editImage() { return image_; }
+  void markChanged() { ++version_; }
+  uint64_t version() const { return version_; }
+  // Unique for the life of the program; the Renderer keys its GPU copies by it.
+  uint64_t id() const { return id_; }
+
+  TextureFilter filter = TextureFilter::Linear;
+  TextureWrap wrap = TextureWrap::Repeat;
+  bool mipmaps = true;
+
+ private:
+  Image image_;
+  std::string name_;
+  uint64_t version_ = 1;
+  uint64_t id_;
+};
+
+}  // namespace engine
