@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Sets up the machine and runs every test:
+#   1. Release build in build/release; all its tests with no X server (SDL's offscreen video
+#      driver, Mesa's GL through EGL); the tests labelled "render" once more under Xvfb.
+#   2. AddressSanitizer + UndefinedBehaviorSanitizer build in build/sanitize; all its tests with
+#      no X server.
+# Both builds are incremental. A failed build stops at once; failed test runs are collected and
+# reported together at the end. Exit status 0 only when everything passed.
+#
+# Tests never see the player's save: THROTTLE_YARD_DATA_DIR and XDG_DATA_HOME point into
+# build/test-data, emptied before each run, and sound goes to SDL's dummy driver.
+#
+# TY_JOBS overrides the parallelism, TY_TEST_TIMEOUT the per-test time limit in seconds.
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+jobs="$(ty_jobs)"
+timeout="${TY_TEST_TIMEOUT:-600}"
+render_labels='^render$'
+started=$SECONDS
+results=()
+failed=0
+
+# The sanitizers' settings, exported for the builds too: test discovery runs each sanitized test
+# program once while building. Mesa, SDL and D-Bus keep a few allocations until exit; the
+# suppressions name only those libraries.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$TY_SCRIPTS/lsan.supp:print_suppressions=0"
+export SDL_AUDIODRIVER=dummy
+
+count_tests() {
+  local dir=$1
+  shift
+  ty_as_user ctest --test-dir "$dir" -N "$@" | sed -n 's/^Total Tests: //p'
+}
+
+# run_tests NAME [-u VAR ...] [VAR=value ...] -- COMMAND...
+# Runs the command (a ctest, possibly wrapped) with that environment and a fresh data folder, and
+# records the outcome; never exits the script.
+run_tests() {
+  local name=$1
+  shift
+  local env_args=()
+  while [[ $# -gt 0 && "$1" != "--" ]]; do
+    env_args+=("$1")
+    shift
+  done
+  shift
+  local data="$TY_BUILD/test-data/${name// /-}"
+  ty_as_user rm -rf "$data"
+  ty_as_user mkdir -p "$data/store" "$data/xdg"
+
+  ty_section "Tests: $name"
+  local begin=$SECONDS status=0
+  # env takes its -u options before any assignment.
+  ty_as_user env "${env_args[@]}" THROTTLE_YARD_DATA_DIR="$data/store" XDG_DATA_HOME="$data/xdg" \
+    "$@" || status=$?
+  local took=$((SECONDS - begin))
+  if [[ $status -eq 0 ]]; then
+    results+=("passed   $name (${took} s)")
+  else
+    results+=("FAILED   $name (${took} s, exit status $status)")
+    failed=1
+  fi
+}
+
+# With no X server at all: what CI machines and the sanitizer runs have.
+no_display=(-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen)
+
+ty_section "Packages"
+bash "$TY_SCRIPTS/setup.sh"
+ty_lock_builds
+
+ty_section "Release build (build/release)"
+ty_configure_release
+ty_as_user cmake --build "$TY_BUILD/release" -j"$jobs"
+
+ctest_release=(ctest --test-dir "$TY_BUILD/release" --output-on-failure -j"$jobs" --timeout "$timeout")
+run_tests "release" "${no_display[@]}" -- "${ctest_release[@]}" --no-tests=error
+if [[ "$(count_tests "$TY_BUILD/release" -L "$render_labels")" -gt 0 ]]; then
+  # A real X server this time; ask SDL for X11 so that the run cannot fall back to anything else.
+  run_tests "release render under Xvfb" -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 -- \
+    xvfb-run -a -s "-screen 0 1280x720x24" "${ctest_release[@]}" -L "$render_labels"
+else
+  results+=("skipped  release render under Xvfb (no tests labelled render yet)")
+fi
+
+ty_section "Sanitizer build (build/sanitize: AddressSanitizer + UndefinedBehaviorSanitizer)"
+ty_as_user cmake -S "$TY_ROOT" -B "$TY_BUILD/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTY_SANITIZE=ON -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=OFF
+ty_as_user cmake --build "$TY_BUILD/sanitize" -j"$jobs"
+
+ctest_sanitize=(ctest --test-dir "$TY_BUILD/sanitize" --output-on-failure -j"$jobs" --timeout "$timeout")
+run_tests "sanitize" "${no_display[@]}" -- "${ctest_sanitize[@]}" --no-tests=error \
+  -LE "$render_labels"
+if [[ "$(count_tests "$TY_BUILD/sanitize" -L "$render_labels")" -gt 0 ]]; then
+  # The GL driver is unloaded before the leak check, and its allocations then show no library to
+  # match a suppression against unless every allocation records its full call stack. That costs
+  # about ten times the run time, so only the rendered tests pay it.
+  run_tests "sanitize render" "${no_display[@]}" \
+    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" -- "${ctest_sanitize[@]}" \
+    -L "$render_labels"
+fi
+
+ty_section "Summary"
+printf '%s\n' "${results[@]}"
+echo "total time: $((SECONDS - started)) s"
+if [[ $failed -ne 0 ]]; then
+  echo "Some tests FAILED." >&2
+  exit 1
+fi
+echo "All tests passed."
