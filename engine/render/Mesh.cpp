@@ -1,0 +1,69 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+
+namespace engine {
+
+uint64_t Mesh::nextId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+void Mesh::addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub,
+                       glm::vec2 uc) {
+  glm::vec3 n = glm::cross(b - a, c - a);
+  const float len = glm::length(n);
+  n = len > 0 ? n / len : glm::vec3(0, 1, 0);
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.push_back({a, n, ua});
+  vertices_.push_back({b, n, ub});
+  vertices_.push_back({c, n, uc});
+  indices_.insert(indices_.end(), {base, base + 1, base + 2});
+}
+
+void Mesh::addQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+  glm::vec3 n = glm::cross(b - a, d - a);
+  const float len = glm::length(n);
+  n = len > 0 ? n / len : glm::vec3(0, 1, 0);
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.push_back({a, n, {0, 0}});
+  vertices_.push_back({b, n, {1, 0}});
+  vertices_.push_back({c, n, {1, 1}});
+  vertices_.push_back({d, n, {0, 1}});
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Mesh::append(const Mesh& other, const glm::mat4& transform) {
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  for (const Vertex& v : other.vertices_) {
+    Vertex w = v;
+    w.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
+    const glm::vec3 n = normalMatrix * v.normal;
+    w.normal = glm::length(n) > 0 ? glm::normalize(n) : v.normal;
+    vertices_.push_back(w);
+  }
+  // A mirroring matrix turns the faces inside out: swap the winding back.
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+  for (std::size_t i = 0; i + 2 < other.indices_.size(); i += 3) {
+    indices_.push_back(base + other.indices_[i]);
+    indices_.push_back(base + other.indices_[mirrored ? i + 2 : i + 1]);
+    indices_.push_back(base + other.indices_[mirrored ? i + 1 : i + 2]);
+  }
+  markChanged();
+}
+
+void Mesh::markChanged() {
+  ++version_;
+  if (vertices_.empty()) {
+    boundsMin_ = boundsMax_ = glm::vec3(0.0f);
+    return;
+  }
+  boundsMin_ = boundsMax_ = vertices_[0].position;
+  for (const Vertex& v : vertices_) {
+    boundsMin_ = glm::min(boundsMin_, v.position);
+    boundsMax_ = glm::max(boundsMax_, v.position);
+  }
+}
+
+}  // namespace engine

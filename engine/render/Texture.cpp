@@ -1,0 +1,52 @@
+#include "engine/render/Texture.h"
+
+#include <atomic>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> gNextTextureId{1};
+}
+
+Texture::Texture(Image image, std::string name)
+    : image_(std::move(image)), name_(std::move(name)), id_(gNextTextureId++) {}
+
+std::shared_ptr<Texture> Texture::create(Image image, std::string name) {
+  return std::make_shared<Texture>(std::move(image), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& path) {
+  std::string error;
+  Image img = Image::load(path, &error);
+  if (img.empty()) {
+    logWarning("texture " + error + "; showing a placeholder");
+    img = Image(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        img.set(
+            x, y,
+            ((x / 2 + y / 2) % 2) ? glm::u8vec4(255, 0, 255, 255) : glm::u8vec4(40, 40, 40, 255));
+    auto t = create(std::move(img), path);
+    t->filter = TextureFilter::Nearest;
+    return t;
+  }
+  return create(std::move(img), path);
+}
+
+std::shared_ptr<Texture> Texture::white() {
+  static const std::shared_ptr<Texture> white = [] {
+    auto t = create(Image(1, 1, {255, 255, 255, 255}), "white");
+    t->mipmaps = false;
+    return t;
+  }();
+  return white;
+}
+
+void Texture::setImage(Image image) {
+  image_ = std::move(image);
+  ++version_;
+}
+
+}  // namespace engine
