@@ -7,7 +7,11 @@ namespace engine {
 RoutineId Behaviour::startRoutine(Routine routine) {
   return world().startRoutine(*this, std::move(routine));
 }
-void Behaviour::stopRoutine(RoutineId id) { world().stopRoutine(*this, id); }
-void Behaviour::stopAllRoutines() { world().stopAllRoutines(*this); }
+void Behaviour::stopRoutine(RoutineId id) {
+  world().stopRoutine(*this, id);
+}
+void Behaviour::stopAllRoutines() {
+  world().stopAllRoutines(*this);
+}
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class CloneMap {
   void remap(SceneObject*& p) const { p = mapObject(p); }
   void remap(Transform*& p) const { p = mapTransform(p); }
   template <class T>
-    requires std::is_base_of_v<Component, T>
+  requires std::is_base_of_v<Component, T>
   void remap(T*& p) const {
     if (p) p = static_cast<T*>(mapComponent(p));
   }

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+World& Component::world() const {
+  return object_->world();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -57,7 +57,7 @@ class Component {
 
 }  // namespace engine
 
-#define ENGINE_CLONEABLE(Type)                                     \
-  std::unique_ptr<::engine::Component> clone() const override {    \
-    return std::make_unique<Type>(*this);                          \
+#define ENGINE_CLONEABLE(Type)                                  \
+  std::unique_ptr<::engine::Component> clone() const override { \
+    return std::make_unique<Type>(*this);                       \
   }

@@ -4,10 +4,12 @@
 //
 // One frame, given the real time since the last frame (real_dt):
 //   0. Time:      scaled_dt = min(real_dt, maximumDeltaTime (1/3 s)) * timeScale.
-//                 The scaled clock advances by scaled_dt, the real clock by real_dt, frameCount by 1.
+//                 The scaled clock advances by scaled_dt, the real clock by real_dt, frameCount
+//                 by 1.
 //   1. Physics:   the accumulator gains scaled_dt; while it holds a fixed step (default 0.02 s):
-//                   a. fixedUpdate() of every started, active and enabled behaviour (creation order),
-//                   b. systems' onFixedStep (the physics step; its contact handlers run inside it),
+//                   a. fixedUpdate() of every started, active and enabled behaviour (creation
+//                   order), b. systems' onFixedStep (the physics step; its contact handlers run
+//                   inside it),
 //                 then the accumulator loses one step. During this loop Time::deltaTime() is the
 //                 fixed step. Time scale 0 gives no physics steps. At most maxFixedStepsPerFrame.
 //   2. Input:     the frame's input state is built from the events queued since the last frame
@@ -18,7 +20,8 @@
 //   4. Update:    update() of every started, active and enabled behaviour, then systems' onUpdate
 //                 (tweens, UI).
 //   5. Routines:  timed routines waiting for the next frame, a scaled wait, a real wait or a
-//                 condition resume (in start order). Every wait lasts at least until the next frame.
+//                 condition resume (in start order). Every wait lasts at least until the next
+//                 frame.
 //   6. Late:      lateUpdate() of every started, active and enabled behaviour, then systems'
 //                 onLateUpdate (animation, particles, audio clocks).
 //   7. Draw:      systems' onDraw.

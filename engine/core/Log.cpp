@@ -13,8 +13,16 @@ void write(const char* level, std::string_view message) {
 }
 }  // namespace
 
-void logInfo(std::string_view message) { write("", message); }
-void logWarning(std::string_view message) { write("warning: ", message); }
-void logError(std::string_view message) { write("error: ", message); }
-void setLogQuiet(bool quiet) { gQuiet = quiet; }
+void logInfo(std::string_view message) {
+  write("", message);
+}
+void logWarning(std::string_view message) {
+  write("warning: ", message);
+}
+void logError(std::string_view message) {
+  write("error: ", message);
+}
+void setLogQuiet(bool quiet) {
+  gQuiet = quiet;
+}
 }  // namespace engine

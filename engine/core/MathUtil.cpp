@@ -52,6 +52,10 @@ float moveTowards(float current, float target, float maxDelta) {
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float lerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+float clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 }  // namespace engine

@@ -13,7 +13,11 @@ int Random::range(int lo, int hi) {
   return static_cast<int>(lo + static_cast<int64_t>(v % span));
 }
 
-float Random::value() { return static_cast<float>(next() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::value() {
+  return static_cast<float>(next() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
-float Random::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::range(float lo, float hi) {
+  return lo + (hi - lo) * value();
+}
 }  // namespace engine

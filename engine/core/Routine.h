@@ -72,8 +72,12 @@ struct RoutineAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline RoutineAwaiter nextFrame() { return {{WaitKind::NextFrame, 0, {}}}; }
-inline RoutineAwaiter endOfFrame() { return {{WaitKind::EndOfFrame, 0, {}}}; }
+inline RoutineAwaiter nextFrame() {
+  return {{WaitKind::NextFrame, 0, {}}};
+}
+inline RoutineAwaiter endOfFrame() {
+  return {{WaitKind::EndOfFrame, 0, {}}};
+}
 inline RoutineAwaiter waitSeconds(double scaledSeconds) {
   return {{WaitKind::ScaledSeconds, scaledSeconds, {}}};
 }

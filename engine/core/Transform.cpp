@@ -9,7 +9,9 @@
 
 namespace engine {
 
-const std::shared_ptr<int>& Transform::lifeToken() const { return owner_->lifeToken(); }
+const std::shared_ptr<int>& Transform::lifeToken() const {
+  return owner_->lifeToken();
+}
 
 void Transform::setLocalPosition(glm::vec3 p) {
   localPosition_ = p;
@@ -19,8 +21,12 @@ void Transform::setLocalRotation(glm::quat q) {
   localRotation_ = glm::normalize(q);
   touch();
 }
-glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 d) { setLocalRotation(quatFromEuler(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+  return eulerFromQuat(localRotation_);
+}
+void Transform::setLocalEulerAngles(glm::vec3 d) {
+  setLocalRotation(quatFromEuler(d));
+}
 void Transform::setLocalScale(glm::vec3 s) {
   localScale_ = s;
   touch();
@@ -37,7 +43,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
   for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
   return m;
 }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition_;
@@ -59,8 +67,12 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(glm::quat q) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
-glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
-void Transform::setEulerAngles(glm::vec3 d) { setRotation(quatFromEuler(d)); }
+glm::vec3 Transform::eulerAngles() const {
+  return eulerFromQuat(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 d) {
+  setRotation(quatFromEuler(d));
+}
 void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
   setPosition(p);
   setRotation(q);
@@ -78,7 +90,9 @@ glm::vec3 Transform::transformPoint(glm::vec3 p) const {
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 p) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::transformDirection(glm::vec3 d) const { return rotation() * d; }
+glm::vec3 Transform::transformDirection(glm::vec3 d) const {
+  return rotation() * d;
+}
 glm::vec3 Transform::inverseTransformDirection(glm::vec3 d) const {
   return glm::inverse(rotation()) * d;
 }
@@ -204,7 +218,9 @@ uint64_t gPoseCounter = 0;  // main thread only
 }
 
 // Versions come from one counter, so the newest change along a chain is always its maximum.
-void Transform::touch() { version_ = ++gPoseCounter; }
+void Transform::touch() {
+  version_ = ++gPoseCounter;
+}
 
 uint64_t Transform::hierarchyVersion() const {
   uint64_t v = 0;

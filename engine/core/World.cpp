@@ -265,7 +265,9 @@ std::vector<SceneObject*> World::roots() const {
 // ---------------------------------------------------------------------------------------------
 // Building and scenes
 
-void World::beginBuild() { ++buildDepth_; }
+void World::beginBuild() {
+  ++buildDepth_;
+}
 
 void World::endBuild() {
   assert(buildDepth_ > 0);
@@ -543,9 +545,9 @@ void World::compactRoutines() {
 }
 
 std::size_t World::routineCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      routines_.begin(), routines_.end(),
-      [](const std::unique_ptr<RoutineEntry>& e) { return !e->finished; }));
+  return static_cast<std::size_t>(
+      std::count_if(routines_.begin(), routines_.end(),
+                    [](const std::unique_ptr<RoutineEntry>& e) { return !e->finished; }));
 }
 
 }  // namespace engine

@@ -182,9 +182,9 @@ class World {
   void compactRoutines();
   void compactBehaviours();
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;     // creation order
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<std::unique_ptr<SceneObject>> templates_;
-  std::vector<Behaviour*> behaviours_;                    // creation order; nullptr once freed
+  std::vector<Behaviour*> behaviours_;  // creation order; nullptr once freed
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

@@ -29,7 +29,9 @@ float Input::axisRaw(std::string_view name) const {
   return keys;
 }
 
-bool Input::joystickButton(int n) const { return n >= 0 && n < kJoystickButtons && joyHeld_[n]; }
+bool Input::joystickButton(int n) const {
+  return n >= 0 && n < kJoystickButtons && joyHeld_[n];
+}
 bool Input::joystickButtonDown(int n) const {
   return n >= 0 && n < kJoystickButtons && joyPressed_[n];
 }
@@ -47,7 +49,9 @@ void Input::queueJoystickButton(int n, bool down) {
   queuedKeys_.push_back({n, down, true});
 }
 
-void Input::queuePointer(const PointerEvent& e) { queuedPointers_.push_back(e); }
+void Input::queuePointer(const PointerEvent& e) {
+  queuedPointers_.push_back(e);
+}
 
 void Input::setAxisOverride(std::string_view name, float value) {
   const bool clear = std::isnan(value);
@@ -65,7 +69,8 @@ void Input::releaseAll() {
     if (deviceDown_[i]) queuedKeys_.push_back({i, false, false});
   for (int i = 0; i < kJoystickButtons; ++i)
     if (joyDeviceDown_[i]) queuedKeys_.push_back({i, false, true});
-  for (const Pointer& p : pointers_) queuedPointers_.push_back({p.id, PointerPhase::Up, p.position});
+  for (const Pointer& p : pointers_)
+    queuedPointers_.push_back({p.id, PointerPhase::Up, p.position});
 }
 
 void Input::beginFrame() {

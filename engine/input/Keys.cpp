@@ -5,13 +5,18 @@
 namespace engine {
 namespace {
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
-    "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
-    "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Digit0", "Digit1", "Digit2", "Digit3",
-    "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9", "Keypad0", "Keypad1", "Keypad2",
-    "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9", "Left", "Right",
-    "Up", "Down", "PageUp", "PageDown", "Home", "End", "Insert", "Delete", "Escape", "Enter",
-    "Space", "Backspace", "Tab", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "F1", "F2",
-    "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "Unknown",    "A",        "B",         "C",        "D",         "E",       "F",
+    "G",          "H",        "I",         "J",        "K",         "L",       "M",
+    "N",          "O",        "P",         "Q",        "R",         "S",       "T",
+    "U",          "V",        "W",         "X",        "Y",         "Z",       "Digit0",
+    "Digit1",     "Digit2",   "Digit3",    "Digit4",   "Digit5",    "Digit6",  "Digit7",
+    "Digit8",     "Digit9",   "Keypad0",   "Keypad1",  "Keypad2",   "Keypad3", "Keypad4",
+    "Keypad5",    "Keypad6",  "Keypad7",   "Keypad8",  "Keypad9",   "Left",    "Right",
+    "Up",         "Down",     "PageUp",    "PageDown", "Home",      "End",     "Insert",
+    "Delete",     "Escape",   "Enter",     "Space",    "Backspace", "Tab",     "LeftShift",
+    "RightShift", "LeftCtrl", "RightCtrl", "F1",       "F2",        "F3",      "F4",
+    "F5",         "F6",       "F7",        "F8",       "F9",        "F10",     "F11",
+    "F12"};
 }  // namespace
 
 std::string_view keyName(Key key) {

@@ -20,10 +20,10 @@ class Bike : public Behaviour {
  public:
   ENGINE_CLONEABLE(Bike)
   float speed = 1;
-  Wheel* front = nullptr;          // inside the template
-  Transform* body = nullptr;       // inside the template
-  SceneObject* finish = nullptr;   // outside: stays
-  Ref<Wheel> rear;                 // inside, as a safe reference
+  Wheel* front = nullptr;         // inside the template
+  Transform* body = nullptr;      // inside the template
+  SceneObject* finish = nullptr;  // outside: stays
+  Ref<Wheel> rear;                // inside, as a safe reference
   std::vector<SceneObject*> parts;
   void remapReferences(const CloneMap& map) override {
     map.remap(front);

@@ -166,10 +166,10 @@ TEST_F(FrameTest, DestroyIsDeferredToTheEndOfTheFrame) {
   frame();
   k.victim = &v.gameObject();
   // The victim still runs its late step in the frame of its destruction.
-  EXPECT_EQ(frame(), (Lines{"victim.fixed", "victimChild.fixed", "victim.update",
-                            "victimChild.update", "victim.late", "victimChild.late",
-                            "victimChild.disable", "victimChild.destroy", "victim.disable",
-                            "victim.destroy"}));
+  EXPECT_EQ(frame(),
+            (Lines{"victim.fixed", "victimChild.fixed", "victim.update", "victimChild.update",
+                   "victim.late", "victimChild.late", "victimChild.disable", "victimChild.destroy",
+                   "victim.disable", "victim.destroy"}));
   EXPECT_EQ(world.find("victim"), nullptr);
   EXPECT_EQ(world.objectCount(), 1u);
 }

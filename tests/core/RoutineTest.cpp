@@ -70,7 +70,7 @@ using Lines = std::vector<std::string>;
 TEST_F(RoutineTest, EachWaitResumesWhereTheContractSays) {
   runner->startRoutine(runner->waits());
   EXPECT_EQ(take(), (Lines{"begin@1"}));  // runs at once up to its first wait
-  world.runFrame(0.05f);                   // frame 2: next frame (before late), then end of frame
+  world.runFrame(0.05f);                  // frame 2: next frame (before late), then end of frame
   EXPECT_EQ(take(), (Lines{"next@2", "late@2", "end@2"}));
   world.runFrame(0.05f);  // 0.05 of 0.1 scaled
   EXPECT_EQ(take(), (Lines{"late@3"}));

@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool toInt(std::string_view s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* helpText() {
+  return "Usage: throttle-yard [options]\n"
+         "Throttle Yard: ride a trials bike over ramps, containers and trains.\n"
+         "\n"
+         "  --help                 show this text and exit\n"
+         "  --fullscreen           start in fullscreen (F11 toggles)\n"
+         "  --size WxH             window size, or the screen size when headless (1280x720)\n"
+         "  --headless             run without window or sound, at a fixed frame time\n"
+         "  --script FILE          headless: run a script of timed actions (see README)\n"
+         "  --frames N             stop after N frames (headless default 300)\n"
+         "  --frame-time SECONDS   headless frame time (default 1/60)\n"
+         "  --screenshot FILE.png  write the last frame as a PNG (with --frames)\n"
+         "  --write-sounds DIR     write every sound of the game as a WAV file and exit\n"
+         "  --data-dir DIR         keep the saved progress in DIR\n"
+         "                         (also THROTTLE_YARD_DATA_DIR; default "
+         "~/.local/share/throttle-yard)\n"
+         "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
+         "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
+         "  --no-ads               show no house ads\n"
+         "  --seed N               seed the random generator (replays a run exactly)\n";
+}
+
+bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--headless") {
+      out.app.headless = true;
+    } else if (arg == "--fullscreen") {
+      out.app.fullscreen = true;
+    } else if (arg == "--debug-keys") {
+      out.debugKeys = true;
+    } else if (arg == "--no-ads") {
+      out.noAds = true;
+    } else if (arg == "--script") {
+      if (!value(out.app.scriptPath)) return false;
+    } else if (arg == "--screenshot") {
+      if (!value(out.app.screenshotPath)) return false;
+    } else if (arg == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (arg == "--write-sounds") {
+      if (!value(out.writeSoundsDir)) return false;
+    } else if (arg == "--frames") {
+      if (!value(v)) return false;
+      if (!toInt(v, out.app.frames) || out.app.frames < 0) {
+        error = "--frames needs a whole number of frames, not '" + v + "'";
+        return false;
+      }
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      uint64_t seed = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (ec != std::errc() || p != v.data() + v.size()) {
+        error = "--seed needs a whole number, not '" + v + "'";
+        return false;
+      }
+      out.app.seed = seed;
+    } else if (arg == "--frame-time") {
+      if (!value(v)) return false;
+      try {
+        std::size_t used = 0;
+        const float s = std::stof(v, &used);
+        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > 1) throw 0;
+        out.app.headlessFrameTime = s;
+      } catch (...) {
+        error = "--frame-time needs seconds between 0 and 1, not '" + v + "'";
+        return false;
+      }
+    } else if (arg == "--size") {
+      if (!value(v)) return false;
+      const auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !toInt(std::string_view(v).substr(0, x), w) ||
+          !toInt(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64 || w > 16384 ||
+          h > 16384) {
+        error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+        return false;
+      }
+      out.app.width = w;
+      out.app.height = h;
+    } else {
+      error = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+  }
+  if (!out.app.scriptPath.empty() && !out.app.headless) {
+    error = "--script runs headless: add --headless";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// Runs a World as a program: with a window (real time, drawing, devices) or headless (fixed frame
+// time, scripted input, no window or sound). The game supplies a setup function that registers
+// its scenes; the application loads build index 0 and runs until the player quits.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+struct ApplicationOptions {
+  std::string title = "Throttle Yard";
+  bool headless = false;
+  bool fullscreen = false;
+  // Headless: run this script (see Script.h) and exit with its status.
+  std::string scriptPath;
+  // Stop after this many frames (headless without a script: 300 by default).
+  int frames = -1;
+  // Write the last frame as a PNG (needs drawing: a window, a virtual display or offscreen GL).
+  std::string screenshotPath;
+  float headlessFrameTime = 1.0f / 60.0f;
+  int width = 1280;
+  int height = 720;
+  std::optional<uint64_t> seed;  // none: from the clock
+};
+
+class Application {
+ public:
+  using Setup = std::function<void(World&)>;
+  explicit Application(ApplicationOptions options) : options_(std::move(options)) {}
+  // Returns the process exit status.
+  int run(const Setup& setup);
+
+ private:
+  int runHeadless(World& world);
+  int runWindowed(World& world);
+  ApplicationOptions options_;
+};
+
+}  // namespace engine

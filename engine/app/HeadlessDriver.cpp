@@ -1,0 +1,138 @@
+#include "engine/app/HeadlessDriver.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/app/DebugValues.h"
+
+namespace engine {
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", value);
+  return buf;
+}
+
+HeadlessDriver::HeadlessDriver(World& world, float frameTime)
+    : world_(world), frameTime_(frameTime) {}
+
+void HeadlessDriver::step(int frames) {
+  for (int i = 0; i < frames; ++i) world_.runFrame(frameTime_);
+}
+
+void HeadlessDriver::stepSeconds(double seconds) {
+  const double until = world_.time().time() + seconds;
+  do {
+    world_.runFrame(frameTime_);
+  } while (world_.time().time() + 1e-6 < until && world_.time().timeScale() > 0);
+}
+
+bool HeadlessDriver::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    world_.runFrame(frameTime_);
+  }
+  return condition();
+}
+
+void HeadlessDriver::tapKey(Key key) {
+  keyDown(key);
+  step();
+  keyUp(key);
+}
+
+void HeadlessDriver::pointer(int id, PointerPhase phase, glm::vec2 position) {
+  world_.input().queuePointer({id, phase, position});
+}
+
+std::optional<glm::vec2> HeadlessDriver::locate(std::string_view path) const {
+  SceneObject* o = world_.find(path);
+  if (!o || !locator_) return std::nullopt;
+  return locator_(*o);
+}
+
+bool HeadlessDriver::press(std::string_view path, int pointerId) {
+  auto at = locate(path);
+  if (!at) return false;
+  pointer(pointerId, PointerPhase::Down, *at);
+  return true;
+}
+
+bool HeadlessDriver::release(std::string_view path, int pointerId) {
+  auto at = locate(path);
+  if (!at) return false;
+  pointer(pointerId, PointerPhase::Up, *at);
+  return true;
+}
+
+bool HeadlessDriver::click(std::string_view path, int pointerId) {
+  auto at = locate(path);
+  if (!at) return false;
+  pointer(pointerId, PointerPhase::Down, *at);
+  step();
+  pointer(pointerId, PointerPhase::Up, *at);
+  step();
+  return true;
+}
+
+std::optional<std::string> HeadlessDriver::value(const std::string& name) const {
+  if (auto* values = world_.findSystem<DebugValues>())
+    if (auto v = values->read(name)) return v;
+  const Time& t = world_.time();
+  if (name == "frame") return std::to_string(t.frameCount());
+  if (name == "time") return jsonNumber(t.time());
+  if (name == "realtime") return jsonNumber(t.realtime());
+  if (name == "timeScale") return jsonNumber(t.timeScale());
+  if (name == "scene") return jsonString(world_.activeSceneName());
+  auto withPath = [&](std::string_view prefix) -> std::optional<std::string_view> {
+    if (name.rfind(prefix, 0) != 0) return std::nullopt;
+    return std::string_view(name).substr(prefix.size());
+  };
+  if (auto p = withPath("active:")) {
+    SceneObject* o = world_.find(*p);
+    return std::string(o && o->activeInHierarchy() ? "true" : "false");
+  }
+  if (auto p = withPath("exists:")) return std::string(world_.find(*p) ? "true" : "false");
+  if (auto p = withPath("position:")) {
+    SceneObject* o = world_.find(*p);
+    if (!o) return std::string("null");
+    const glm::vec3 v = o->transform().position();
+    return "[" + jsonNumber(v.x) + "," + jsonNumber(v.y) + "," + jsonNumber(v.z) + "]";
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

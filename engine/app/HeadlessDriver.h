@@ -1,0 +1,62 @@
+#pragma once
+// Drives a World without window or sound, frame by frame, for tests and scripted runs: step with a
+// fixed frame time, inject keys, axes and pointers, press on-screen controls by object path, and
+// read objects and named values.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class HeadlessDriver {
+ public:
+  // Finds the window-pixel point of an on-screen control (set by the UI toolkit).
+  using ControlLocator = std::function<std::optional<glm::vec2>(const SceneObject&)>;
+
+  explicit HeadlessDriver(World& world, float frameTime = 1.0f / 60.0f);
+
+  World& world() { return world_; }
+  float frameTime() const { return frameTime_; }
+  void setFrameTime(float seconds) { frameTime_ = seconds; }
+
+  void step(int frames = 1);
+  // Steps until the scaled clock has advanced by at least seconds (at least one frame).
+  void stepSeconds(double seconds);
+  // Steps until the condition holds; false if it did not within maxFrames.
+  bool stepUntil(const std::function<bool()>& condition, int maxFrames);
+
+  void keyDown(Key key) { world_.input().queueKey(key, true); }
+  void keyUp(Key key) { world_.input().queueKey(key, false); }
+  // Down in the next frame, up in the one after.
+  void tapKey(Key key);
+  void setAxis(std::string_view name, float value) { world_.input().setAxisOverride(name, value); }
+  void joystickButton(int n, bool down) { world_.input().queueJoystickButton(n, down); }
+  void pointer(int id, PointerPhase phase, glm::vec2 position);
+
+  // On-screen controls by object path; false when the object or its place on screen is unknown.
+  bool press(std::string_view path, int pointerId = 100);
+  bool release(std::string_view path, int pointerId = 100);
+  // Press, one frame, release, one frame.
+  bool click(std::string_view path, int pointerId = 100);
+
+  SceneObject* find(std::string_view path) const { return world_.find(path); }
+  // A named value as JSON: the game's DebugValues, or a built-in ("frame", "time", "realtime",
+  // "timeScale", "scene", "active:<path>", "exists:<path>", "position:<path>").
+  std::optional<std::string> value(const std::string& name) const;
+
+  void setControlLocator(ControlLocator locator) { locator_ = std::move(locator); }
+
+ private:
+  std::optional<glm::vec2> locate(std::string_view path) const;
+
+  World& world_;
+  float frameTime_;
+  ControlLocator locator_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The start-up scene's only behaviour: at start it loads the game scene (build index 1) in the
+// background; the start-up scene stays on screen until the game scene is ready.
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class ATTScript : public engine::Behaviour {
+ public:
+  ENGINE_CLONEABLE(ATTScript)
+  static constexpr int kGameSceneIndex = 1;
+
+ protected:
+  void start() override { startRoutine(LoadGame()); }
+
+ private:
+  engine::Routine LoadGame();
+  std::shared_ptr<engine::SceneLoad> load_;
+};
+
+}  // namespace game

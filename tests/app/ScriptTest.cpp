@@ -1,0 +1,128 @@
+// Scripted headless runs: the script language and the executable's headless mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/app/DebugValues.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/app/Script.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+class KeyCounter : public Behaviour {
+ public:
+  ENGINE_CLONEABLE(KeyCounter)
+  int presses = 0;
+  void update() override {
+    if (world().input().keyDown(Key::R)) ++presses;
+  }
+};
+
+struct ScriptRun {
+  int status = 0;
+  std::string out, err;
+};
+
+ScriptRun run(HeadlessDriver& driver, const std::string& text) {
+  Script script;
+  std::string error;
+  ScriptRun r;
+  if (!Script::parse(text, script, error)) {
+    r.status = -1;
+    r.err = error;
+    return r;
+  }
+  std::ostringstream out, err;
+  r.status = script.run(driver, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+}  // namespace
+
+TEST(Script, KeysWaitsPrintsAndExpectations) {
+  World world;
+  auto& counter = world.createObject("Counter").addComponent<KeyCounter>();
+  world.system<DebugValues>().add("presses", [&] { return std::to_string(counter.presses); });
+  HeadlessDriver driver(world, 0.02f);
+  const ScriptRun r = run(driver,
+                          "# two presses of R\n"
+                          "key tap R\n"
+                          "wait frames 1\n"
+                          "key down R   # held\n"
+                          "wait seconds 0.1\n"
+                          "key up R\n"
+                          "print presses frame active:Counter\n"
+                          "expect presses 2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"frame\":8,\"presses\":2,\"frame\":8,\"active:Counter\":true}\n");
+  EXPECT_EQ(run(driver, "expect presses 3\n").status, 1);
+}
+
+TEST(Script, MalformedLinesAndUnknownNamesAreErrorsNotCrashes) {
+  World world;
+  HeadlessDriver driver(world);
+  struct Case {
+    const char* text;
+    int status;
+  };
+  const Case cases[] = {
+      {"jump 3\n", -1},
+      {"wait frames\n", -1},
+      {"key down NoSuchKey\n", 2},
+      {"wait frames -4\n", 2},
+      {"axis Sideways 1\n", 2},
+      {"print nothing\n", 2},
+      {"click Menu/Play\n", 2},
+      {"frame-time abc\n", 2},
+      {"pointer down 1 x 2\n", 2},
+      {"axis Horizontal 1\nquit\nprint nothing\n", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(driver, c.text).status, c.status) << c.text;
+}
+
+TEST(Script, ControlsArePressedWhereTheLocatorSaysTheyAre) {
+  World world;
+  world.createObject("Throttle");
+  HeadlessDriver driver(world);
+  driver.setControlLocator([](const SceneObject&) { return std::optional<glm::vec2>({40, 680}); });
+  EXPECT_EQ(run(driver, "press Throttle\nwait frames 1\n").status, 0);
+  ASSERT_EQ(world.input().pointersDown().size(), 1u);
+  EXPECT_EQ(world.input().pointersDown()[0].position, glm::vec2(40, 680));
+  EXPECT_EQ(run(driver, "release Throttle\nwait frames 1\n").status, 0);
+  EXPECT_TRUE(world.input().pointersDown().empty());
+}
+
+TEST(Executable, HeadlessRunsAScriptAndReportsItsStatus) {
+  const std::string dir = TY_TEST_BINARY_DIR;
+  const std::string script = dir + "/headless_smoke.script";
+  std::ofstream(script) << "wait frames 5\nprint frame scene\nexpect scene \"Game\"\n";
+  const std::string cmd = std::string(TY_GAME_EXECUTABLE) + " --headless --data-dir " + dir +
+                          "/headless_data --script " + script + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  const int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("{\"frame\":5,\"frame\":5,\"scene\":\"Game\"}"), std::string::npos) << out;
+}
+
+TEST(Executable, HelpAndBadOptions) {
+  auto exitOf = [](const std::string& args) {
+    const std::string cmd = std::string(TY_GAME_EXECUTABLE) + " " + args + " >/dev/null 2>&1";
+    return WEXITSTATUS(std::system(cmd.c_str()));
+  };
+  EXPECT_EQ(exitOf("--help"), 0);
+  EXPECT_EQ(exitOf("--frames many"), 2);
+  EXPECT_EQ(exitOf("--no-such-option"), 2);
+  EXPECT_EQ(exitOf("--script x.txt"), 2);  // scripts run headless only
+}
