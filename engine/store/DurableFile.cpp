@@ -90,7 +90,8 @@ DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, 
   bytes.clear();
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
+    // A missing folder, or a file where a folder should be, means nothing was saved there yet.
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
     error = errnoText(errno);
     return ReadResult::Failed;
   }

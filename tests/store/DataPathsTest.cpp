@@ -1,0 +1,105 @@
+#include "engine/store/DataPaths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets or clears environment variables for one test and puts the old values back afterwards.
+class EnvGuard {
+ public:
+  ~EnvGuard() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        unsetenv(it->first.c_str());
+      }
+    }
+  }
+  void set(const char* name, const char* value) {
+    const char* old = getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct Resolution {
+  const char* name;
+  const char* override;
+  const char* dataDirVariable;
+  const char* xdgDataHome;
+  const char* home;
+  const char* expected;
+};
+
+}  // namespace
+
+TEST(DataPaths, ResolutionOrder) {
+  const Resolution cases[] = {
+      {"override wins over all", "/o", "/env", "/xdg", "/home/p", "/o"},
+      {"variable next", nullptr, "/env", "/xdg", "/home/p", "/env"},
+      {"then XDG_DATA_HOME", nullptr, nullptr, "/xdg", "/home/p", "/xdg/throttle-yard"},
+      {"then HOME", nullptr, nullptr, nullptr, "/home/p", "/home/p/.local/share/throttle-yard"},
+      {"empty variable is unset", nullptr, "", "/xdg", "/home/p", "/xdg/throttle-yard"},
+      {"empty XDG is unset", nullptr, nullptr, "", "/home/p", "/home/p/.local/share/throttle-yard"},
+      {"relative XDG is ignored", nullptr, nullptr, "rel/xdg", "/home/p",
+       "/home/p/.local/share/throttle-yard"},
+  };
+  engine::setApplicationFolder("throttle-yard");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvGuard env;
+    env.set("THROTTLE_YARD_DATA_DIR", c.dataDirVariable);
+    env.set("XDG_DATA_HOME", c.xdgDataHome);
+    env.set("HOME", c.home);
+    engine::setDataDirectoryOverride(c.override ? c.override : "");
+    EXPECT_EQ(engine::dataDirectory(), std::filesystem::path(c.expected));
+  }
+  engine::setDataDirectoryOverride({});
+}
+
+TEST(DataPaths, WithoutHomeFallsBackToTheAccountsHomeDirectory) {
+  EnvGuard env;
+  env.set("THROTTLE_YARD_DATA_DIR", nullptr);
+  env.set("XDG_DATA_HOME", nullptr);
+  env.set("HOME", nullptr);
+  engine::setApplicationFolder("throttle-yard");
+  std::filesystem::path dir = engine::dataDirectory();
+  EXPECT_TRUE(dir.is_absolute()) << dir;
+  EXPECT_EQ(dir.filename(), "throttle-yard");
+  EXPECT_EQ(dir.parent_path().filename(), "share");
+}
+
+TEST(DataPaths, ApplicationFolderMustBeOnePlainName) {
+  EnvGuard env;
+  env.set("THROTTLE_YARD_DATA_DIR", nullptr);
+  env.set("XDG_DATA_HOME", "/xdg");
+  const std::pair<const char*, const char*> cases[] = {
+      {"my-game", "/xdg/my-game"},     {"", "/xdg/throttle-yard"},
+      {"..", "/xdg/throttle-yard"},    {".", "/xdg/throttle-yard"},
+      {"a/b", "/xdg/throttle-yard"},   {"/abs", "/xdg/throttle-yard"},
+      {"../up", "/xdg/throttle-yard"},
+  };
+  for (const auto& [folder, expected] : cases) {
+    engine::setApplicationFolder(folder);
+    EXPECT_EQ(engine::dataDirectory(), std::filesystem::path(expected)) << '"' << folder << '"';
+  }
+  engine::setApplicationFolder("throttle-yard");
+}
+
+TEST(DataPaths, RelativeOverrideIsAnchoredWhenSet) {
+  engine::setDataDirectoryOverride("saves");
+  EXPECT_EQ(engine::dataDirectory(), std::filesystem::current_path() / "saves");
+  engine::setDataDirectoryOverride({});
+}
