@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "game/BikeSounds.h"
 #include "game/EnumIndex.h"
 #include "game/GameLayers.h"
@@ -206,6 +207,19 @@ TEST(Tags, TwentyDistinctExactTexts) {
   };
   EXPECT_EQ(tags.size(), 20u);  // a duplicated constant would collapse two keys
   for (const auto& [constant, text] : tags) EXPECT_EQ(constant, text);
+}
+
+TEST(Tags, LookupsAreCaseSensitive) {
+  engine::World world;
+  engine::SceneObject& lower = world.createObject("LowerCaseCheckpoint");
+  lower.setTag("checkpoint");
+  EXPECT_FALSE(lower.compareTag(Tags::checkpoint));
+  EXPECT_EQ(world.findWithTag(Tags::checkpoint), nullptr);
+
+  engine::SceneObject& exact = world.createObject("Checkpoint(Clone)");
+  exact.setTag(std::string(Tags::checkpoint));
+  EXPECT_TRUE(exact.compareTag(Tags::checkpoint));
+  EXPECT_EQ(world.findWithTag(Tags::checkpoint), &exact);
 }
 
 TEST(NameFragments, CaseSensitiveSubstringAnywhere) {

@@ -1,0 +1,34 @@
+#pragma once
+// Every key the game keeps in the saved key-value store, in one place, so that a save written by
+// one version loads in the next. Flags are stored as the integers 1 and 0 and read as true only
+// when the stored integer is exactly 1. Per-level and per-rider keys are the stem followed by the
+// index in plain decimal ("iLevelStarCount0" to "iLevelStarCount19", "bRiderOwned0" to
+// "bRiderOwned2"). No state.
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct SaveKeys {
+  static constexpr std::string_view bSound = "bSound";
+  static constexpr std::string_view iUnlockedLevels = "iUnlockedLevels";
+  static constexpr std::string_view iLevelStarCount = "iLevelStarCount";  // + level index
+  static constexpr std::string_view iTotalMoney = "iTotalMoney";
+  static constexpr std::string_view bRiderOwned = "bRiderOwned";  // + rider index
+  static constexpr std::string_view fSoundLevel = "fSoundLevel";
+  static constexpr std::string_view fMusicLevel = "fMusicLevel";
+  static constexpr std::string_view bGameCompleted = "bGameCompleted";
+  static constexpr std::string_view bikeReady1 = "bikeReady1";
+  static constexpr std::string_view bikeReady2 = "bikeReady2";
+  // Kept by the menu flow itself: the number of level starts, at most 99.
+  static constexpr std::string_view levelTimes = "level_times";
+
+  static std::string levelStarCount(int level) {
+    return std::string(iLevelStarCount) + std::to_string(level);
+  }
+  static std::string riderOwned(int rider) {
+    return std::string(bRiderOwned) + std::to_string(rider);
+  }
+};
+
+}  // namespace game
