@@ -40,7 +40,6 @@ class ParticleSystem : public Component {
 
  private:
   ParticleSimulation sim_;
-  bool seeded_ = false;
 };
 
 }  // namespace engine
