@@ -1,0 +1,24 @@
+#pragma once
+// Configuration of the advertising service (see AdService). The game's own house ads: no
+// network, no third-party identifiers.
+#include <string>
+
+namespace engine {
+
+struct AdSettings {
+  // False turns the service off entirely: every request is ignored and nothing is shown.
+  bool enabled = true;
+  // Store pages; opening one prints its address (never runs anything).
+  std::string ratingPageAddress = "https://throttleyard.example/rate";
+  std::string otherGamesAddress = "https://throttleyard.example/more-games";
+  // False: every rewarded-video request is answered with "The video is not ready!".
+  bool videosAvailable = true;
+  // Real seconds a rewarded video plays before it counts as watched.
+  float videoSeconds = 5.0f;
+  // Real seconds after a video before the next one is ready.
+  float videoReloadSeconds = 0.0f;
+  // Banner height in UI units (the canvas is 720 high).
+  float bannerHeight = 84.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A line (or lines) of text inside its widget rectangle: size in UI units, colour, horizontal
+// alignment, bold, an optional outline, and wrapping at the rectangle's width. Drawn with the
+// DejaVu fonts through the TextRasterizer when a renderer exists; headless, the text is kept and
+// nothing is drawn.
+//
+// The fields are the label's configuration and are copied with it; the rasterised picture is
+// the label's own runtime cache and is never copied.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Texture;
+
+enum class TextAlign { Left, Center, Right };
+
+class Label : public Component {
+ public:
+  Label() = default;
+  explicit Label(std::string text, float fontSize = 32.0f)
+      : text(std::move(text)), fontSize(fontSize) {}
+  Label(const Label& other);
+  ENGINE_CLONEABLE(Label)
+
+  void setText(std::string value) { text = std::move(value); }
+
+  std::string text;
+  float fontSize = 32.0f;  // line height, UI units
+  glm::vec4 color{1.0f};
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+  float outline = 0.0f;  // UI units around the glyphs (0: none)
+  glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  bool wrap = false;  // wrap at the rectangle's width
+
+  // Runtime cache of the drawing code: the picture of the text as last rasterised and the key it
+  // was made for.
+  struct Cache {
+    std::shared_ptr<Texture> texture;
+    std::string key;
+  };
+  Cache& cache() const { return cache_; }
+
+ private:
+  mutable Cache cache_;
+};
+
+}  // namespace engine

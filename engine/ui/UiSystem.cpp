@@ -1,0 +1,439 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MessageBubble.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiTween.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void eraseValue(std::vector<T*>& list, const T* value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+glm::u8vec4 toBytes(glm::vec4 c) {
+  c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
+  return glm::u8vec4(glm::round(c * 255.0f));
+}
+
+bool isMouse(int pointerId) {
+  return pointerId == 0;
+}
+
+// Fraction of the bar's length at a point in canvas units.
+float barFraction(BarDirection dir, const UiFrame& f, glm::vec2 p) {
+  const glm::vec2 lo = f.min();
+  const glm::vec2 size = f.size();
+  const float fx = size.x > 0 ? (p.x - lo.x) / size.x : 0.0f;
+  const float fy = size.y > 0 ? (p.y - lo.y) / size.y : 0.0f;
+  switch (dir) {
+    case BarDirection::LeftToRight:
+      return fx;
+    case BarDirection::RightToLeft:
+      return 1.0f - fx;
+    case BarDirection::BottomToTop:
+      return fy;
+    case BarDirection::TopToBottom:
+      return 1.0f - fy;
+  }
+  return fx;
+}
+
+// The filled part of a bar in canvas units.
+void fillRect(BarDirection dir, const UiFrame& f, float value, glm::vec2& lo, glm::vec2& hi) {
+  lo = f.min();
+  hi = f.max();
+  const glm::vec2 size = f.size();
+  switch (dir) {
+    case BarDirection::LeftToRight:
+      hi.x = lo.x + size.x * value;
+      break;
+    case BarDirection::RightToLeft:
+      lo.x = hi.x - size.x * value;
+      break;
+    case BarDirection::BottomToTop:
+      hi.y = lo.y + size.y * value;
+      break;
+    case BarDirection::TopToBottom:
+      lo.y = hi.y - size.y * value;
+      break;
+  }
+}
+
+void quadUnits(Draw2D& d, const World& w, glm::vec2 lo, glm::vec2 hi, glm::vec4 color,
+               const std::shared_ptr<Texture>& texture, glm::vec2 uvMin = {0, 0},
+               glm::vec2 uvMax = {1, 1}) {
+  if (color.a <= 0.0f || hi.x <= lo.x || hi.y <= lo.y) return;
+  const glm::vec2 a = UiLayout::toPixels(lo, w.screen());
+  const glm::vec2 b = UiLayout::toPixels(hi, w.screen());
+  Quad2D q;
+  q.min = glm::min(a, b);
+  q.max = glm::max(a, b);
+  q.color = color;
+  q.texture = texture;
+  q.uvMin = uvMin;
+  q.uvMax = uvMax;
+  d.quad(q);
+}
+
+}  // namespace
+
+UiSystem::UiSystem() = default;
+// The overlay is not taken back from the renderer here: at the World's end the renderer may
+// already be gone, and it draws nothing after that anyway.
+UiSystem::~UiSystem() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void UiSystem::addRoot(UiRoot& root) {
+  if (std::find(roots_.begin(), roots_.end(), &root) == roots_.end()) roots_.push_back(&root);
+}
+void UiSystem::removeRoot(UiRoot& root) {
+  eraseValue(roots_, &root);
+}
+
+void UiSystem::addTween(UiTween& tween) {
+  if (std::find(tweens_.begin(), tweens_.end(), &tween) == tweens_.end()) tweens_.push_back(&tween);
+}
+void UiSystem::removeTween(UiTween& tween) {
+  // Removal may happen while the tweens are being stepped: leave a hole, compacted afterwards.
+  std::replace(tweens_.begin(), tweens_.end(), &tween, static_cast<UiTween*>(nullptr));
+}
+
+void UiSystem::addBubble(MessageBubble& bubble) {
+  if (std::find(bubbles_.begin(), bubbles_.end(), &bubble) == bubbles_.end())
+    bubbles_.push_back(&bubble);
+}
+void UiSystem::removeBubble(MessageBubble& bubble) {
+  std::replace(bubbles_.begin(), bubbles_.end(), &bubble, static_cast<MessageBubble*>(nullptr));
+}
+
+void UiSystem::onObjectFreed(World&, SceneObject& object) {
+  // Components leave in onDisable; this only guards against one that never got there.
+  auto owned = [&](const Component* c) { return c && &c->gameObject() == &object; };
+  roots_.erase(std::remove_if(roots_.begin(), roots_.end(), owned), roots_.end());
+  std::replace_if(tweens_.begin(), tweens_.end(), owned, static_cast<UiTween*>(nullptr));
+  std::replace_if(bubbles_.begin(), bubbles_.end(), owned, static_cast<MessageBubble*>(nullptr));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Walking the canvases in drawing order
+
+std::vector<UiRoot*> UiSystem::sortedCanvases() const {
+  std::vector<UiRoot*> out;
+  for (UiRoot* r : roots_)
+    // A canvas inside another is laid out as part of the outer one.
+    if (r->isActiveAndEnabled() && UiLayout::canvasOf(r->gameObject()) == r) out.push_back(r);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const UiRoot* a, const UiRoot* b) { return a->depth < b->depth; });
+  return out;
+}
+
+template <class Fn>
+void UiSystem::walkObject(SceneObject& object, const UiFrame& frame, Fn& visit) const {
+  visit(object, frame);
+  std::vector<SceneObject*> children;
+  for (Transform* c : object.transform().children())
+    if (c->gameObject().activeInHierarchy()) children.push_back(&c->gameObject());
+  std::stable_sort(children.begin(), children.end(), [](SceneObject* a, SceneObject* b) {
+    const UiRect* ra = a->getComponent<UiRect>();
+    const UiRect* rb = b->getComponent<UiRect>();
+    return (ra ? ra->depth : 0) < (rb ? rb->depth : 0);
+  });
+  for (SceneObject* c : children) walkObject(*c, UiLayout::childFrame(frame, *c), visit);
+}
+
+template <class Fn>
+void UiSystem::walk(const World& world, Fn&& visit) const {
+  for (UiRoot* root : sortedCanvases()) {
+    UiFrame frame = UiLayout::canvasFrame(world.screen());
+    if (const UiRect* rect = root->gameObject().getComponent<UiRect>()) frame.alpha = rect->alpha;
+    walkObject(root->gameObject(), frame, visit);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointers
+
+std::vector<UiSystem::Target> UiSystem::targets(const World& world) const {
+  std::vector<Target> out;
+  walk(world, [&](SceneObject& o, const UiFrame& f) {
+    Button* button = o.getComponent<Button>();
+    if (button && !button->isActiveAndEnabled()) button = nullptr;
+    Slider* slider = o.getComponent<Slider>();
+    if (slider && !slider->isActiveAndEnabled()) slider = nullptr;
+    const UiRect* rect = o.getComponent<UiRect>();
+    const bool blocks = rect && rect->isActiveAndEnabled() && rect->blocksPointer;
+    if (button || slider || blocks) out.push_back({&o, f, button, slider});
+  });
+  return out;
+}
+
+UiSystem::Hit UiSystem::hitAt(const World& world, glm::vec2 pixel) const {
+  const glm::vec2 p = UiLayout::toUnits(pixel, world.screen());
+  const std::vector<Target> all = targets(world);
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    if (!it->frame.contains(p)) continue;
+    Hit hit;
+    if (it->button && it->button->interactable)
+      hit.button = it->button;
+    else if (it->slider && it->slider->interactable)
+      hit.slider = it->slider;
+    return hit;  // the topmost target takes the pointer, handled or not
+  }
+  return {};
+}
+
+SceneObject* UiSystem::widgetAt(const World& world, glm::vec2 pixel) const {
+  const glm::vec2 p = UiLayout::toUnits(pixel, world.screen());
+  const std::vector<Target> all = targets(world);
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (it->frame.contains(p)) return it->object;
+  return nullptr;
+}
+
+float UiSystem::sliderFraction(const World& world, const Slider& slider, glm::vec2 pixel) const {
+  std::optional<UiFrame> f = UiLayout::frameOf(slider.gameObject(), world.screen());
+  if (!f) return slider.value();
+  return barFraction(slider.direction, *f, UiLayout::toUnits(pixel, world.screen()));
+}
+
+void UiSystem::setHover(int pointerId, Button* button) {
+  Button* old = nullptr;
+  if (auto it = hovered_.find(pointerId); it != hovered_.end()) old = it->second.get();
+  if (old == button) return;
+  if (button)
+    hovered_[pointerId] = button;
+  else
+    hovered_.erase(pointerId);
+  if (old) old->pointerExit(pointerId);
+  if (button) button->pointerEnter(pointerId);
+}
+
+void UiSystem::handlePointer(World& world, const PointerEvent& e) {
+  const Hit hit = hitAt(world, e.position);
+  const bool fingerDown =
+      std::find(fingersDown_.begin(), fingersDown_.end(), e.id) != fingersDown_.end();
+  switch (e.phase) {
+    case PointerPhase::Down: {
+      // A second down without an up in between: the first press ends first.
+      if (auto it = pressed_.find(e.id); it != pressed_.end()) {
+        Button* b = it->second.get();
+        pressed_.erase(it);
+        if (b) b->pointerUp(e.id, false);
+      }
+      if (!fingerDown) fingersDown_.push_back(e.id);
+      setHover(e.id, hit.button);
+      if (hit.button) {
+        pressed_[e.id] = hit.button;
+        hit.button->pointerDown(e.id);
+      } else if (hit.slider) {
+        dragging_[e.id] = hit.slider;
+        hit.slider->beginDrag(e.id, sliderFraction(world, *hit.slider, e.position));
+      }
+      break;
+    }
+    case PointerPhase::Move: {
+      if (auto it = dragging_.find(e.id); it != dragging_.end())
+        if (Slider* s = it->second.get()) s->dragTo(e.id, sliderFraction(world, *s, e.position));
+      if (isMouse(e.id) || fingerDown) setHover(e.id, hit.button);
+      break;
+    }
+    case PointerPhase::Up: {
+      fingersDown_.erase(std::remove(fingersDown_.begin(), fingersDown_.end(), e.id),
+                         fingersDown_.end());
+      if (auto it = dragging_.find(e.id); it != dragging_.end()) {
+        if (Slider* s = it->second.get()) s->endDrag(e.id);
+        dragging_.erase(it);
+      }
+      if (auto it = pressed_.find(e.id); it != pressed_.end()) {
+        Button* b = it->second.get();
+        pressed_.erase(it);
+        if (b) b->pointerUp(e.id, hit.button == b);
+      }
+      // The mouse stays where it is and keeps hovering; a lifted finger hovers nothing.
+      setHover(e.id, isMouse(e.id) ? hitAt(world, e.position).button : nullptr);
+      break;
+    }
+  }
+}
+
+void UiSystem::onInput(World& world) {
+  // A copy: handlers may queue further events, which belong to the next frame.
+  const std::vector<PointerEvent> events = world.input().pointerEvents();
+  for (const PointerEvent& e : events) handlePointer(world, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tweens and bubbles
+
+void UiSystem::onUpdate(World& world) {
+  const float realDt = world.time().unscaledDeltaTime();
+  const float scaledDt = world.time().deltaTime();
+  const int64_t frame = world.time().frameCount();
+  // Handlers may enable and disable tweens: step the ones present now, by index.
+  const std::size_t n = tweens_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (UiTween* t = tweens_[i]) t->step(realDt, scaledDt, frame);
+  tweens_.erase(std::remove(tweens_.begin(), tweens_.end(), nullptr), tweens_.end());
+  const std::size_t m = bubbles_.size();
+  for (std::size_t i = 0; i < m; ++i)
+    if (MessageBubble* b = bubbles_[i]) b->step(realDt, frame);
+  bubbles_.erase(std::remove(bubbles_.begin(), bubbles_.end(), nullptr), bubbles_.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::optional<PixelRect> UiSystem::screenRectOf(const SceneObject& object) const {
+  if (!object.activeInHierarchy()) return std::nullopt;
+  UiRoot* canvas = UiLayout::canvasOf(object);
+  if (!canvas || !canvas->isActiveAndEnabled()) return std::nullopt;
+  std::optional<UiFrame> f = UiLayout::frameOf(object, object.world().screen());
+  if (!f) return std::nullopt;
+  return UiLayout::toPixels(*f, object.world().screen());
+}
+
+std::optional<glm::vec2> UiSystem::screenCenterOf(const SceneObject& object) const {
+  std::optional<PixelRect> r = screenRectOf(object);
+  if (!r) return std::nullopt;
+  return r->center();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void UiSystem::onDraw(World& world) {
+  Renderer* renderer = world.findSystem<Renderer>();
+  if (renderer == overlayHost_) return;
+  if (!overlay_) overlay_ = std::make_unique<UiOverlay>(*this, world);
+  if (overlayHost_ == nullptr && renderer) renderer->addOverlay(overlay_.get());
+  overlayHost_ = renderer;
+}
+
+void UiSystem::drawSprite(const Sprite& s, const UiFrame& f, const World& w, Draw2D& d) const {
+  glm::vec4 color = s.color;
+  if (const Button* b = s.gameObject().getComponent<Button>(); b && b->isPressed())
+    color *= b->pressedTint;
+  color.a *= f.alpha;
+  // Negative scales mirror the picture.
+  glm::vec2 uvMin = s.uvMin, uvMax = s.uvMax;
+  if (f.scale.x < 0) std::swap(uvMin.x, uvMax.x);
+  if (f.scale.y < 0) std::swap(uvMin.y, uvMax.y);
+  quadUnits(d, w, f.min(), f.max(), color, s.texture, uvMin, uvMax);
+}
+
+void UiSystem::drawBar(const ProgressBar& b, const UiFrame& f, const World& w, Draw2D& d) const {
+  glm::vec4 back = b.backgroundColor;
+  back.a *= f.alpha;
+  quadUnits(d, w, f.min(), f.max(), back, b.backgroundTexture);
+  glm::vec2 lo, hi;
+  fillRect(b.direction, f, b.value(), lo, hi);
+  glm::vec4 fill = b.fillColor;
+  fill.a *= f.alpha;
+  quadUnits(d, w, lo, hi, fill, b.fillTexture);
+  const auto* slider = dynamic_cast<const Slider*>(&b);
+  if (!slider) return;
+  // The thumb sits on the end of the fill.
+  const bool horizontal =
+      b.direction == BarDirection::LeftToRight || b.direction == BarDirection::RightToLeft;
+  const glm::vec2 barSize = f.size();
+  const float thickness = horizontal ? barSize.y : barSize.x;
+  glm::vec2 thumb = slider->thumbSize * glm::abs(f.scale);
+  if (thumb.x <= 0) thumb.x = thickness;
+  if (thumb.y <= 0) thumb.y = thickness;
+  glm::vec2 c = f.center();
+  if (b.direction == BarDirection::LeftToRight) c.x = hi.x;
+  if (b.direction == BarDirection::RightToLeft) c.x = lo.x;
+  if (b.direction == BarDirection::BottomToTop) c.y = hi.y;
+  if (b.direction == BarDirection::TopToBottom) c.y = lo.y;
+  glm::vec4 tc = slider->thumbColor;
+  tc.a *= f.alpha;
+  quadUnits(d, w, c - thumb * 0.5f, c + thumb * 0.5f, tc, slider->thumbTexture);
+}
+
+void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2D& d) {
+  if (l.text.empty() || f.alpha <= 0.0f) return;
+  const float ppu = UiLayout::pixelsPerUnit(w.screen());
+  const glm::vec2 scale = glm::abs(f.scale);
+  if (scale.x <= 0 || scale.y <= 0) return;
+  TextStyle style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(l.fontSize * ppu)));
+  style.bold = l.bold;
+  style.color = toBytes(l.color);
+  style.outline = l.outline > 0 ? std::max(1, static_cast<int>(std::lround(l.outline * ppu))) : 0;
+  style.outlineColor = toBytes(l.outlineColor);
+  // Rasterised at the canvas's pixel size; a scaled label stretches that picture rather than
+  // rasterising again on every step of a tween.
+  const glm::vec2 boxUnits = f.localMax - f.localMin;
+  if (l.wrap && boxUnits.x > 0) style.wrapWidth = std::max(1, static_cast<int>(boxUnits.x * ppu));
+  Label::Cache& cache = l.cache();
+  std::string key = l.text;
+  key += '\x1f' + std::to_string(style.pixelSize) + ',' + std::to_string(style.bold) + ',' +
+         std::to_string(style.outline) + ',' + std::to_string(style.wrapWidth) + ',' +
+         std::to_string(style.color.r) + ',' + std::to_string(style.color.g) + ',' +
+         std::to_string(style.color.b) + ',' + std::to_string(style.color.a) + ',' +
+         std::to_string(style.outlineColor.r) + ',' + std::to_string(style.outlineColor.g) + ',' +
+         std::to_string(style.outlineColor.b) + ',' + std::to_string(style.outlineColor.a);
+  if (!cache.texture || cache.key != key) {
+    if (!text_) text_ = std::make_unique<TextRasterizer>();
+    Image image = text_->render(l.text, style);
+    if (cache.texture) {
+      cache.texture->setImage(std::move(image));
+    } else {
+      cache.texture = Texture::create(std::move(image), "label");
+      cache.texture->mipmaps = false;
+      cache.texture->wrap = TextureWrap::Clamp;
+    }
+    cache.key = std::move(key);
+  }
+  const glm::vec2 sizeUnits =
+      glm::vec2(cache.texture->width(), cache.texture->height()) / ppu * scale;
+  const glm::vec2 lo = f.min();
+  const glm::vec2 hi = f.max();
+  glm::vec2 at;  // bottom left of the text, in canvas units
+  at.y = (lo.y + hi.y) * 0.5f - sizeUnits.y * 0.5f;
+  switch (l.align) {
+    case TextAlign::Left:
+      at.x = lo.x;
+      break;
+    case TextAlign::Center:
+      at.x = (lo.x + hi.x) * 0.5f - sizeUnits.x * 0.5f;
+      break;
+    case TextAlign::Right:
+      at.x = hi.x - sizeUnits.x;
+      break;
+  }
+  quadUnits(d, w, at, at + sizeUnits, glm::vec4(1.0f, 1.0f, 1.0f, f.alpha), cache.texture);
+}
+
+void UiSystem::draw(const World& world, Draw2D& d) {
+  walk(world, [&](SceneObject& o, const UiFrame& f) {
+    if (const Sprite* s = o.getComponent<Sprite>(); s && s->isActiveAndEnabled())
+      drawSprite(*s, f, world, d);
+    if (const ProgressBar* b = o.getComponent<ProgressBar>(); b && b->isActiveAndEnabled())
+      drawBar(*b, f, world, d);
+    if (const Label* l = o.getComponent<Label>(); l && l->isActiveAndEnabled())
+      drawLabel(*l, f, world, d);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// The UI's runtime service (world.system<UiSystem>()): routes the frame's pointer events to the
+// buttons and sliders under them, topmost first, steps the tween components and message
+// bubbles, and draws the canvases through the renderer's 2D overlay when a Renderer is
+// installed. Headless (no renderer) everything but the drawing works the same: widgets keep
+// their state and injected pointer events reach them by their rectangles.
+//
+// Pointers are handled in the input phase, before the behaviours' update, so a button pressed
+// between two frames is seen held in the next frame's update. Tweens and bubbles step in the
+// update phase, after the behaviours.
+//
+// Owned by the World. It keeps lists of the active canvases, tweens and bubbles (the components
+// add and remove themselves as they are enabled and disabled) and, per pointer id, the button it
+// holds, the slider it drags and the button it hovers, through references that expire with them.
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+class Button;
+class Draw2D;
+class Label;
+class MessageBubble;
+class ProgressBar;
+class Renderer;
+class SceneObject;
+class Slider;
+class Sprite;
+class TextRasterizer;
+class UiOverlay;
+class UiRoot;
+class UiTween;
+class World;
+struct PointerEvent;
+
+class UiSystem : public System {
+ public:
+  UiSystem();
+  ~UiSystem() override;
+
+  int order() const override { return 60; }
+  void onInput(World& world) override;
+  void onUpdate(World& world) override;
+  void onDraw(World& world) override;
+  void onObjectFreed(World& world, SceneObject& object) override;
+
+  // Window-pixel centre of the object's widget rectangle; nullopt when the object is not shown
+  // (inactive, or not below an active canvas). For scripts that press controls by object path.
+  std::optional<glm::vec2> screenCenterOf(const SceneObject& object) const;
+  std::optional<PixelRect> screenRectOf(const SceneObject& object) const;
+  // The object of the topmost widget that takes a pointer at this window pixel (a button, a
+  // slider or a blocking rectangle), nullptr when the pointer would fall through to the game.
+  SceneObject* widgetAt(const World& world, glm::vec2 pixel) const;
+  // Draws every active canvas, lowest depth first. The renderer's overlay calls it; tests may
+  // call it with a Draw2D of their own.
+  void draw(const World& world, Draw2D& draw);
+
+  // --- registration, by the components themselves ---
+  void addRoot(UiRoot& root);
+  void removeRoot(UiRoot& root);
+  void addTween(UiTween& tween);
+  void removeTween(UiTween& tween);
+  void addBubble(MessageBubble& bubble);
+  void removeBubble(MessageBubble& bubble);
+
+ private:
+  struct Hit {
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+  };
+  struct Target {
+    SceneObject* object;
+    UiFrame frame;
+    Button* button;
+    Slider* slider;
+  };
+  template <class Fn>
+  void walk(const World& world, Fn&& visit) const;
+  template <class Fn>
+  void walkObject(SceneObject& object, const UiFrame& frame, Fn& visit) const;
+  std::vector<UiRoot*> sortedCanvases() const;
+  std::vector<Target> targets(const World& world) const;
+  Hit hitAt(const World& world, glm::vec2 pixel) const;
+  void handlePointer(World& world, const PointerEvent& e);
+  void setHover(int pointerId, Button* button);
+  float sliderFraction(const World& world, const Slider& slider, glm::vec2 pixel) const;
+
+  void drawSprite(const Sprite& s, const UiFrame& f, const World& w, Draw2D& d) const;
+  void drawBar(const ProgressBar& b, const UiFrame& f, const World& w, Draw2D& d) const;
+  void drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2D& d);
+
+  std::vector<UiRoot*> roots_;
+  std::vector<UiTween*> tweens_;  // nullptr once removed during a step
+  std::vector<MessageBubble*> bubbles_;
+  std::map<int, Ref<Button>> pressed_;
+  std::map<int, Ref<Slider>> dragging_;
+  std::map<int, Ref<Button>> hovered_;
+  std::vector<int> fingersDown_;
+  std::unique_ptr<TextRasterizer> text_;
+  std::unique_ptr<UiOverlay> overlay_;
+  Renderer* overlayHost_ = nullptr;
+};
+
+}  // namespace engine
