@@ -37,10 +37,9 @@ class KeyValueStore : public System {
   const std::filesystem::path& file() const;
 
   bool hasKey(std::string_view key) const;
-  int32_t getInt(std::string_view key,
-                 int32_t fallback = 0) const;  // a float or missing key gives the fallback
-  float getFloat(std::string_view key,
-                 float fallback = 0.0f) const;  // an int or missing key gives the fallback
+  // A missing key, or one holding the other type, gives the fallback: values never convert.
+  int32_t getInt(std::string_view key, int32_t fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0.0f) const;
   // Writing a key replaces its value and its type.
   void setInt(std::string_view key, int32_t value);
   void setFloat(std::string_view key, float value);
