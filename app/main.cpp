@@ -1,12 +1,10 @@
 // Throttle Yard: the executable. Reads the command line and hands over to the runtime.
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/store/DataPaths.h"
 #include "game/DebugKeys.h"
@@ -22,9 +20,20 @@ int main(int argc, char** argv) {
     std::cout << app::helpText();
     return 0;
   }
+  if (!cl.writeSoundsDir.empty()) {
+    if (!::writeSoundLibrary(cl.writeSoundsDir, error)) {
+      std::cerr << "throttle-yard: " << error << "\n";
+      return 1;
+    }
+    std::cout << "Wrote the game's sounds to " << cl.writeSoundsDir << "\n";
+    return 0;
+  }
   engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
+  content::GameSettings settings;
+  settings.adsEnabled = !cl.noAds;
   engine::Application application(cl.app);
-  return application.run(content::registerGame);
+  return application.run(
+      [&settings](engine::World& world) { content::registerGame(world, settings); });
 }

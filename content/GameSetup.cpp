@@ -1,12 +1,27 @@
 #include "content/GameSetup.h"
 
+#include <string>
+
 #include "content/scenes/GameScene.h"
 #include "content/scenes/StartupScene.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameLayers.h"
 
 namespace content {
+namespace {
+GameSettings gSettings;
+}
 
-void registerGame(engine::World& world) {
+const GameSettings& gameSettings() {
+  return gSettings;
+}
+
+void registerGame(engine::World& world, const GameSettings& settings) {
+  gSettings = settings;
+  engine::Layers& layers = world.system<engine::PhysicsWorld>().layers();
+  game::GameLayers::nameLayers(
+      [&layers](int layer, const std::string& name) { layers.setLayerName(layer, name); });
   world.registerScene(0, "StartUp", buildStartupScene);
   world.registerScene(1, "Game", buildGameScene);
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Window;
+
 struct ApplicationOptions {
   std::string title = "Throttle Yard";
   bool headless = false;
@@ -38,6 +40,7 @@ class Application {
   int runHeadless(World& world);
   int runWindowed(World& world);
   ApplicationOptions options_;
+  Window* window_ = nullptr;
 };
 
 }  // namespace engine
