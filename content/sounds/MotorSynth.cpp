@@ -69,8 +69,7 @@ Signal renderVoice(StateAt&& stateAt, std::size_t frames, uint32_t seed) {
 }  // namespace
 
 Signal MotorSynth::render(const std::vector<Point>& curve, double seconds, uint32_t seed) {
-  return renderVoice([&](double t) { return pointAt(curve, t); }, Signal::framesFor(seconds),
-                     seed);
+  return renderVoice([&](double t) { return pointAt(curve, t); }, Signal::framesFor(seconds), seed);
 }
 
 Signal MotorSynth::renderLoop(const Point& state, double loopSeconds, double wobble,

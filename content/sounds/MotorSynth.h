@@ -12,10 +12,10 @@
 class MotorSynth {
  public:
   struct Point {
-    double time = 0;          // seconds
-    double firing = 25;       // firings per second
-    double level = 1;         // loudness of the firings, 0..1
-    double brightness = 1500; // Hz: how open the exhaust sounds
+    double time = 0;           // seconds
+    double firing = 25;        // firings per second
+    double level = 1;          // loudness of the firings, 0..1
+    double brightness = 1500;  // Hz: how open the exhaust sounds
   };
   // Renders seconds of motor; the curve is followed linearly between its points and held
   // beyond them.

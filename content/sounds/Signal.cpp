@@ -75,8 +75,7 @@ void Signal::subtractMean() {
 
 void Signal::fadeIn(double seconds) {
   const std::size_t n = std::min(framesFor(seconds), data_.size());
-  for (std::size_t i = 0; i < n; ++i)
-    data_[i] *= static_cast<float>(i) / static_cast<float>(n);
+  for (std::size_t i = 0; i < n; ++i) data_[i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
 void Signal::fadeOut(double seconds) {
@@ -84,7 +83,8 @@ void Signal::fadeOut(double seconds) {
   const std::size_t start = data_.size() - n;
   for (std::size_t i = 0; i < n; ++i) {
     // Reaches exactly 0 on the last sample, so the clip ends in silence.
-    const double t = static_cast<double>(n - 1 - i) / static_cast<double>(std::max<std::size_t>(n - 1, 1));
+    const double t =
+        static_cast<double>(n - 1 - i) / static_cast<double>(std::max<std::size_t>(n - 1, 1));
     data_[start + i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * t));
   }
 }

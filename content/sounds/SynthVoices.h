@@ -13,7 +13,7 @@
 class SynthVoices {
  public:
   struct Partial {
-    double ratio = 1;       // of the tone's frequency
+    double ratio = 1;  // of the tone's frequency
     float amplitude = 1;
     double decayScale = 1;  // > 1: this partial dies away faster than the tone
   };
