@@ -6,6 +6,11 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// Frame times summed in float drift a hair off: a 0.4 s move stepped twenty times by 0.02 s ends
+// on the twentieth step.
+constexpr float kTimeSlack = 1e-5f;
+}  // namespace
 
 void TweenSystem::registerPath(std::string name, std::vector<glm::vec3> points) {
   paths_[std::move(name)] = std::make_shared<const TweenPath>(std::move(points));
@@ -152,11 +157,11 @@ void TweenSystem::onUpdate(World& world) {
     if (!t.object->activeInHierarchy()) continue;
     float step = dt;
     if (t.delayLeft > 0) {
-      if (step < t.delayLeft) {
+      if (step + kTimeSlack < t.delayLeft) {
         t.delayLeft -= step;
         continue;
       }
-      step -= t.delayLeft;
+      step = std::max(0.0f, step - t.delayLeft);
       t.delayLeft = 0;
     }
     if (!t.begun) {
@@ -164,7 +169,7 @@ void TweenSystem::onUpdate(World& world) {
       if (!t.path) t.from = current(t);
     }
     t.elapsed += step;
-    const bool done = !(t.duration > 0) || t.elapsed >= t.duration;
+    const bool done = !(t.duration > 0) || t.elapsed >= t.duration * (1.0f - kTimeSlack);
     const float progress = done ? 1.0f : t.elapsed / t.duration;
     apply(t, easeValue(t.settings.ease, progress));
     if (done) {

@@ -1,9 +1,16 @@
 #include "engine/ui/UiTween.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+namespace {
+// Frame times summed in float drift a hair off: a 0.2 s tween stepped ten times by 0.02 s ends on
+// the tenth step, not the eleventh.
+constexpr float kTimeSlack = 1e-5f;
+}  // namespace
 
 UiTween::UiTween(const UiTween& other)
     : Component(other),
@@ -33,15 +40,15 @@ void UiTween::step(float realDt, float scaledDt, int64_t frame) {
   if (!isActiveAndEnabled() || frame <= enabledFrame_) return;
   float dt = ignoreTimeScale ? realDt : scaledDt;
   if (delayLeft_ > 0.0f) {
-    if (dt < delayLeft_) {
+    if (dt + kTimeSlack < delayLeft_) {
       delayLeft_ -= dt;
       return;
     }
-    dt -= delayLeft_;
+    dt = std::max(0.0f, dt - delayLeft_);
     delayLeft_ = 0.0f;
   }
   factor_ = duration > 0.0f ? factor_ + dt / duration : 1.0f;
-  if (factor_ < 1.0f) {
+  if (factor_ < 1.0f - kTimeSlack) {
     sample(easeValue(curve, factor_));
     return;
   }
