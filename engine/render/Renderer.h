@@ -38,6 +38,8 @@ struct RenderStats {
   int overlayQuads = 0;
   int textureUploads = 0;
   int camerasDrawn = 0;
+  // CPU time spent in onDraw (building batches and issuing GL calls), milliseconds.
+  double cpuMilliseconds = 0;
 };
 
 class Renderer : public System {

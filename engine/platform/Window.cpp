@@ -1,0 +1,298 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SdlKeyMap.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kStickDeadZone = 0.25f;
+
+bool hasDisplayHint() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Fingers arrive as touch events of their own; no pretend mouse on top of them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  // Controllers keep working while the window is in the background (tests, second monitor).
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+
+  std::unique_ptr<Window> w(new Window());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = hasDisplayHint()
+                ? std::string("cannot open a window: ") + SDL_GetError()
+                : "cannot open a window: no display found; run with --headless, or under xvfb-run";
+    return nullptr;
+  }
+  w->videoInitialised_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    logWarning(std::string("gamepads unavailable: ") + SDL_GetError());
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(1, options.width), std::max(1, options.height), flags);
+  if (!w->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->fullscreen_ = options.fullscreen;
+  w->glContext_ = SDL_GL_CreateContext(w->window_);
+  if (!w->glContext_) {
+    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->glContext_);
+  if (epoxy_gl_version() < 33) {
+    error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3";
+    return nullptr;
+  }
+  // Adaptive vsync where the driver has it, plain vsync otherwise.
+  if (options.vsync) {
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  } else {
+    SDL_GL_SetSwapInterval(0);
+  }
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i)) w->openController(i);
+  return w;
+}
+
+Window::~Window() {
+  for (auto& [id, c] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+  controllers_.clear();
+  if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoInitialised_) {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+}
+
+glm::ivec2 Window::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+glm::ivec2 Window::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+std::string Window::videoDriver() const {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d ? d : "";
+}
+
+glm::vec2 Window::toDrawable(float x, float y) const {
+  const glm::ivec2 ws = windowSize(), ds = drawableSize();
+  const float sx = ws.x > 0 ? static_cast<float>(ds.x) / ws.x : 1.0f;
+  const float sy = ws.y > 0 ? static_cast<float>(ds.y) / ws.y : 1.0f;
+  return {x * sx, y * sy};
+}
+
+glm::vec2 Window::fingerToDrawable(float nx, float ny) const {
+  const glm::ivec2 ds = drawableSize();
+  return {std::clamp(nx, 0.0f, 1.0f) * ds.x, std::clamp(ny, 0.0f, 1.0f) * ds.y};
+}
+
+int Window::fingerPointerId(int64_t touchId, int64_t fingerId, bool release) {
+  const auto key = std::make_pair(touchId, fingerId);
+  auto it = fingerIds_.find(key);
+  int id;
+  if (it == fingerIds_.end()) {
+    id = nextFingerId_++;
+    if (nextFingerId_ > 1000000) nextFingerId_ = 1;
+    if (!release) fingerIds_[key] = id;
+  } else {
+    id = it->second;
+    if (release) fingerIds_.erase(it);
+  }
+  return id;
+}
+
+void Window::openController(int deviceIndex) {
+  SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+  if (!c) return;
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+  if (controllers_.count(id)) {
+    SDL_GameControllerClose(c);
+    return;
+  }
+  controllers_[id] = c;
+  if (primaryController_ < 0) primaryController_ = id;
+}
+
+void Window::closeController(int32_t instanceId) {
+  auto it = controllers_.find(instanceId);
+  if (it == controllers_.end()) return;
+  SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+  controllers_.erase(it);
+  if (primaryController_ == instanceId)
+    primaryController_ = controllers_.empty() ? -1 : controllers_.begin()->first;
+}
+
+void Window::updateStick(Input& input) {
+  glm::vec2 s = stick_;
+  if (std::fabs(s.x) < kStickDeadZone) s.x = 0;
+  if (std::fabs(s.y) < kStickDeadZone) s.y = 0;
+  input.setStick(s);
+}
+
+bool Window::handleEvent(const SDL_Event& e, Input& input) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimized_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimized_ = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A key held while the window lost focus would never see its release.
+          input.releaseAll();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      if (down && !e.key.repeat &&
+          (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+           (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+        toggleFullscreen();
+      if (e.key.repeat) break;
+      input.queueKey(keyFromScancode(e.key.keysym.scancode), down);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      input.queuePointer(
+          {0, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+           toDrawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.queuePointer(
+          {0, PointerPhase::Move,
+           toDrawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      const bool up = e.type == SDL_FINGERUP;
+      const int id = fingerPointerId(e.tfinger.touchId, e.tfinger.fingerId, up);
+      const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                 : up                     ? PointerPhase::Up
+                                                          : PointerPhase::Move;
+      input.queuePointer({id, phase, fingerToDrawable(e.tfinger.x, e.tfinger.y)});
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      openController(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (e.cdevice.which == primaryController_) {
+        stick_ = glm::vec2(0.0f);
+        updateStick(input);
+        for (int b = 0; b < Input::kJoystickButtons; ++b) input.queueJoystickButton(b, false);
+      }
+      closeController(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (e.cbutton.which != primaryController_) break;
+      // SDL's order (A, B, X, Y, back, guide, start, sticks, shoulders, d-pad) is the game's
+      // joystick button numbering: south face 0, east 1, west 2, north 3.
+      if (e.cbutton.button < Input::kJoystickButtons)
+        input.queueJoystickButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.which != primaryController_) break;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        stick_.x = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+      } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        // SDL's y grows downwards; the game's "Vertical" is up positive.
+        stick_.y = std::clamp(-e.caxis.value / 32767.0f, -1.0f, 1.0f);
+      } else {
+        break;
+      }
+      updateStick(input);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool Window::pumpEvents(Input& input, ScreenSize& screen) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (!handleEvent(e, input)) open = false;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_MINIMIZED) minimized_ = true;
+  const glm::ivec2 ds = drawableSize();
+  if (ds.x > 0 && ds.y > 0) {
+    screen.width = ds.x;
+    screen.height = ds.y;
+  }
+  return open;
+}
+
+void Window::present() {
+  SDL_GL_SwapWindow(window_);
+}
+
+void Window::toggleFullscreen() {
+  const bool want = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    fullscreen_ = want;
+}
+
+}  // namespace engine

@@ -1,0 +1,932 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleRunner.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RendererShaders.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/ViewVolume.h"
+
+namespace engine {
+
+namespace {
+
+// Per-instance data of a mesh draw: model matrix, normal matrix (its columns' w carry the
+// receive-shadow and unlit flags), colour, emissive.
+struct MeshInstance {
+  glm::mat4 model;
+  glm::vec4 n0, n1, n2;
+  glm::vec4 color;
+  glm::vec4 emissive;
+};
+static_assert(sizeof(MeshInstance) == 36 * sizeof(float));
+
+struct SpriteInstance {
+  glm::vec4 posSize;
+  glm::vec4 color;
+  glm::vec4 uv;
+  glm::vec4 velStretch;
+  glm::vec4 rotation;
+};
+
+struct OverlayVertex {
+  glm::vec2 pos;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+// What one instanced draw shares.
+struct BatchKey {
+  const Mesh* mesh = nullptr;
+  const Texture* texture = nullptr;
+  glm::vec2 uvScale{1.0f};
+  bool doubleSided = false;
+  bool operator==(const BatchKey& o) const {
+    return mesh == o.mesh && texture == o.texture && uvScale == o.uvScale &&
+           doubleSided == o.doubleSided;
+  }
+};
+
+struct DrawItem {
+  BatchKey key;
+  MeshInstance instance;
+  float depth = 0;  // along the view, for sorting see-through items
+  bool castShadows = true;
+  bool transparent = false;
+};
+
+const Material& defaultMaterial() {
+  static const Material m(glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), "Default");
+  return m;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    uint64_t version = 0;
+    std::weak_ptr<Mesh> owner;
+  };
+  struct GpuTexture {
+    GLuint tex = 0;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+    std::weak_ptr<Texture> owner;
+  };
+
+  RenderStats* stats = nullptr;
+  GlShader meshShader, shadowShader, skyShader, spriteShader, overlayShader;
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_map<uint64_t, GpuTexture> textures;
+  GLuint instanceVbo = 0;
+  GLsizeiptr instanceCapacity = 0;
+  GLuint emptyVao = 0;
+
+  GLuint shadowFbo = 0, shadowTex = 0;
+  int shadowSize = 0;
+
+  int samples = 1;
+  glm::ivec2 frameSize{0, 0};
+  GLuint msFbo = 0, msColor = 0, msDepth = 0;
+  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  bool hasFrame = false;
+
+  GLuint spriteVao = 0, spriteCornerVbo = 0, spriteInstanceVbo = 0;
+  GLsizeiptr spriteCapacity = 0;
+  std::shared_ptr<Texture> sheet;
+
+  GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
+  GLsizeiptr overlayCapacity = 0, overlayIndexCapacity = 0;
+
+  std::vector<DrawItem> items;
+  std::vector<MeshInstance> instanceData;
+  std::vector<SpriteInstance> sprites;
+  int64_t frame = 0;
+  bool reportedGlError = false;
+
+  ~Impl() {
+    for (auto& [id, m] : meshes) freeMesh(m);
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.tex);
+    GLuint buffers[] = {instanceVbo, spriteCornerVbo, spriteInstanceVbo, overlayVbo, overlayIbo};
+    glDeleteBuffers(5, buffers);
+    GLuint vaos[] = {emptyVao, spriteVao, overlayVao};
+    glDeleteVertexArrays(3, vaos);
+    freeFrame();
+    if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+    if (shadowTex) glDeleteTextures(1, &shadowTex);
+  }
+
+  static void freeMesh(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+
+  void freeFrame() {
+    if (msFbo) glDeleteFramebuffers(1, &msFbo);
+    if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
+    GLuint rbs[] = {msColor, msDepth, frameDepth};
+    glDeleteRenderbuffers(3, rbs);
+    if (frameColor) glDeleteTextures(1, &frameColor);
+    msFbo = msColor = msDepth = frameFbo = frameColor = frameDepth = 0;
+    hasFrame = false;
+  }
+
+  void draw(GLenum mode, GLsizei count, GLsizei instances, bool shadow = false) {
+    glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, instances);
+    ++stats->drawCalls;
+    if (shadow) ++stats->shadowDrawCalls;
+  }
+
+  // ---- frame buffers ----
+  bool ensureFrame(glm::ivec2 size) {
+    if (size == frameSize && frameFbo) return true;
+    freeFrame();
+    frameSize = size;
+    glGenFramebuffers(1, &frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+    glGenTextures(1, &frameColor);
+    glBindTexture(GL_TEXTURE_2D, frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
+    glGenRenderbuffers(1, &frameDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              frameDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      logError("renderer: the frame buffer is incomplete");
+      return false;
+    }
+    if (samples > 1) {
+      glGenFramebuffers(1, &msFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
+      glGenRenderbuffers(1, &msColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, msColor);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
+      glGenRenderbuffers(1, &msDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x,
+                                       size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                msDepth);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        logWarning("renderer: multisampling unavailable, drawing without it");
+        glDeleteFramebuffers(1, &msFbo);
+        GLuint rbs[] = {msColor, msDepth};
+        glDeleteRenderbuffers(2, rbs);
+        msFbo = msColor = msDepth = 0;
+        samples = 1;
+      }
+    }
+    return true;
+  }
+
+  GLuint drawFbo() const { return msFbo ? msFbo : frameFbo; }
+
+  void ensureShadowMap(int size) {
+    if (shadowTex && shadowSize == size) return;
+    if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+    if (shadowTex) glDeleteTextures(1, &shadowTex);
+    shadowSize = size;
+    glGenTextures(1, &shadowTex);
+    glBindTexture(GL_TEXTURE_2D, shadowTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+  }
+
+  // ---- GPU copies of meshes and textures ----
+  GpuMesh* gpuMesh(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& g = meshes[mesh->id()];
+    if (g.vao && g.version == mesh->version()) return &g;
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+      g.owner = mesh;
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
+                 mesh->vertices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(uint32_t)),
+                 mesh->indices().data(), GL_STATIC_DRAW);
+    for (int i = 3; i <= 11; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    g.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    g.version = mesh->version();
+    return &g;
+  }
+
+  GLuint gpuTexture(const Texture& t, const std::shared_ptr<Texture>* owner = nullptr) {
+    GpuTexture& g = textures[t.id()];
+    if (g.tex && g.version == t.version()) return g.tex;
+    const Image& img = t.image();
+    if (img.empty()) return gpuTexture(*Texture::white());
+    if (!g.tex) {
+      glGenTextures(1, &g.tex);
+      if (owner) g.owner = *owner;
+    }
+    glBindTexture(GL_TEXTURE_2D, g.tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (g.width == img.width() && g.height == img.height())
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, img.width(), img.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                      img.pixels().data());
+    else
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, img.pixels().data());
+    const bool nearest = t.filter == TextureFilter::Nearest;
+    if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    t.mipmaps ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR)
+                              : (nearest ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = t.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    g.width = img.width();
+    g.height = img.height();
+    g.version = t.version();
+    ++stats->textureUploads;
+    return g.tex;
+  }
+
+  GLuint gpuTexture(const std::shared_ptr<Texture>& t) {
+    return t ? gpuTexture(*t, &t) : gpuTexture(*Texture::white());
+  }
+
+  // Frees GPU copies whose mesh or texture is gone.
+  void collectGarbage() {
+    for (auto it = meshes.begin(); it != meshes.end();)
+      if (it->second.owner.expired()) {
+        freeMesh(it->second);
+        it = meshes.erase(it);
+      } else {
+        ++it;
+      }
+    for (auto it = textures.begin(); it != textures.end();)
+      // The white texture and the sprite sheet live for the program.
+      if (it->second.owner.expired() && it->first != Texture::white()->id() &&
+          (!sheet || it->first != sheet->id())) {
+        glDeleteTextures(1, &it->second.tex);
+        it = textures.erase(it);
+      } else {
+        ++it;
+      }
+  }
+
+  void uploadInstances(const std::vector<MeshInstance>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(MeshInstance));
+    if (bytes > instanceCapacity) {
+      instanceCapacity = std::max<GLsizeiptr>(bytes, instanceCapacity * 2);
+      glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW);
+    } else {
+      // Orphan the old storage so the driver need not wait for last frame's draws.
+      glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
+  }
+
+  // Points the instance attributes of the bound vertex array at instance `first`.
+  void pointInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    const std::size_t base = first * sizeof(MeshInstance);
+    for (int i = 0; i < 9; ++i)
+      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                            reinterpret_cast<void*>(base + i * sizeof(glm::vec4)));
+  }
+
+  bool init(std::string& error, const RendererOptions& options) {
+    if (!meshShader.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error) ||
+        !overlayShader.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error))
+      return false;
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::clamp(options.samples, 1, std::max(1, static_cast<int>(maxSamples)));
+    glGenBuffers(1, &instanceVbo);
+    glGenVertexArrays(1, &emptyVao);
+
+    glGenVertexArrays(1, &spriteVao);
+    glBindVertexArray(spriteVao);
+    glGenBuffers(1, &spriteCornerVbo);
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glBindBuffer(GL_ARRAY_BUFFER, spriteCornerVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &spriteInstanceVbo);
+    for (int i = 1; i <= 5; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    sheet = Texture::create(SpriteSheet::build(), "sprites");
+    sheet->wrap = TextureWrap::Clamp;
+
+    glGenVertexArrays(1, &overlayVao);
+    glBindVertexArray(overlayVao);
+    glGenBuffers(1, &overlayVbo);
+    glGenBuffers(1, &overlayIbo);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+    glBindVertexArray(0);
+    ensureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
+    return true;
+  }
+
+  void drawCamera(World& world, RenderRegistry& reg, Camera& cam, glm::ivec2 screen);
+  void drawOverlays(const std::vector<Overlay*>& overlays, glm::ivec2 screen);
+};
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Draws 2D quads in submission order, merging runs that share a texture into one draw call.
+class OverlayDrawer : public Draw2D {
+ public:
+  explicit OverlayDrawer(glm::vec2 size) : size_(size) {}
+  void quad(const Quad2D& q) override {
+    if (q.color.a <= 0) return;
+    const Texture* tex = q.texture ? q.texture.get() : nullptr;
+    if (runs.empty() || runs.back().texture != tex) runs.push_back({q.texture, tex, 0, 0});
+    Run& r = runs.back();
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back({{q.min.x, q.min.y}, {q.uvMin.x, q.uvMin.y}, q.color});
+    vertices.push_back({{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color});
+    vertices.push_back({{q.max.x, q.max.y}, {q.uvMax.x, q.uvMax.y}, q.color});
+    vertices.push_back({{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    r.count += 6;
+  }
+  glm::vec2 size() const override { return size_; }
+
+  struct Run {
+    std::shared_ptr<Texture> owner;
+    const Texture* texture;
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<Run> runs;
+  std::vector<OverlayVertex> vertices;
+  std::vector<uint32_t> indices;
+
+ private:
+  glm::vec2 size_;
+};
+
+}  // namespace
+
+void Renderer::Impl::drawOverlays(const std::vector<Overlay*>& overlays, glm::ivec2 screen) {
+  if (overlays.empty()) return;
+  OverlayDrawer drawer{glm::vec2(screen)};
+  std::vector<Overlay*> sorted = overlays;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Overlay* a, const Overlay* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
+  for (Overlay* o : sorted) o->drawOverlay(drawer);
+  if (drawer.vertices.empty()) return;
+  std::size_t first = 0;
+  for (auto& r : drawer.runs) {
+    r.first = first;
+    first += r.count;
+  }
+  stats->overlayQuads += static_cast<int>(drawer.vertices.size() / 4);
+
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  overlayShader.use();
+  overlayShader.set("uScreen", glm::vec2(screen));
+  overlayShader.set("uTex", 0);
+  glBindVertexArray(overlayVao);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+  const auto vbytes = static_cast<GLsizeiptr>(drawer.vertices.size() * sizeof(OverlayVertex));
+  overlayCapacity = std::max(overlayCapacity, vbytes);
+  glBufferData(GL_ARRAY_BUFFER, overlayCapacity, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, vbytes, drawer.vertices.data());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo);
+  const auto ibytes = static_cast<GLsizeiptr>(drawer.indices.size() * sizeof(uint32_t));
+  overlayIndexCapacity = std::max(overlayIndexCapacity, ibytes);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, overlayIndexCapacity, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ibytes, drawer.indices.data());
+  glActiveTexture(GL_TEXTURE0);
+  for (const auto& r : drawer.runs) {
+    glBindTexture(GL_TEXTURE_2D, r.owner ? gpuTexture(r.owner) : gpuTexture(*Texture::white()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(r.first * sizeof(uint32_t)));
+    ++stats->drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, glm::ivec2 screen) {
+  const glm::ivec4 vp(static_cast<int>(std::lround(cam.viewport.x * screen.x)),
+                      static_cast<int>(std::lround(cam.viewport.y * screen.y)),
+                      static_cast<int>(std::lround(cam.viewport.width * screen.x)),
+                      static_cast<int>(std::lround(cam.viewport.height * screen.y)));
+  if (vp.z <= 0 || vp.w <= 0) return;
+  ++stats->camerasDrawn;
+  const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+  const glm::mat4 view = cam.viewMatrix();
+  const glm::mat4 proj = cam.projectionMatrix(aspect);
+  const glm::mat4 viewProj = proj * view;
+  const ViewVolume volume(viewProj);
+  const glm::vec3 camPos = cam.transform().position();
+  const glm::vec3 camForward = glm::normalize(cam.transform().forward());
+
+  const RenderSettings defaults;
+  const RenderSettings* settings = &defaults;
+  for (RenderSettings* s : reg.settings)
+    if (s->isActiveAndEnabled()) {
+      settings = s;
+      break;
+    }
+  const Light* light = nullptr;
+  for (Light* l : reg.lights)
+    if (l->isActiveAndEnabled()) {
+      light = l;
+      break;
+    }
+  const glm::vec3 lightDir =
+      light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+  const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.0f);
+
+  // ---- gather what this camera sees ----
+  items.clear();
+  for (MeshRenderer* mr : reg.meshRenderers) {
+    if (!mr->mesh || !mr->isActiveAndEnabled()) continue;
+    const int layer = mr->gameObject().layer();
+    if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+    const Mesh& mesh = *mr->mesh;
+    const Material& mat = mr->material ? *mr->material : defaultMaterial();
+    const glm::mat4 model = mr->transform().localToWorldMatrix();
+    DrawItem item;
+    item.key = {&mesh, mat.texture.get(), mat.uvScale, mat.doubleSided};
+    item.castShadows = mr->castShadows && !mat.unlit;
+    item.transparent = mat.transparent || mat.color.a < 0.999f;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    item.instance.model = model;
+    item.instance.n0 = glm::vec4(normal[0], mr->receiveShadows ? 1.0f : 0.0f);
+    item.instance.n1 = glm::vec4(normal[1], mat.unlit ? 1.0f : 0.0f);
+    item.instance.n2 = glm::vec4(normal[2], 0.0f);
+    item.instance.color = mat.color;
+    item.instance.emissive = glm::vec4(mat.emissive, 0.0f);
+    const glm::vec3 centre =
+        glm::vec3(model * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+    item.depth = glm::dot(centre - camPos, camForward);
+    items.push_back(item);
+  }
+  // Culling test per item (the shadow pass keeps casters outside the view).
+  std::vector<char> visible(items.size(), 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Mesh& mesh = *items[i].key.mesh;
+    const glm::mat4& m = items[i].instance.model;
+    const glm::vec3 centre =
+        glm::vec3(m * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+    const float scale = std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
+    visible[i] = volume.intersectsSphere(centre, radius) ? 1 : 0;
+  }
+
+  // Opaque items grouped by batch key (stable, so equal keys keep scene order); see-through ones
+  // after them, far to near.
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto keyLess = [&](std::size_t a, std::size_t b) {
+    const DrawItem &x = items[a], &y = items[b];
+    if (x.transparent != y.transparent) return !x.transparent;
+    if (x.transparent) return x.depth > y.depth;
+    if (x.key.mesh != y.key.mesh) return x.key.mesh->id() < y.key.mesh->id();
+    const uint64_t tx = x.key.texture ? x.key.texture->id() : 0;
+    const uint64_t ty = y.key.texture ? y.key.texture->id() : 0;
+    if (tx != ty) return tx < ty;
+    if (x.key.doubleSided != y.key.doubleSided) return y.key.doubleSided;
+    if (x.key.uvScale.x != y.key.uvScale.x) return x.key.uvScale.x < y.key.uvScale.x;
+    return x.key.uvScale.y < y.key.uvScale.y;
+  };
+  std::stable_sort(order.begin(), order.end(), keyLess);
+
+  // Instance buffer: [shadow casters by mesh][visible items in draw order].
+  instanceData.clear();
+  struct Range {
+    const Mesh* mesh;
+    std::size_t first, count;
+    std::size_t item;  // first item of the range
+  };
+  std::vector<Range> shadowRanges, drawRanges;
+
+  const bool shadows = light && light->shadows && light->shadowStrength > 0;
+  glm::mat4 lightViewProj(1.0f);
+  if (shadows) {
+    lightViewProj = ViewVolume::fitShadow(
+        cam.transform().localToWorldMatrix(), cam.projection == Projection::Orthographic,
+        cam.fieldOfView, cam.orthographicSize, aspect, std::min(light->shadowDistance, cam.farClip),
+        lightDir, shadowSize);
+    const ViewVolume lightVolume(lightViewProj);
+    for (std::size_t oi = 0; oi < order.size(); ++oi) {
+      const DrawItem& it = items[order[oi]];
+      if (!it.castShadows || it.transparent) continue;
+      const Mesh& mesh = *it.key.mesh;
+      const glm::mat4& m = it.instance.model;
+      const glm::vec3 centre =
+          glm::vec3(m * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+      const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                                    glm::length(glm::vec3(m[2]))});
+      const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
+      if (!lightVolume.intersectsSphere(centre, radius)) continue;
+      if (shadowRanges.empty() || shadowRanges.back().mesh != &mesh)
+        shadowRanges.push_back({&mesh, instanceData.size(), 0, order[oi]});
+      instanceData.push_back(it.instance);
+      ++shadowRanges.back().count;
+    }
+  }
+  for (std::size_t oi = 0; oi < order.size(); ++oi) {
+    const std::size_t i = order[oi];
+    if (!visible[i]) continue;
+    const DrawItem& it = items[i];
+    ++stats->meshesDrawn;
+    if (drawRanges.empty() || it.transparent || !(items[drawRanges.back().item].key == it.key) ||
+        items[drawRanges.back().item].transparent)
+      drawRanges.push_back({it.key.mesh, instanceData.size(), 0, i});
+    instanceData.push_back(it.instance);
+    ++drawRanges.back().count;
+  }
+  uploadInstances(instanceData);
+
+  // Find the shared_ptr of each mesh for its GPU copy (items hold raw pointers).
+  std::unordered_map<const Mesh*, GpuMesh*> gpu;
+  for (MeshRenderer* mr : reg.meshRenderers)
+    if (mr->mesh && !gpu.count(mr->mesh.get())) gpu[mr->mesh.get()] = gpuMesh(mr->mesh);
+
+  // ---- shadow pass ----
+  if (shadows && !shadowRanges.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadowShader.use();
+    shadowShader.set("uLightViewProj", lightViewProj);
+    for (const Range& r : shadowRanges) {
+      GpuMesh* g = gpu[r.mesh];
+      glBindVertexArray(g->vao);
+      pointInstances(r.first);
+      draw(GL_TRIANGLES, g->indexCount, static_cast<GLsizei>(r.count), true);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo());
+  }
+
+  // ---- clear and sky ----
+  glViewport(vp.x, vp.y, vp.z, vp.w);
+  glScissor(vp.x, vp.y, vp.z, vp.w);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  switch (cam.clearMode) {
+    case ClearMode::Sky:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      skyShader.use();
+      skyShader.set("uInvViewProj", glm::inverse(viewProj));
+      skyShader.set("uOrtho", cam.projection == Projection::Orthographic ? 1.0f : 0.0f);
+      skyShader.set("uTop", settings->skyTop);
+      skyShader.set("uHorizon", settings->skyHorizon);
+      skyShader.set("uBottom", settings->skyBottom);
+      skyShader.set("uSunDir", -lightDir);
+      skyShader.set("uSunColor", light ? light->color : glm::vec3(0.0f));
+      skyShader.set("uSun", settings->sun && light ? 1.0f : 0.0f);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++stats->drawCalls;
+      break;
+    case ClearMode::SolidColor:
+      glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Nothing:
+      break;
+  }
+
+  // ---- meshes ----
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // left-handed view: outward faces come out clockwise
+  meshShader.use();
+  meshShader.set("uViewProj", viewProj);
+  meshShader.set("uLightViewProj", lightViewProj);
+  meshShader.set("uLightDir", lightDir);
+  meshShader.set("uLightColor", lightColor);
+  meshShader.set("uAmbientSky", settings->ambientSky);
+  meshShader.set("uAmbientGround", settings->ambientGround);
+  meshShader.set("uShadowOn", shadows ? 1.0f : 0.0f);
+  meshShader.set("uShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+  meshShader.set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowSize)));
+  meshShader.set("uSoftness", light ? std::max(0.0f, light->shadowSoftness) : 1.0f);
+  meshShader.set("uCameraPos", camPos);
+  meshShader.set("uFog",
+                 glm::vec3(settings->fogStart, settings->fogEnd, settings->fog ? 1.0f : 0.0f));
+  meshShader.set("uFogColor", settings->fogColor);
+  meshShader.set("uAlbedo", 0);
+  meshShader.set("uShadowMap", 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex);
+  glActiveTexture(GL_TEXTURE0);
+  bool blending = false;
+  for (const Range& r : drawRanges) {
+    const DrawItem& it = items[r.item];
+    if (it.transparent && !blending) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      blending = true;
+    }
+    if (it.key.doubleSided) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+    }
+    GpuMesh* g = gpu[r.mesh];
+    // The item holds a raw texture pointer; its material keeps the texture alive this frame.
+    glBindTexture(GL_TEXTURE_2D,
+                  it.key.texture ? gpuTexture(*it.key.texture) : gpuTexture(*Texture::white()));
+    meshShader.set("uUvScale", it.key.uvScale);
+    glBindVertexArray(g->vao);
+    pointInstances(r.first);
+    draw(GL_TRIANGLES, g->indexCount, static_cast<GLsizei>(r.count));
+  }
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+
+  // ---- glows and particles: camera-facing sprites from one sheet ----
+  sprites.clear();
+  std::size_t alphaCount = 0;
+  std::vector<std::pair<float, SpriteInstance>> alphaSprites;
+  std::vector<SpriteInstance> additive;
+  if (auto* runner = world.findSystem<ParticleRunner>()) {
+    for (ParticleSystem* ps : runner->systems()) {
+      if (!ps->isActiveAndEnabled()) continue;
+      const int layer = ps->gameObject().layer();
+      if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+      const ParticleSettings& s = ps->settings();
+      const glm::vec4 uv = SpriteSheet::cell(s.sprite);
+      const bool local = s.space == SimulationSpace::Local;
+      const glm::mat4 toWorld = local ? ps->transform().localToWorldMatrix() : glm::mat4(1.0f);
+      for (const Particle& p : ps->simulation().particles()) {
+        if (p.color.a <= 0.002f || p.size <= 0) continue;
+        const glm::vec3 pos = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
+        const glm::vec3 vel = local ? glm::mat3(toWorld) * p.velocity : p.velocity;
+        SpriteInstance si{glm::vec4(pos, p.size), p.color, uv,
+                          glm::vec4(vel, s.stretchWithVelocity ? 0.08f : 0.0f),
+                          glm::vec4(glm::radians(p.rotation), 0, 0, 0)};
+        if (s.blend == ParticleBlend::Alpha)
+          alphaSprites.push_back({glm::dot(pos - camPos, camForward), si});
+        else
+          additive.push_back(si);
+        ++stats->particlesDrawn;
+      }
+    }
+  }
+  for (Glow* g : reg.glows) {
+    if (!g->isActiveAndEnabled() || !g->isOn()) continue;
+    const glm::vec3 pos = g->transform().position();
+    additive.push_back({glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
+                        SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
+                        glm::vec4(0.0f)});
+    ++stats->glowsDrawn;
+  }
+  std::sort(alphaSprites.begin(), alphaSprites.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [d, s] : alphaSprites) sprites.push_back(s);
+  alphaCount = sprites.size();
+  sprites.insert(sprites.end(), additive.begin(), additive.end());
+  if (!sprites.empty()) {
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteInstanceVbo);
+    const auto bytes = static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance));
+    spriteCapacity = std::max(spriteCapacity, bytes);
+    glBufferData(GL_ARRAY_BUFFER, spriteCapacity, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sprites.data());
+    spriteShader.use();
+    spriteShader.set("uView", view);
+    spriteShader.set("uProj", proj);
+    spriteShader.set("uSheet", 0);
+    glBindTexture(GL_TEXTURE_2D, gpuTexture(sheet));
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    auto drawSprites = [&](std::size_t first, std::size_t count) {
+      if (count == 0) return;
+      for (int i = 0; i < 5; ++i)
+        glVertexAttribPointer(
+            1 + i, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance),
+            reinterpret_cast<void*>(first * sizeof(SpriteInstance) + i * sizeof(glm::vec4)));
+      glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(count));
+      ++stats->drawCalls;
+    };
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    drawSprites(0, alphaCount);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    drawSprites(alphaCount, sprites.size() - alphaCount);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Renderer::Renderer(RendererOptions options) : impl_(std::make_unique<Impl>()), options_(options) {
+  impl_->stats = &stats_;
+}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions options) {
+  if (epoxy_gl_version() < 33) {
+    error = "renderer: no OpenGL 3.3 context is current";
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> r(new Renderer(options));
+  if (!r->impl_->init(error, options)) return nullptr;
+  r->options_.samples = r->impl_->samples;
+  return r;
+}
+
+std::string Renderer::contextDescription() const {
+  auto str = [](GLenum e) {
+    const GLubyte* s = glGetString(e);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  return "OpenGL " + str(GL_VERSION) + ", " + str(GL_RENDERER);
+}
+
+void Renderer::addOverlay(Overlay* overlay) {
+  if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+    overlays_.push_back(overlay);
+}
+
+void Renderer::removeOverlay(Overlay* overlay) {
+  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
+}
+
+void Renderer::onDraw(World& world) {
+  const auto started = std::chrono::steady_clock::now();
+  stats_ = RenderStats{};
+  Impl& g = *impl_;
+  const glm::ivec2 screen(std::max(1, world.screen().width), std::max(1, world.screen().height));
+  if (!g.ensureFrame(screen)) return;
+  if (++g.frame % 120 == 0) g.collectGarbage();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, g.drawFbo());
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (auto* reg = world.findSystem<RenderRegistry>()) {
+    std::vector<Camera*> cams;
+    for (Camera* c : reg->cameras)
+      if (c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cams) g.drawCamera(world, *reg, *c, screen);
+  }
+  g.drawOverlays(overlays_, screen);
+
+  if (g.msFbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.frameFbo);
+    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  g.hasFrame = true;
+  if (options_.presentToWindow) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!g.reportedGlError) {
+    const GLenum err = glGetError();
+    if (err != GL_NO_ERROR) {
+      g.reportedGlError = true;
+      logWarning("renderer: OpenGL error " + std::to_string(err) + " while drawing");
+    }
+  }
+  stats_.cpuMilliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+Image Renderer::readPixels() const {
+  const Impl& g = *impl_;
+  if (!g.hasFrame) return {};
+  Image img(g.frameSize.x, g.frameSize.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, g.frameSize.x, g.frameSize.y, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels().data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  img.flipVertical();
+  // The frame is opaque; blending leaves stray alpha that would show as holes in a PNG.
+  for (std::size_t i = 3; i < img.pixels().size(); i += 4) img.pixels()[i] = 255;
+  return img;
+}
+
+bool Renderer::writeScreenshot(const std::string& path) const {
+  const Image img = readPixels();
+  if (img.empty()) {
+    logWarning("screenshot: no frame has been drawn yet");
+    return false;
+  }
+  return img.savePng(path);
+}
+
+bool renderFramesToPng(World& world, int frames, const std::string& path) {
+  Renderer* r = world.findSystem<Renderer>();
+  if (!r) {
+    logWarning("screenshot: no renderer is installed (a window or offscreen context is needed)");
+    return false;
+  }
+  for (int i = 0; i < std::max(1, frames); ++i) world.runFrame(1.0f / 60.0f);
+  return r->writeScreenshot(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A hidden window with a GL context and a Renderer on a fresh World, for tests that look at
+// pixels. Falls back to the offscreen video driver when there is no display, so the same tests
+// run under xvfb-run, with SDL_VIDEODRIVER=offscreen, and on a bare machine.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+namespace testgl {
+
+class GlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::WindowOptions o;
+    o.width = width;
+    o.height = height;
+    o.hidden = true;
+    o.vsync = false;
+    std::string error;
+    window = engine::Window::open(o, error);
+    if (!window) {
+      o.offscreen = true;
+      window = engine::Window::open(o, error);
+    }
+    ASSERT_TRUE(window) << error;
+    world = std::make_unique<engine::World>();
+    world->setHeadless(false);
+    world->screen().width = width;
+    world->screen().height = height;
+    engine::RendererOptions ro;
+    ro.samples = samples;
+    ro.shadowMapSize = 1024;
+    auto r = engine::Renderer::create(error, ro);
+    ASSERT_TRUE(r) << error;
+    renderer = &world->installSystem(std::move(r));
+  }
+  void TearDown() override {
+    world.reset();  // the renderer's GPU objects go before the context
+    window.reset();
+  }
+  engine::Image frames(int n = 2) {
+    for (int i = 0; i < n; ++i) world->runFrame(1.0f / 60.0f);
+    return renderer->readPixels();
+  }
+
+  int width = 320;
+  int height = 180;
+  int samples = 1;
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::World> world;
+  engine::Renderer* renderer = nullptr;
+};
+
+}  // namespace testgl
