@@ -16,6 +16,9 @@ Signal finishEffect(Signal s, double fadeOutSeconds = 0.02) {
   s.fadeIn(0.001);
   s.fadeOut(fadeOutSeconds);
   s.normalisePeak(SoundLibrary::kEffectPeak);
+  // A dense, sustained effect at the common peak would sound far louder than a short tick.
+  if (s.rms() > SoundLibrary::kEffectMaxRms)
+    s.scale(static_cast<float>(SoundLibrary::kEffectMaxRms / s.rms()));
   return s;
 }
 

@@ -25,10 +25,11 @@ class SoundLibrary {
     bool loops = false;
   };
 
-  static constexpr float kEffectPeak = 0.708f;   // -3 dBFS
-  static constexpr float kMotorPeak = 0.5f;      // -6 dBFS
-  static constexpr float kMusicRms = 0.3f;       // about -10.5 dBFS
-  static constexpr float kMusicCeiling = 0.89f;  // -1 dBFS
+  static constexpr float kEffectPeak = 0.708f;    // -3 dBFS
+  static constexpr float kEffectMaxRms = 0.224f;  // -13 dBFS
+  static constexpr float kMotorPeak = 0.5f;       // -6 dBFS
+  static constexpr float kMusicRms = 0.3f;        // about -10.5 dBFS
+  static constexpr float kMusicCeiling = 0.89f;   // -1 dBFS
 
   // Synthesizes every clip (a fraction of a second in an optimised build).
   SoundLibrary();

@@ -63,9 +63,9 @@ void AudioSource::advance(double seconds) {
   position_ += seconds * pitch_ * AudioClip::kSampleRate;
   if (loop_) {
     position_ = std::fmod(position_, length);
-  } else if (position_ >= length - 1e-3) {
-    // The tolerance keeps a frame clock made of float steps from leaving a clip "playing" for
-    // one extra frame because of rounding.
+  } else if (position_ >= length - 0.5) {
+    // Half a sample of tolerance keeps a clock made of float frame steps from leaving a clip
+    // "playing" for one extra frame because of rounding.
     stop();
   }
 }
