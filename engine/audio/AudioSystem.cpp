@@ -114,18 +114,24 @@ void AudioSystem::render(std::size_t lead, std::size_t frames) {
   mixer_.mix(voices_, std::span<float>(buffer_).subspan(lead * AudioMixer::kChannels));
 }
 
-void AudioSystem::queueToDevice(std::size_t frames) {
-  const std::size_t queued = SDL_GetQueuedAudioSize(device_) / kBytesPerFrame;
+AudioSystem::QueuePlan AudioSystem::planQueue(std::size_t queued, std::size_t frames) {
   const std::size_t target = framesFor(kQueueTarget);
   const std::size_t most = framesFor(kQueueMax);
   // Nearly drained (the first frame, or after a hitch): top the queue up with silence so the
-  // device has its margin again. Overfull (a long frame): play only what fits; the play heads
-  // keep to the clock all the same.
-  std::size_t lead = 0;
-  if (queued < target / 4 && queued + frames < target) lead = target - queued - frames;
-  if (queued + lead + frames > most) frames = most > queued + lead ? most - queued - lead : 0;
-  if (lead + frames == 0) return;
-  render(lead, frames);
+  // device has its margin again. Overfull (a long frame): queue only up to the target, so the
+  // queue settles back there instead of brushing its limit every frame; the play heads keep to
+  // the clock all the same.
+  QueuePlan plan{0, frames};
+  if (queued < target / 4 && queued + frames < target) plan.lead = target - queued - frames;
+  if (queued + plan.lead + frames > most)
+    plan.frames = target > queued + plan.lead ? target - queued - plan.lead : 0;
+  return plan;
+}
+
+void AudioSystem::queueToDevice(std::size_t frames) {
+  const QueuePlan plan = planQueue(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame, frames);
+  if (plan.lead + plan.frames == 0) return;
+  render(plan.lead, plan.frames);
   SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float)));
 }
 

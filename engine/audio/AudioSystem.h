@@ -9,6 +9,7 @@
 // The device is opened on the first late phase of a world that is not headless, unless output
 // was switched off. When it does not open (no sound card, a driver that fails) the game says so
 // once on stderr and runs silent; the play heads move all the same.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,7 @@ class AudioSystem : public System {
   // Seconds of sound kept queued ahead of the device: enough to ride out a slow frame, little
   // enough that a button's tap still feels immediate.
   static constexpr double kQueueTarget = 0.08;
-  static constexpr double kQueueMax = 0.12;
+  static constexpr double kQueueMax = 0.1;
 
   AudioSystem() = default;
   ~AudioSystem() override;
@@ -56,6 +57,14 @@ class AudioSystem : public System {
   bool capturing() const { return capturing_; }
   const std::vector<float>& captured() const { return captured_; }
   void clearCaptured() { captured_.clear(); }
+
+  // How much to queue on a device holding `queued` frames, for a frame that lasted `frames`:
+  // leading silence (after the queue ran dry) and the frames of sound to mix.
+  struct QueuePlan {
+    std::size_t lead = 0;
+    std::size_t frames = 0;
+  };
+  static QueuePlan planQueue(std::size_t queued, std::size_t frames);
 
   // Called by AudioSource when it becomes active and enabled.
   void addSource(AudioSource& source);

@@ -2,6 +2,7 @@
 // fails to open, or is never asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -86,6 +87,34 @@ TEST(AudioDevice, HeadlessAndSwitchedOffWorldsNeverOpenOne) {
   quiet.system<AudioSystem>().setOutputEnabled(false);
   expectClockUnchanged(quiet);
   EXPECT_FALSE(quiet.system<AudioSystem>().deviceOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioDevice, QueueSettlesAtItsTargetAfterStartsAndHitches) {
+  const auto target = static_cast<std::size_t>(AudioSystem::kQueueTarget * 44100);
+  const auto most = static_cast<std::size_t>(AudioSystem::kQueueMax * 44100);
+  const std::size_t frame60 = 735, frame30 = 1470;
+  struct Case {
+    const char* what;
+    std::size_t queued, frames, lead, mixed;
+  } cases[] = {
+      {"first frame: silence up to the target", 0, frame60, target - frame60, frame60},
+      {"steady at 60 fps", target - frame60, frame60, 0, frame60},
+      {"steady at 30 fps", target - frame30, frame30, 0, frame30},
+      {"device ate a chunk late", target, frame60, 0, frame60},
+      {"a 2 s hitch on a drained queue", 0, 88200, 0, target},
+      {"overfull: back to the target", most, frame60, 0, 0},
+      {"just over the limit", target + 200, frame60, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const AudioSystem::QueuePlan plan = AudioSystem::planQueue(c.queued, c.frames);
+    EXPECT_EQ(plan.lead, c.lead) << c.what;
+    EXPECT_EQ(plan.frames, c.mixed) << c.what;
+    EXPECT_LE(c.queued + plan.lead + plan.frames, std::max(most, c.queued)) << c.what;
+  }
 }
 
 }  // namespace
