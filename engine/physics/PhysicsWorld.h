@@ -1,0 +1,141 @@
+#pragma once
+// The physics of a World: a system (world.system<PhysicsWorld>()) that owns the Bullet dynamics
+// world, the layer table and the record of which colliders touch. Components (RigidBody, the
+// colliders, the joints) register with it while they are active and enabled and own their own
+// Bullet objects.
+//
+// One fixed step (onFixedStep, called by the frame loop once per fixed step):
+//   1. bring the simulation up to date with the scene: new, removed or reshaped bodies and
+//      colliders, kinematic bodies and static colliders follow their transforms, dynamic bodies
+//      whose transform the game moved are teleported there, joints are made or removed, and
+//      collision-matrix changes are applied to pairs that already touch;
+//   2. one Bullet step of dt (drag before integration, angular speed clamped after the solver);
+//   3. dynamic bodies write their poses to their transforms, parents before children;
+//   4. contacts are compared with the previous step's and the changes dispatched: trigger exits,
+//      then trigger and collision enters, each in the order in which the colliders were first
+//      enabled (never pointer order), side by side: the first-enabled collider's object first.
+// Handlers may move, disable or destroy anything: dispatch works from a list made before the
+// first call and skips behaviours and colliders that are no longer active and enabled.
+// Disabling a collider raises the trigger exits of its current contacts at once.
+//
+// Gravity is (0, -9.81, 0). Same build and same input give bit-identical poses.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/System.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+class Joint;
+class RigidBody;
+class SceneObject;
+class World;
+
+class PhysicsWorld : public System {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void onFixedStep(World& world, float fixedDt) override;
+  void onObjectFreed(World& world, SceneObject& object) override;
+
+  Layers& layers() { return layers_; }
+  const Layers& layers() const { return layers_; }
+  // Shorthands for the collision matrix of layers().
+  void ignoreLayerCollision(int a, int b, bool ignore = true) {
+    layers_.ignoreLayerCollision(a, b, ignore);
+  }
+  bool getIgnoreLayerCollision(int a, int b) const { return layers_.getIgnoreLayerCollision(a, b); }
+
+  glm::vec3 gravity() const { return gravity_; }
+  void setGravity(glm::vec3 gravity);
+  // Whether rays hit trigger volumes when a ray asks QueryTriggers::UseGlobal.
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+  int solverIterations() const;
+  void setSolverIterations(int iterations);
+
+  // Nearest hit along the ray from origin in direction (need not be unit length) within
+  // maxDistance, on the layers of layerMask. Never hits the "Ignore Raycast" layer, nor a
+  // collider that contains the origin. No hit for a zero direction or a distance <= 0.
+  std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction,
+                                    float maxDistance = std::numeric_limits<float>::infinity(),
+                                    LayerMask layerMask = Layers::kDefaultRaycastLayers,
+                                    QueryTriggers triggers = QueryTriggers::UseGlobal);
+
+  // Physics steps run so far.
+  uint64_t stepCount() const { return stepCount_; }
+  // Length of the last step (the fixed step until the first one runs).
+  float lastStepLength() const { return lastDt_; }
+  // Colliders touching now (trigger overlaps and contacts), for tests and debugging.
+  std::size_t contactCount() const;
+
+ private:
+  friend class RigidBody;
+  friend class Collider;
+  friend class Joint;
+  struct Impl;
+
+  // --- registration, called by the components ---
+  void addBody(RigidBody& body);
+  void removeBody(RigidBody& body);
+  void addCollider(Collider& collider);
+  // raiseExits: the trigger exits of the collider's current contacts are dispatched now.
+  void removeCollider(Collider& collider, bool raiseExits);
+  void addJoint(Joint& joint);
+  void removeJoint(Joint& joint);
+  void markDirty() { dirty_ = true; }
+  void retireShape(std::unique_ptr<btCollisionShape> shape);
+  // Brings the simulation's structure up to date (cheap when nothing changed).
+  void flush();
+
+  // --- the step ---
+  void bindCollider(Collider& c);
+  void unbindCollider(Collider& c);
+  void rebuildBody(RigidBody& b);
+  void addStandalone(Collider& c);
+  void syncFromScene();
+  void syncJoints();
+  void writeBack();
+  void collectContacts();
+  void dispatch();
+  void dropPairsOf(Collider& c, bool raiseExits);
+  RigidBody* findOwner(const Collider& c) const;
+  Collider* colliderAt(const btCollisionObject* object, int childIndex) const;
+  void refilter(const btCollisionObject* only);
+
+  std::unique_ptr<Impl> impl_;
+  Layers layers_;
+  uint64_t appliedLayerRevision_ = 0;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  bool queriesHitTriggers_ = true;
+  bool dirty_ = false;
+  uint64_t nextSequence_ = 1;
+  uint64_t stepCount_ = 0;
+  float lastDt_;
+
+  std::vector<RigidBody*> bodies_;  // registration order
+  std::vector<Collider*> colliders_;
+  std::vector<Joint*> joints_;
+};
+
+// The world's physics ray cast, for code that holds a World.
+std::optional<RaycastHit> raycast(World& world, glm::vec3 origin, glm::vec3 direction,
+                                  float maxDistance = std::numeric_limits<float>::infinity(),
+                                  LayerMask layerMask = Layers::kDefaultRaycastLayers,
+                                  QueryTriggers triggers = QueryTriggers::UseGlobal);
+
+}  // namespace engine
