@@ -127,7 +127,8 @@ Signal EffectSynth::cheer() {
     voice.vibratoDepth = n.range(0.008f, 0.02f);
     // Harmonics weighted by an "ah" vowel (strong near 750 Hz and 1200 Hz).
     voice.partials.clear();
-    for (int k = 1; k <= 12; ++k) {
+    // Up to about 3 kHz: above that a voice in a crowd is only breath, which the chatter has.
+    for (int k = 1; k <= 12 && voice.frequency * k < 3000; ++k) {
       const double hz = voice.frequency * k;
       const double formant = std::exp(-std::pow((hz - 750) / 260, 2)) +
                              0.6 * std::exp(-std::pow((hz - 1200) / 300, 2));

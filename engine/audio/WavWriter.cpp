@@ -9,40 +9,49 @@
 
 namespace engine {
 namespace {
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xff));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
-}
-void putTag(std::vector<uint8_t>& out, const char* tag) {
-  out.insert(out.end(), tag, tag + 4);
-}
+// Writes little-endian fields into a buffer sized up front.
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::vector<uint8_t>& out) : out_(out) {}
+  void put16(uint16_t v) {
+    out_[at_++] = static_cast<uint8_t>(v & 0xff);
+    out_[at_++] = static_cast<uint8_t>(v >> 8);
+  }
+  void put32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) out_[at_++] = static_cast<uint8_t>((v >> (8 * i)) & 0xff);
+  }
+  void putTag(const char* tag) {
+    for (int i = 0; i < 4; ++i) out_[at_++] = static_cast<uint8_t>(tag[i]);
+  }
+
+ private:
+  std::vector<uint8_t>& out_;
+  std::size_t at_ = 0;
+};
 }  // namespace
 
 std::vector<uint8_t> WavWriter::encode(const AudioClip& clip) {
   const auto channels = static_cast<uint16_t>(clip.channels());
   const uint32_t rate = AudioClip::kSampleRate;
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
-  std::vector<uint8_t> out;
-  out.reserve(44 + dataBytes);
-  putTag(out, "RIFF");
-  put32(out, 36 + dataBytes);
-  putTag(out, "WAVE");
-  putTag(out, "fmt ");
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, channels);
-  put32(out, rate);
-  put32(out, rate * channels * 2);
-  put16(out, static_cast<uint16_t>(channels * 2));
-  put16(out, 16);
-  putTag(out, "data");
-  put32(out, dataBytes);
+  const auto dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
+  std::vector<uint8_t> out(44 + static_cast<std::size_t>(dataBytes));
+  ByteCursor c(out);
+  c.putTag("RIFF");
+  c.put32(36 + dataBytes);
+  c.putTag("WAVE");
+  c.putTag("fmt ");
+  c.put32(16);
+  c.put16(1);  // PCM
+  c.put16(channels);
+  c.put32(rate);
+  c.put32(rate * channels * 2);
+  c.put16(static_cast<uint16_t>(channels * 2));
+  c.put16(16);
+  c.putTag("data");
+  c.put32(dataBytes);
   for (float s : clip.samples()) {
     const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-    put16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
+    c.put16(static_cast<uint16_t>(static_cast<int16_t>(v)));
   }
   return out;
 }
