@@ -13,7 +13,7 @@ void call(const std::function<void()>& handler) {
 }  // namespace
 
 Button::Button(const Button& other)
-    : Component(other),
+    : UiComponent(other),
       onPress(other.onPress),
       onRelease(other.onRelease),
       onClick(other.onClick),

@@ -19,13 +19,13 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
-class Button : public Component {
+class Button : public UiComponent {
  public:
-  Button() = default;
+  Button() : UiComponent(Kind::Button) {}
   Button(const Button& other);
   ENGINE_CLONEABLE(Button)
 

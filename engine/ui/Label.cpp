@@ -5,7 +5,7 @@
 namespace engine {
 
 Label::Label(const Label& other)
-    : Component(other),
+    : UiComponent(other),
       text(other.text),
       fontSize(other.fontSize),
       color(other.color),

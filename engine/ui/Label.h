@@ -12,7 +12,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
@@ -20,11 +21,11 @@ class Texture;
 
 enum class TextAlign { Left, Center, Right };
 
-class Label : public Component {
+class Label : public UiComponent {
  public:
-  Label() = default;
+  Label() : UiComponent(Kind::Label) {}
   explicit Label(std::string text, float fontSize = 32.0f)
-      : text(std::move(text)), fontSize(fontSize) {}
+      : UiComponent(Kind::Label), text(std::move(text)), fontSize(fontSize) {}
   Label(const Label& other);
   ENGINE_CLONEABLE(Label)
 
@@ -39,11 +40,12 @@ class Label : public Component {
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   bool wrap = false;  // wrap at the rectangle's width
 
-  // Runtime cache of the drawing code: the picture of the text as last rasterised and the key it
-  // was made for.
+  // Runtime cache of the drawing code: the picture of the text as last rasterised and what it
+  // was made from.
   struct Cache {
     std::shared_ptr<Texture> texture;
-    std::string key;
+    std::string text;
+    TextStyle style;
   };
   Cache& cache() const { return cache_; }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 ProgressBar::ProgressBar(const ProgressBar& other)
-    : Component(other),
+    : UiComponent(other),
       onChange(other.onChange),
       direction(other.direction),
       backgroundColor(other.backgroundColor),

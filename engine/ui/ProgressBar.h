@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
@@ -16,9 +16,9 @@ class Texture;
 
 enum class BarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class ProgressBar : public Component {
+class ProgressBar : public UiComponent {
  public:
-  ProgressBar() = default;
+  ProgressBar() : UiComponent(Kind::Bar) {}
   ProgressBar(const ProgressBar& other);
   ENGINE_CLONEABLE(ProgressBar)
 
@@ -34,6 +34,9 @@ class ProgressBar : public Component {
   std::shared_ptr<Texture> fillTexture;
 
   static float clampValue(float value);
+
+ protected:
+  explicit ProgressBar(Kind kind) : UiComponent(kind) {}
 
  private:
   float value_ = 0.0f;

@@ -13,7 +13,7 @@ namespace engine {
 
 class Slider : public ProgressBar {
  public:
-  Slider() = default;
+  Slider() : ProgressBar(Kind::Slider) {}
   Slider(const Slider& other);
   ENGINE_CLONEABLE(Slider)
 

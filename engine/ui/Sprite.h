@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
@@ -16,10 +16,10 @@ class Texture;
 
 enum class AspectLock { Free, BasedOnWidth, BasedOnHeight };
 
-class Sprite : public Component {
+class Sprite : public UiComponent {
  public:
-  Sprite() = default;
-  explicit Sprite(glm::vec4 color) : color(color) {}
+  Sprite() : UiComponent(Kind::Sprite) {}
+  explicit Sprite(glm::vec4 color) : UiComponent(Kind::Sprite), color(color) {}
   Sprite(const Sprite&) = default;
   ENGINE_CLONEABLE(Sprite)
 

@@ -31,13 +31,16 @@ UiFrame UiLayout::canvasFrame(const ScreenSize& screen) {
 }
 
 UiFrame UiLayout::childFrame(const UiFrame& parent, const SceneObject& child) {
+  return childFrame(parent, child, child.getComponent<UiRect>());
+}
+
+UiFrame UiLayout::childFrame(const UiFrame& parent, const SceneObject& child, const UiRect* rect) {
   const Transform& t = child.transform();
   const glm::vec2 pos(t.localPosition().x, t.localPosition().y);
   const glm::vec2 scale(t.localScale().x, t.localScale().y);
   UiFrame f;
   f.scale = parent.scale * scale;
   f.alpha = parent.alpha;
-  const UiRect* rect = child.getComponent<UiRect>();
   if (!rect) {
     f.origin = parent.origin + parent.scale * pos;
     f.localMin = parent.localMin;

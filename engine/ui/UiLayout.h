@@ -9,6 +9,7 @@
 namespace engine {
 
 class SceneObject;
+class UiRect;
 class UiRoot;
 struct ScreenSize;
 
@@ -45,6 +46,8 @@ class UiLayout {
   static UiFrame canvasFrame(const ScreenSize& screen);
   // A child's frame from its parent's.
   static UiFrame childFrame(const UiFrame& parent, const SceneObject& child);
+  // The same with the child's rect already at hand (nullptr: it has none).
+  static UiFrame childFrame(const UiFrame& parent, const SceneObject& child, const UiRect* rect);
   // The object's frame, nullopt when it is not below a canvas.
   static std::optional<UiFrame> frameOf(const SceneObject& object, const ScreenSize& screen);
 

@@ -9,14 +9,14 @@
 // position and scaled by its local scale. Configuration only: copied whole.
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
-class UiRect : public Component {
+class UiRect : public UiComponent {
  public:
-  UiRect() = default;
-  explicit UiRect(glm::vec2 size) : size(size) {}
+  UiRect() : UiComponent(Kind::Rect) {}
+  explicit UiRect(glm::vec2 size) : UiComponent(Kind::Rect), size(size) {}
   UiRect(const UiRect&) = default;
   ENGINE_CLONEABLE(UiRect)
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
@@ -147,55 +148,99 @@ std::vector<UiRoot*> UiSystem::sortedCanvases() const {
   return out;
 }
 
-template <class Fn>
-void UiSystem::walkObject(SceneObject& object, const UiFrame& frame, Fn& visit) const {
-  visit(object, frame);
-  std::vector<SceneObject*> children;
-  for (Transform* c : object.transform().children())
-    if (c->gameObject().activeInHierarchy()) children.push_back(&c->gameObject());
-  std::stable_sort(children.begin(), children.end(), [](SceneObject* a, SceneObject* b) {
-    const UiRect* ra = a->getComponent<UiRect>();
-    const UiRect* rb = b->getComponent<UiRect>();
-    return (ra ? ra->depth : 0) < (rb ? rb->depth : 0);
-  });
-  for (SceneObject* c : children) walkObject(*c, UiLayout::childFrame(frame, *c), visit);
+void UiSystem::classify(SceneObject& object, Node& node) {
+  node.object = &object;
+  for (const auto& owned : object.components()) {
+    if (owned->isDestroyed()) continue;
+    auto* c = dynamic_cast<UiComponent*>(owned.get());
+    if (!c) continue;
+    // The first of each kind counts, as getComponent would find it.
+    switch (c->uiKind()) {
+      case UiComponent::Kind::Rect:
+        if (!node.rect) node.rect = static_cast<const UiRect*>(c);
+        break;
+      case UiComponent::Kind::Sprite:
+        if (!node.sprite) node.sprite = static_cast<const Sprite*>(c);
+        break;
+      case UiComponent::Kind::Label:
+        if (!node.label) node.label = static_cast<const Label*>(c);
+        break;
+      case UiComponent::Kind::Slider:
+        if (!node.slider) node.slider = static_cast<Slider*>(c);
+        [[fallthrough]];
+      case UiComponent::Kind::Bar:
+        if (!node.bar) node.bar = static_cast<const ProgressBar*>(c);
+        break;
+      case UiComponent::Kind::Button:
+        if (!node.button) node.button = static_cast<Button*>(c);
+        break;
+    }
+  }
 }
 
-template <class Fn>
-void UiSystem::walk(const World& world, Fn&& visit) const {
+void UiSystem::collectChildren(const Node& parent, std::vector<Node>& out) const {
+  const auto& children = parent.object->transform().children();
+  if (children.empty()) return;
+  std::vector<Node> kids;
+  kids.reserve(children.size());
+  bool layered = false;
+  for (Transform* t : children) {
+    SceneObject& o = t->gameObject();
+    if (!o.activeInHierarchy()) continue;
+    Node n;
+    classify(o, n);
+    if (n.rect && n.rect->depth != 0) layered = true;
+    kids.push_back(n);
+  }
+  if (layered)
+    std::stable_sort(kids.begin(), kids.end(), [](const Node& a, const Node& b) {
+      return (a.rect ? a.rect->depth : 0) < (b.rect ? b.rect->depth : 0);
+    });
+  for (Node& n : kids) {
+    n.frame = UiLayout::childFrame(parent.frame, *n.object, n.rect);
+    out.push_back(n);
+    const Node copy = out.back();  // out may grow below
+    collectChildren(copy, out);
+  }
+}
+
+void UiSystem::collect(const World& world, std::vector<Node>& out) const {
+  out.clear();
   for (UiRoot* root : sortedCanvases()) {
-    UiFrame frame = UiLayout::canvasFrame(world.screen());
-    if (const UiRect* rect = root->gameObject().getComponent<UiRect>()) frame.alpha = rect->alpha;
-    walkObject(root->gameObject(), frame, visit);
+    Node n;
+    classify(root->gameObject(), n);
+    n.frame = UiLayout::canvasFrame(world.screen());
+    if (n.rect) n.frame.alpha = n.rect->alpha;
+    out.push_back(n);
+    collectChildren(n, out);
   }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Pointers
 
-std::vector<UiSystem::Target> UiSystem::targets(const World& world) const {
-  std::vector<Target> out;
-  walk(world, [&](SceneObject& o, const UiFrame& f) {
-    Button* button = o.getComponent<Button>();
-    if (button && !button->isActiveAndEnabled()) button = nullptr;
-    Slider* slider = o.getComponent<Slider>();
-    if (slider && !slider->isActiveAndEnabled()) slider = nullptr;
-    const UiRect* rect = o.getComponent<UiRect>();
-    const bool blocks = rect && rect->isActiveAndEnabled() && rect->blocksPointer;
-    if (button || slider || blocks) out.push_back({&o, f, button, slider});
-  });
+std::vector<UiSystem::Node> UiSystem::targets(const World& world) const {
+  std::vector<Node> all;
+  collect(world, all);
+  std::vector<Node> out;
+  for (Node& n : all) {
+    if (n.button && !n.button->isActiveAndEnabled()) n.button = nullptr;
+    if (n.slider && !n.slider->isActiveAndEnabled()) n.slider = nullptr;
+    const bool blocks = n.rect && n.rect->isActiveAndEnabled() && n.rect->blocksPointer;
+    if (n.button || n.slider || blocks) out.push_back(n);
+  }
   return out;
 }
 
-UiSystem::Hit UiSystem::hitAt(const World& world, glm::vec2 pixel) const {
+UiSystem::Hit UiSystem::hitAt(const std::vector<Node>& targets, const World& world,
+                              glm::vec2 pixel) {
   const glm::vec2 p = UiLayout::toUnits(pixel, world.screen());
-  const std::vector<Target> all = targets(world);
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     if (!it->frame.contains(p)) continue;
     Hit hit;
     if (it->button && it->button->interactable)
       hit.button = it->button;
-    else if (it->slider && it->slider->interactable)
+    else if (!it->button && it->slider && it->slider->interactable)
       hit.slider = it->slider;
     return hit;  // the topmost target takes the pointer, handled or not
   }
@@ -204,7 +249,7 @@ UiSystem::Hit UiSystem::hitAt(const World& world, glm::vec2 pixel) const {
 
 SceneObject* UiSystem::widgetAt(const World& world, glm::vec2 pixel) const {
   const glm::vec2 p = UiLayout::toUnits(pixel, world.screen());
-  const std::vector<Target> all = targets(world);
+  const std::vector<Node> all = targets(world);
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if (it->frame.contains(p)) return it->object;
   return nullptr;
@@ -228,10 +273,15 @@ void UiSystem::setHover(int pointerId, Button* button) {
   if (button) button->pointerEnter(pointerId);
 }
 
-void UiSystem::handlePointer(World& world, const PointerEvent& e) {
-  const Hit hit = hitAt(world, e.position);
+bool UiSystem::handlePointer(World& world, const std::vector<Node>& targets,
+                             const PointerEvent& e) {
+  const Hit hit = hitAt(targets, world, e.position);
   const bool fingerDown =
       std::find(fingersDown_.begin(), fingersDown_.end(), e.id) != fingersDown_.end();
+  auto hoverChanges = [&](Button* b) {
+    auto it = hovered_.find(e.id);
+    return (it == hovered_.end() ? nullptr : it->second.get()) != b;
+  };
   switch (e.phase) {
     case PointerPhase::Down: {
       // A second down without an up in between: the first press ends first.
@@ -249,13 +299,20 @@ void UiSystem::handlePointer(World& world, const PointerEvent& e) {
         dragging_[e.id] = hit.slider;
         hit.slider->beginDrag(e.id, sliderFraction(world, *hit.slider, e.position));
       }
-      break;
+      return true;
     }
     case PointerPhase::Move: {
+      bool changed = false;
       if (auto it = dragging_.find(e.id); it != dragging_.end())
-        if (Slider* s = it->second.get()) s->dragTo(e.id, sliderFraction(world, *s, e.position));
-      if (isMouse(e.id) || fingerDown) setHover(e.id, hit.button);
-      break;
+        if (Slider* s = it->second.get()) {
+          s->dragTo(e.id, sliderFraction(world, *s, e.position));
+          changed = true;
+        }
+      if ((isMouse(e.id) || fingerDown) && hoverChanges(hit.button)) {
+        setHover(e.id, hit.button);
+        changed = true;
+      }
+      return changed;
     }
     case PointerPhase::Up: {
       fingersDown_.erase(std::remove(fingersDown_.begin(), fingersDown_.end(), e.id),
@@ -269,17 +326,24 @@ void UiSystem::handlePointer(World& world, const PointerEvent& e) {
         pressed_.erase(it);
         if (b) b->pointerUp(e.id, hit.button == b);
       }
-      // The mouse stays where it is and keeps hovering; a lifted finger hovers nothing.
-      setHover(e.id, isMouse(e.id) ? hitAt(world, e.position).button : nullptr);
-      break;
+      // The mouse stays where it is and keeps hovering (what is under it now: the release may
+      // have changed the screen); a lifted finger hovers nothing.
+      setHover(e.id,
+               isMouse(e.id) ? hitAt(this->targets(world), world, e.position).button : nullptr);
+      return true;
     }
   }
+  return false;
 }
 
 void UiSystem::onInput(World& world) {
   // A copy: handlers may queue further events, which belong to the next frame.
   const std::vector<PointerEvent> events = world.input().pointerEvents();
-  for (const PointerEvent& e : events) handlePointer(world, e);
+  if (events.empty()) return;
+  // The layout is walked once and again only after an event that may have changed it.
+  std::vector<Node> current = targets(world);
+  for (const PointerEvent& e : events)
+    if (handlePointer(world, current, e)) current = targets(world);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,10 +393,11 @@ void UiSystem::onDraw(World& world) {
   overlayHost_ = renderer;
 }
 
-void UiSystem::drawSprite(const Sprite& s, const UiFrame& f, const World& w, Draw2D& d) const {
+void UiSystem::drawSprite(const Node& n, const World& w, Draw2D& d) const {
+  const Sprite& s = *n.sprite;
+  const UiFrame& f = n.frame;
   glm::vec4 color = s.color;
-  if (const Button* b = s.gameObject().getComponent<Button>(); b && b->isPressed())
-    color *= b->pressedTint;
+  if (n.button && n.button->isPressed()) color *= n.button->pressedTint;
   color.a *= f.alpha;
   // Negative scales mirror the picture.
   glm::vec2 uvMin = s.uvMin, uvMax = s.uvMax;
@@ -341,7 +406,9 @@ void UiSystem::drawSprite(const Sprite& s, const UiFrame& f, const World& w, Dra
   quadUnits(d, w, f.min(), f.max(), color, s.texture, uvMin, uvMax);
 }
 
-void UiSystem::drawBar(const ProgressBar& b, const UiFrame& f, const World& w, Draw2D& d) const {
+void UiSystem::drawBar(const Node& n, const World& w, Draw2D& d) const {
+  const ProgressBar& b = *n.bar;
+  const UiFrame& f = n.frame;
   glm::vec4 back = b.backgroundColor;
   back.a *= f.alpha;
   quadUnits(d, w, f.min(), f.max(), back, b.backgroundTexture);
@@ -350,7 +417,7 @@ void UiSystem::drawBar(const ProgressBar& b, const UiFrame& f, const World& w, D
   glm::vec4 fill = b.fillColor;
   fill.a *= f.alpha;
   quadUnits(d, w, lo, hi, fill, b.fillTexture);
-  const auto* slider = dynamic_cast<const Slider*>(&b);
+  const Slider* slider = n.slider;
   if (!slider) return;
   // The thumb sits on the end of the fill.
   const bool horizontal =
@@ -386,14 +453,12 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
   const glm::vec2 boxUnits = f.localMax - f.localMin;
   if (l.wrap && boxUnits.x > 0) style.wrapWidth = std::max(1, static_cast<int>(boxUnits.x * ppu));
   Label::Cache& cache = l.cache();
-  std::string key = l.text;
-  key += '\x1f' + std::to_string(style.pixelSize) + ',' + std::to_string(style.bold) + ',' +
-         std::to_string(style.outline) + ',' + std::to_string(style.wrapWidth) + ',' +
-         std::to_string(style.color.r) + ',' + std::to_string(style.color.g) + ',' +
-         std::to_string(style.color.b) + ',' + std::to_string(style.color.a) + ',' +
-         std::to_string(style.outlineColor.r) + ',' + std::to_string(style.outlineColor.g) + ',' +
-         std::to_string(style.outlineColor.b) + ',' + std::to_string(style.outlineColor.a);
-  if (!cache.texture || cache.key != key) {
+  const TextStyle& was = cache.style;
+  const bool same = cache.texture && cache.text == l.text && was.pixelSize == style.pixelSize &&
+                    was.bold == style.bold && was.outline == style.outline &&
+                    was.wrapWidth == style.wrapWidth && was.color == style.color &&
+                    was.outlineColor == style.outlineColor;
+  if (!same) {
     if (!text_) text_ = std::make_unique<TextRasterizer>();
     Image image = text_->render(l.text, style);
     if (cache.texture) {
@@ -403,7 +468,8 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
       cache.texture->mipmaps = false;
       cache.texture->wrap = TextureWrap::Clamp;
     }
-    cache.key = std::move(key);
+    cache.text = l.text;
+    cache.style = style;
   }
   const glm::vec2 sizeUnits =
       glm::vec2(cache.texture->width(), cache.texture->height()) / ppu * scale;
@@ -426,14 +492,13 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
 }
 
 void UiSystem::draw(const World& world, Draw2D& d) {
-  walk(world, [&](SceneObject& o, const UiFrame& f) {
-    if (const Sprite* s = o.getComponent<Sprite>(); s && s->isActiveAndEnabled())
-      drawSprite(*s, f, world, d);
-    if (const ProgressBar* b = o.getComponent<ProgressBar>(); b && b->isActiveAndEnabled())
-      drawBar(*b, f, world, d);
-    if (const Label* l = o.getComponent<Label>(); l && l->isActiveAndEnabled())
-      drawLabel(*l, f, world, d);
-  });
+  std::vector<Node> nodes;
+  collect(world, nodes);
+  for (const Node& n : nodes) {
+    if (n.sprite && n.sprite->isActiveAndEnabled()) drawSprite(n, world, d);
+    if (n.bar && n.bar->isActiveAndEnabled()) drawBar(n, world, d);
+    if (n.label && n.label->isActiveAndEnabled()) drawLabel(*n.label, n.frame, world, d);
+  }
 }
 
 }  // namespace engine

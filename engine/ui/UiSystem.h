@@ -76,25 +76,31 @@ class UiSystem : public System {
     Button* button = nullptr;
     Slider* slider = nullptr;
   };
-  struct Target {
-    SceneObject* object;
+  // One shown object of a canvas, in drawing order, with its frame and its UI components.
+  struct Node {
+    SceneObject* object = nullptr;
     UiFrame frame;
-    Button* button;
-    Slider* slider;
+    const UiRect* rect = nullptr;
+    const Sprite* sprite = nullptr;
+    const Label* label = nullptr;
+    const ProgressBar* bar = nullptr;
+    Slider* slider = nullptr;
+    Button* button = nullptr;
   };
-  template <class Fn>
-  void walk(const World& world, Fn&& visit) const;
-  template <class Fn>
-  void walkObject(SceneObject& object, const UiFrame& frame, Fn& visit) const;
+  static void classify(SceneObject& object, Node& node);
+  void collect(const World& world, std::vector<Node>& out) const;
+  void collectChildren(const Node& parent, std::vector<Node>& out) const;
   std::vector<UiRoot*> sortedCanvases() const;
-  std::vector<Target> targets(const World& world) const;
-  Hit hitAt(const World& world, glm::vec2 pixel) const;
-  void handlePointer(World& world, const PointerEvent& e);
+  // The nodes that take pointers (buttons, sliders, blocking rects), in drawing order.
+  std::vector<Node> targets(const World& world) const;
+  static Hit hitAt(const std::vector<Node>& targets, const World& world, glm::vec2 pixel);
+  // True when the event changed anything (a handler ran, a hover moved, a slider moved).
+  bool handlePointer(World& world, const std::vector<Node>& targets, const PointerEvent& e);
   void setHover(int pointerId, Button* button);
   float sliderFraction(const World& world, const Slider& slider, glm::vec2 pixel) const;
 
-  void drawSprite(const Sprite& s, const UiFrame& f, const World& w, Draw2D& d) const;
-  void drawBar(const ProgressBar& b, const UiFrame& f, const World& w, Draw2D& d) const;
+  void drawSprite(const Node& n, const World& w, Draw2D& d) const;
+  void drawBar(const Node& n, const World& w, Draw2D& d) const;
   void drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2D& d);
 
   std::vector<UiRoot*> roots_;
