@@ -10,6 +10,7 @@
 
 namespace engine {
 
+Collider::Collider() = default;
 Collider::Collider(const Collider& other)
     : Component(other),
       isTrigger_(other.isTrigger_),

@@ -52,7 +52,7 @@ class Collider : public Component {
   RigidBody* attachedRigidbody() const;
 
  protected:
-  Collider() = default;
+  Collider();
   Collider(const Collider& other);
 
   void onEnable() override;

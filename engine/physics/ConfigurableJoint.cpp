@@ -6,6 +6,8 @@
 
 namespace engine {
 
+ConfigurableJoint::ConfigurableJoint() = default;
+ConfigurableJoint::ConfigurableJoint(const Settings& settings) : settings_(settings) {}
 ConfigurableJoint::ConfigurableJoint(const ConfigurableJoint& other)
     : Joint(other), settings_(other.settings_) {}
 

@@ -32,8 +32,8 @@ class ConfigurableJoint : public Joint {
     float angularZLimit = 0.0f;      // +- degrees
   };
 
-  ConfigurableJoint() = default;
-  explicit ConfigurableJoint(const Settings& settings) : settings_(settings) {}
+  ConfigurableJoint();
+  explicit ConfigurableJoint(const Settings& settings);
   ConfigurableJoint(const ConfigurableJoint& other);
 
   const Settings& settings() const { return settings_; }

@@ -14,6 +14,8 @@ btTransform axisOnZ(const btTransform& frame) {
 }
 }  // namespace
 
+HingeJoint::HingeJoint() = default;
+HingeJoint::HingeJoint(const Settings& settings) : settings_(settings) {}
 HingeJoint::HingeJoint(const HingeJoint& other) : Joint(other), settings_(other.settings_) {}
 
 void HingeJoint::setSettings(const Settings& settings) {

@@ -20,8 +20,8 @@ class HingeJoint : public Joint {
     float motorForce = 0.0f;
   };
 
-  HingeJoint() = default;
-  explicit HingeJoint(const Settings& settings) : settings_(settings) {}
+  HingeJoint();
+  explicit HingeJoint(const Settings& settings);
   HingeJoint(const HingeJoint& other);
 
   const Settings& settings() const { return settings_; }

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+Joint::Joint() = default;
 Joint::Joint(const Joint& other)
     : Component(other),
       connectedBody_(other.connectedBody_),

@@ -42,7 +42,7 @@ class Joint : public Component {
   void remapReferences(const CloneMap& map) override;
 
  protected:
-  Joint() = default;
+  Joint();
   Joint(const Joint& other);
 
   void onEnable() override;

@@ -1,0 +1,81 @@
+// Joints: a sprung wheel joint holds a wheel under its frame, and removing it lets go at once;
+// hinges turn about their axis only.
+#include <gtest/gtest.h>
+
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/HingeJoint.h"
+#include "tests/physics/PhysicsTestScene.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+ConfigurableJoint::Settings wheelJoint() {
+  ConfigurableJoint::Settings s;
+  s.xMotion = JointMotion::Locked;
+  s.yMotion = JointMotion::Limited;
+  s.zMotion = JointMotion::Locked;
+  s.angularXMotion = JointMotion::Locked;
+  s.angularYMotion = JointMotion::Locked;
+  s.angularZMotion = JointMotion::Free;
+  s.linearLimit = 0.15f;
+  s.linearLimitSpring = 3000.0f;
+  s.linearLimitDamper = 50.0f;
+  return s;
+}
+
+}  // namespace
+
+TEST(Joints, RemovingAWheelJointLetsTheWheelFallFree) {
+  World world;
+  RigidBody::Settings k;
+  k.isKinematic = true;
+  SceneObject& frame = makeBox(world, "Body", {0, 5, 0}, k, glm::vec3(1.5f, 0.3f, 0.3f));
+  SceneObject& wheel = world.createObject("RearWheel");
+  wheel.transform().setPosition({-0.7f, 4.4f, 0});
+  wheel.addComponent<CylinderCollider>(0.35f, 0.2f);
+  auto& wheelBody = wheel.addComponent<RigidBody>();
+  auto& joint = wheel.addComponent<ConfigurableJoint>(wheelJoint());
+  joint.setConnectedBody(frame.getComponent<RigidBody>());
+  runFrames(world, 100);
+  ASSERT_TRUE(joint.isConnected());
+  // Hanging on its spring: a little below the anchor, within the limit, and still free to spin.
+  const float sag = 4.4f - wheel.transform().position().y;
+  EXPECT_GT(sag, 0.0f);
+  EXPECT_LE(sag, 0.15f + 0.01f);
+  EXPECT_NEAR(wheel.transform().position().x, -0.7f, 1e-3f);
+  wheelBody.addTorque({0, 0, -1}, ForceMode::Impulse);
+  runFrames(world, 1);
+  EXPECT_LT(wheelBody.angularVelocity().z, -1.0f);
+
+  world.destroy(joint);
+  EXPECT_FALSE(joint.isConnected());  // at once, not at the end of the frame
+  runFrames(world, 50);
+  EXPECT_LT(wheel.transform().position().y, 0.0f);
+}
+
+TEST(Joints, HingeTurnsAboutItsAxisOnlyAndKeepsItsAnchor) {
+  World world;
+  RigidBody::Settings s;
+  s.angularDrag = 0;
+  SceneObject& door = makeBox(world, "Door", {1, 0, 0}, s, glm::vec3(2, 0.2f, 0.2f));
+  HingeJoint::Settings hs;
+  hs.useLimits = true;
+  hs.minAngle = -45;
+  hs.maxAngle = 45;
+  auto& hinge = door.addComponent<HingeJoint>(hs);
+  hinge.setAnchor({-1, 0, 0});
+  hinge.setAxis({0, 0, 1});
+  runFrames(world, 200);
+  // Swung down about z under gravity, stopped by the limit, its end still at the anchor.
+  const glm::vec3 end = door.transform().transformPoint({-1, 0, 0});
+  EXPECT_NEAR(end.x, 0.0f, 0.02f);
+  EXPECT_NEAR(end.y, 0.0f, 0.02f);
+  EXPECT_NEAR(door.transform().position().z, 0.0f, 1e-3f);
+  EXPECT_NEAR(std::abs(hinge.angle()), 45.0f, 2.0f);
+  const glm::vec3 along = door.transform().right();
+  EXPECT_NEAR(along.z, 0.0f, 1e-3f);
+  EXPECT_NEAR(along.y, -std::sqrt(0.5f), 0.03f);
+}

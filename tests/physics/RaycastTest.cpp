@@ -1,0 +1,107 @@
+// Ray casts: nearest hit, trigger volumes on request, layer masks, the ignore-ray-cast layer,
+// rays that start inside a collider, and colliders that the game moves.
+#include <gtest/gtest.h>
+
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/Layers.h"
+#include "tests/physics/PhysicsTestScene.h"
+
+using namespace engine;
+using namespace physics_test;
+
+TEST(Raycast, TriggerVolumesAreHitOnlyWhenTriggersAreReported) {
+  World world;
+  auto& physics = world.system<PhysicsWorld>();
+  makeGround(world);
+  SceneObject& star = world.createObject("Star");
+  star.transform().setPosition({0, 2, 0});
+  star.addComponent<BoxCollider>(glm::vec3(1.0f)).setTrigger(true);
+  runFrames(world, 1);
+
+  struct Case {
+    QueryTriggers triggers;
+    bool globalHits;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{QueryTriggers::Collide, false, "Star"}, Case{QueryTriggers::Ignore, true, "Ground"},
+        Case{QueryTriggers::UseGlobal, true, "Star"},
+        Case{QueryTriggers::UseGlobal, false, "Ground"}}) {
+    physics.setQueriesHitTriggers(c.globalHits);
+    auto hit = physics.raycast({0, 5, 0}, {0, -1, 0}, 10.0f, Layers::kEverything, c.triggers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject->name(), c.expected);
+  }
+  auto hit =
+      physics.raycast({0, 5, 0}, {0, -2, 0}, 10.0f, Layers::kEverything, QueryTriggers::Collide);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+  EXPECT_NEAR(hit->point.y, 2.5f, 1e-4f);
+  EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+  EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
+TEST(Raycast, LayerMaskLengthAndTheIgnoreRaycastLayer) {
+  World world;
+  auto& physics = world.system<PhysicsWorld>();
+  SceneObject& ground = makeGround(world);
+  SceneObject& shield = world.createObject("Shield");
+  shield.transform().setPosition({0, 1, 0});
+  shield.addComponent<BoxCollider>(glm::vec3(2, 0.2f, 2));
+  shield.setLayer(Layers::kIgnoreRaycast);
+  SceneObject& bike = makeBox(world, "Bike", {0, 3, 0}, weightless());
+  bike.setLayer(8);
+  runFrames(world, 1);
+  const glm::vec3 from(0, 5, 0), down(0, -1, 0);
+
+  // The bike is nearest; masking it out finds the ground; the shield is never seen.
+  auto hit = physics.raycast(from, down, 10.0f, Layers::kEverything);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, &bike);
+  EXPECT_EQ(hit->rigidbody, bike.getComponent<RigidBody>());
+  hit = physics.raycast(from, down, 10.0f, Layers::kEverything & ~Layers::mask(8));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, &ground);
+  EXPECT_FALSE(physics.raycast(from, down, 10.0f, Layers::mask(Layers::kIgnoreRaycast)));
+  // Too short, zero direction, non-positive length: no hit.
+  EXPECT_FALSE(physics.raycast(from, down, 1.0f));
+  EXPECT_FALSE(physics.raycast(from, glm::vec3(0.0f), 10.0f));
+  EXPECT_FALSE(physics.raycast(from, down, 0.0f));
+  // The free-function form reaches the same world.
+  EXPECT_TRUE(raycast(world, from, down, 10.0f));
+}
+
+TEST(Raycast, RayStartingInsideAWheelSeesTheGroundBelowIt) {
+  World world;
+  SceneObject& ground = makeGround(world);
+  SceneObject& wheel = world.createObject("RearWheel");
+  wheel.transform().setPosition({0, 0.35f, 0});
+  wheel.transform().setEulerAngles({0, 0, 33});
+  auto& collider = wheel.addComponent<CylinderCollider>(0.35f, 0.2f);
+  wheel.addComponent<RigidBody>(weightless());
+  runFrames(world, 1);
+  // The ground test: half the wheel's world height plus 0.2, straight down from its centre.
+  const Bounds b = collider.bounds();
+  EXPECT_NEAR(b.size().y, 0.7f, 1e-4f);  // a disc turned about its axis keeps its height
+  auto hit = world.system<PhysicsWorld>().raycast(wheel.transform().position(), {0, -1, 0},
+                                                  b.extents().y + 0.2f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, &ground);
+}
+
+TEST(Raycast, StaticColliderMovedByTheGameIsFoundWhereItNowIs) {
+  World world;
+  auto& physics = world.system<PhysicsWorld>();
+  SceneObject& parent = world.createObject("Obstacle");
+  SceneObject& block = world.createObject("Block", &parent);
+  block.addComponent<BoxCollider>(glm::vec3(1.0f));
+  runFrames(world, 1);
+  EXPECT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10.0f));
+  parent.transform().setPosition({20, 0, 0});
+  parent.transform().setLocalScale({3, 3, 3});
+  runFrames(world, 1);
+  EXPECT_FALSE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10.0f));
+  auto hit = physics.raycast({20, 5, 0}, {0, -1, 0}, 10.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 1.5f, 1e-3f);  // scaled with its parent
+}
