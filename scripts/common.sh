@@ -75,8 +75,6 @@ ty_unlock_builds() {
 }
 
 # build/release serves both the game and the Release tests; play.sh and test.sh configure it with
-# the same options so that neither makes the other rebuild.
-ty_configure_release() {
-  ty_as_user cmake -S "$TY_ROOT" -B "$TY_BUILD/release" -DCMAKE_BUILD_TYPE=Release \
-    -DTY_SANITIZE=OFF -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=ON
-}
+# these same options so that neither makes the other rebuild.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+TY_RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DTY_SANITIZE=OFF -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=ON)

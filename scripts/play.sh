@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$TY_SCRIPTS/setup.sh"
 
 ty_lock_builds
-ty_configure_release >/dev/null
+ty_as_user cmake -S "$TY_ROOT" -B "$TY_BUILD/release" "${TY_RELEASE_OPTIONS[@]}" >/dev/null
 ty_as_user cmake --build "$TY_BUILD/release" --target throttle-yard -j"$(ty_jobs)"
 ty_unlock_builds
 

@@ -4,8 +4,8 @@
 #      driver, Mesa's GL through EGL); the tests labelled "render" once more under Xvfb.
 #   2. AddressSanitizer + UndefinedBehaviorSanitizer build in build/sanitize; all its tests with
 #      no X server.
-# Both builds are incremental. A failed build stops at once; failed test runs are collected and
-# reported together at the end. Exit status 0 only when everything passed.
+# Both builds are incremental. A failed step of set-up or build stops at once; failed test runs
+# are collected and reported together at the end. Exit status 0 only when everything passed.
 #
 # Tests never see the player's save: THROTTLE_YARD_DATA_DIR and XDG_DATA_HOME point into
 # build/test-data, emptied before each run, and sound goes to SDL's dummy driver.
@@ -21,14 +21,34 @@ render_labels='^render$'
 started=$SECONDS
 results=()
 failed=0
+step="set-up"
 
 # The sanitizers' settings, exported for the builds too: test discovery runs each sanitized test
-# program once while building. Mesa, SDL and D-Bus keep a few allocations until exit; the
-# suppressions name only those libraries.
+# program once while building. Mesa and D-Bus keep a few allocations until exit; the suppressions
+# name only such libraries.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$TY_SCRIPTS/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy
+
+print_summary() {
+  ty_section "Summary"
+  if [[ ${#results[@]} -gt 0 ]]; then
+    printf '%s\n' "${results[@]}"
+  fi
+  echo "total time: $((SECONDS - started)) s"
+}
+
+# A set-up or build step that fails ends the script through set -e; still say what ran.
+on_exit() {
+  local status=$?
+  if [[ $status -ne 0 && -n "$step" ]]; then
+    results+=("FAILED   $step (exit status $status); the steps after it did not run")
+    print_summary
+    echo "Stopped: $step failed." >&2
+  fi
+}
+trap on_exit EXIT
 
 count_tests() {
   local dir=$1
@@ -66,17 +86,29 @@ run_tests() {
   fi
 }
 
+# Configures and builds one tree, recording how long it took.
+build() {
+  local name=$1 dir=$2
+  shift 2
+  step="$name build"
+  ty_section "$name build (${dir#"$TY_ROOT"/})"
+  local begin=$SECONDS
+  ty_as_user cmake -S "$TY_ROOT" -B "$dir" "$@"
+  ty_as_user cmake --build "$dir" -j"$jobs"
+  results+=("built    $name ($((SECONDS - begin)) s)")
+  step=""
+}
+
 # With no X server at all: what CI machines and the sanitizer runs have.
 no_display=(-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen)
 
 ty_section "Packages"
 bash "$TY_SCRIPTS/setup.sh"
 ty_lock_builds
+step=""
 
-ty_section "Release build (build/release)"
-ty_configure_release
-ty_as_user cmake --build "$TY_BUILD/release" -j"$jobs"
-
+# The same options as play.sh uses for build/release, so neither makes the other rebuild.
+build "Release" "$TY_BUILD/release" "${TY_RELEASE_OPTIONS[@]}"
 ctest_release=(ctest --test-dir "$TY_BUILD/release" --output-on-failure -j"$jobs" --timeout "$timeout")
 run_tests "release" "${no_display[@]}" -- "${ctest_release[@]}" --no-tests=error
 if [[ "$(count_tests "$TY_BUILD/release" -L "$render_labels")" -gt 0 ]]; then
@@ -84,14 +116,11 @@ if [[ "$(count_tests "$TY_BUILD/release" -L "$render_labels")" -gt 0 ]]; then
   run_tests "release render under Xvfb" -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 -- \
     xvfb-run -a -s "-screen 0 1280x720x24" "${ctest_release[@]}" -L "$render_labels"
 else
-  results+=("skipped  release render under Xvfb (no tests labelled render yet)")
+  results+=("skipped  release render under Xvfb (no tests labelled render)")
 fi
 
-ty_section "Sanitizer build (build/sanitize: AddressSanitizer + UndefinedBehaviorSanitizer)"
-ty_as_user cmake -S "$TY_ROOT" -B "$TY_BUILD/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTY_SANITIZE=ON -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=OFF
-ty_as_user cmake --build "$TY_BUILD/sanitize" -j"$jobs"
-
+build "Sanitizer" "$TY_BUILD/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTY_SANITIZE=ON \
+  -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=OFF
 ctest_sanitize=(ctest --test-dir "$TY_BUILD/sanitize" --output-on-failure -j"$jobs" --timeout "$timeout")
 run_tests "sanitize" "${no_display[@]}" -- "${ctest_sanitize[@]}" --no-tests=error \
   -LE "$render_labels"
@@ -104,9 +133,7 @@ if [[ "$(count_tests "$TY_BUILD/sanitize" -L "$render_labels")" -gt 0 ]]; then
     -L "$render_labels"
 fi
 
-ty_section "Summary"
-printf '%s\n' "${results[@]}"
-echo "total time: $((SECONDS - started)) s"
+print_summary
 if [[ $failed -ne 0 ]]; then
   echo "Some tests FAILED." >&2
   exit 1
