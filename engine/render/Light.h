@@ -14,7 +14,7 @@ class Light : public Component {
   Light(const Light& other) = default;
 
   glm::vec3 color{1.0f, 0.96f, 0.88f};
-  float intensity = 1.0f;
+  float intensity = 0.8f;
   bool shadows = true;
   // 0: no darkening in shadow, 1: only ambient light in shadow.
   float shadowStrength = 0.75f;

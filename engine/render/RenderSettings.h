@@ -19,8 +19,8 @@ class RenderSettings : public Component {
   // A bright disc and halo towards the light.
   bool sun = true;
   // Ambient from above and from below (blended by the surface's normal).
-  glm::vec3 ambientSky{0.42f, 0.46f, 0.55f};
-  glm::vec3 ambientGround{0.28f, 0.25f, 0.22f};
+  glm::vec3 ambientSky{0.36f, 0.40f, 0.48f};
+  glm::vec3 ambientGround{0.22f, 0.20f, 0.18f};
   bool fog = true;
   glm::vec3 fogColor{0.80f, 0.88f, 0.95f};
   float fogStart = 40.0f;

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleRunner.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/Glow.h"
@@ -120,6 +121,21 @@ struct Renderer::Impl {
   GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
   GLsizeiptr overlayCapacity = 0, overlayIndexCapacity = 0;
 
+  // The UI atlas: small overlay pictures copied into one page (with a one-pixel border of their
+  // own edge pixels against bleeding), plus a white block for plain quads.
+  static constexpr int kAtlasSize = 2048;
+  static constexpr int kAtlasMaxPicture = 512;
+  struct AtlasEntry {
+    glm::ivec2 at{0};  // inner top-left
+    glm::ivec2 size{0};
+    uint64_t version = 0;
+    std::weak_ptr<Texture> owner;
+  };
+  GLuint atlasTex = 0;
+  AtlasPacker atlasPacker{kAtlasSize};
+  std::unordered_map<uint64_t, AtlasEntry> atlasEntries;
+  bool atlasFull = false;
+
   std::vector<DrawItem> items;
   std::vector<MeshInstance> instanceData;
   std::vector<SpriteInstance> sprites;
@@ -131,6 +147,7 @@ struct Renderer::Impl {
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.tex);
     GLuint buffers[] = {instanceVbo, spriteCornerVbo, spriteInstanceVbo, overlayVbo, overlayIbo};
     glDeleteBuffers(5, buffers);
+    if (atlasTex) glDeleteTextures(1, &atlasTex);
     GLuint vaos[] = {emptyVao, spriteVao, overlayVao};
     glDeleteVertexArrays(3, vaos);
     freeFrame();
@@ -307,6 +324,8 @@ struct Renderer::Impl {
 
   // Frees GPU copies whose mesh or texture is gone.
   void collectGarbage() {
+    for (auto it = atlasEntries.begin(); it != atlasEntries.end();)
+      it = it->second.owner.expired() ? atlasEntries.erase(it) : std::next(it);
     for (auto it = meshes.begin(); it != meshes.end();)
       if (it->second.owner.expired()) {
         freeMesh(it->second);
@@ -323,6 +342,58 @@ struct Renderer::Impl {
       } else {
         ++it;
       }
+  }
+
+  void resetAtlas() {
+    atlasPacker.reset();
+    atlasEntries.clear();
+    atlasFull = false;
+    // The white block for untextured quads at the top left.
+    atlasPacker.insert(8, 8);
+    const Image white(8, 8, {255, 255, 255, 255});
+    glBindTexture(GL_TEXTURE_2D, atlasTex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 8, 8, GL_RGBA, GL_UNSIGNED_BYTE, white.pixels().data());
+  }
+
+  static glm::vec2 atlasWhiteUv() { return glm::vec2(4.0f / kAtlasSize); }
+
+  // The picture's place in the atlas (uploading it when new or changed); nullptr when it does
+  // not go there (too big, pixel-exact filtering, or the page is full this frame).
+  const AtlasEntry* atlasSlot(const std::shared_ptr<Texture>& t) {
+    if (!t || t->filter != TextureFilter::Linear || t->image().empty() ||
+        t->width() > kAtlasMaxPicture || t->height() > kAtlasMaxPicture)
+      return nullptr;
+    auto it = atlasEntries.find(t->id());
+    if (it != atlasEntries.end() && it->second.version == t->version()) return &it->second;
+    const glm::ivec2 size(t->width(), t->height());
+    AtlasEntry entry;
+    if (it != atlasEntries.end() && it->second.size == size) {
+      entry = it->second;
+    } else {
+      auto at = atlasPacker.insert(size.x + 2, size.y + 2);
+      if (!at) {
+        atlasFull = true;  // repacked from scratch at the start of the next frame
+        return nullptr;
+      }
+      entry.at = *at + glm::ivec2(1);
+      entry.size = size;
+      entry.owner = t;
+    }
+    // Copy with a border made of the picture's own edge pixels.
+    const Image& src = t->image();
+    Image padded(size.x + 2, size.y + 2);
+    for (int y = 0; y < size.y + 2; ++y)
+      for (int x = 0; x < size.x + 2; ++x)
+        padded.set(x, y,
+                   src.at(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1)));
+    glBindTexture(GL_TEXTURE_2D, atlasTex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, entry.at.x - 1, entry.at.y - 1, size.x + 2, size.y + 2,
+                    GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels().data());
+    ++stats->textureUploads;
+    entry.version = t->version();
+    return &(atlasEntries[t->id()] = entry);
   }
 
   void uploadInstances(const std::vector<MeshInstance>& data) {
@@ -393,6 +464,15 @@ struct Renderer::Impl {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
                           reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
     glBindVertexArray(0);
+    glGenTextures(1, &atlasTex);
+    glBindTexture(GL_TEXTURE_2D, atlasTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    resetAtlas();
     ensureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
     return true;
   }
@@ -405,27 +485,40 @@ struct Renderer::Impl {
 
 namespace {
 
-// Draws 2D quads in submission order, merging runs that share a texture into one draw call.
+// Draws 2D quads in submission order, merging runs that share a texture into one draw call;
+// small pictures and plain quads all come from the atlas, so most screens need one call.
 class OverlayDrawer : public Draw2D {
  public:
-  explicit OverlayDrawer(glm::vec2 size) : size_(size) {}
+  OverlayDrawer(glm::vec2 size, Renderer::Impl& impl) : size_(size), impl_(impl) {}
   void quad(const Quad2D& q) override {
     if (q.color.a <= 0) return;
-    const Texture* tex = q.texture ? q.texture.get() : nullptr;
-    if (runs.empty() || runs.back().texture != tex) runs.push_back({q.texture, tex, 0, 0});
+    std::shared_ptr<Texture> own;
+    glm::vec2 uv0 = q.uvMin, uv1 = q.uvMax;
+    const float page = static_cast<float>(Renderer::Impl::kAtlasSize);
+    if (!q.texture) {
+      uv0 = uv1 = Renderer::Impl::atlasWhiteUv();
+    } else if (const auto* e = inUnitRange(q) ? impl_.atlasSlot(q.texture) : nullptr) {
+      const glm::vec2 at(e->at), sz(e->size);
+      uv0 = (at + q.uvMin * sz) / page;
+      uv1 = (at + q.uvMax * sz) / page;
+    } else {
+      own = q.texture;
+    }
+    const Texture* key = own.get();
+    if (runs.empty() || runs.back().texture != key) runs.push_back({own, key, 0, 0});
     Run& r = runs.back();
     const auto base = static_cast<uint32_t>(vertices.size());
-    vertices.push_back({{q.min.x, q.min.y}, {q.uvMin.x, q.uvMin.y}, q.color});
-    vertices.push_back({{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color});
-    vertices.push_back({{q.max.x, q.max.y}, {q.uvMax.x, q.uvMax.y}, q.color});
-    vertices.push_back({{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color});
+    vertices.push_back({{q.min.x, q.min.y}, {uv0.x, uv0.y}, q.color});
+    vertices.push_back({{q.max.x, q.min.y}, {uv1.x, uv0.y}, q.color});
+    vertices.push_back({{q.max.x, q.max.y}, {uv1.x, uv1.y}, q.color});
+    vertices.push_back({{q.min.x, q.max.y}, {uv0.x, uv1.y}, q.color});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     r.count += 6;
   }
   glm::vec2 size() const override { return size_; }
 
   struct Run {
-    std::shared_ptr<Texture> owner;
+    std::shared_ptr<Texture> owner;  // null: the atlas
     const Texture* texture;
     std::size_t first;
     std::size_t count;
@@ -435,14 +528,21 @@ class OverlayDrawer : public Draw2D {
   std::vector<uint32_t> indices;
 
  private:
+  // Tiled or mirrored uvs need the picture's own texture with its wrap mode.
+  static bool inUnitRange(const Quad2D& q) {
+    const glm::vec2 lo = glm::min(q.uvMin, q.uvMax), hi = glm::max(q.uvMin, q.uvMax);
+    return lo.x >= 0 && lo.y >= 0 && hi.x <= 1 && hi.y <= 1;
+  }
   glm::vec2 size_;
+  Renderer::Impl& impl_;
 };
 
 }  // namespace
 
 void Renderer::Impl::drawOverlays(const std::vector<Overlay*>& overlays, glm::ivec2 screen) {
+  if (atlasFull) resetAtlas();
   if (overlays.empty()) return;
-  OverlayDrawer drawer{glm::vec2(screen)};
+  OverlayDrawer drawer{glm::vec2(screen), *this};
   std::vector<Overlay*> sorted = overlays;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Overlay* a, const Overlay* b) {
     return a->overlayOrder() < b->overlayOrder();
@@ -477,7 +577,7 @@ void Renderer::Impl::drawOverlays(const std::vector<Overlay*>& overlays, glm::iv
   glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ibytes, drawer.indices.data());
   glActiveTexture(GL_TEXTURE0);
   for (const auto& r : drawer.runs) {
-    glBindTexture(GL_TEXTURE_2D, r.owner ? gpuTexture(r.owner) : gpuTexture(*Texture::white()));
+    glBindTexture(GL_TEXTURE_2D, r.owner ? gpuTexture(r.owner) : atlasTex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(r.first * sizeof(uint32_t)));
     ++stats->drawCalls;
@@ -570,7 +670,9 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     if (tx != ty) return tx < ty;
     if (x.key.doubleSided != y.key.doubleSided) return y.key.doubleSided;
     if (x.key.uvScale.x != y.key.uvScale.x) return x.key.uvScale.x < y.key.uvScale.x;
-    return x.key.uvScale.y < y.key.uvScale.y;
+    if (x.key.uvScale.y != y.key.uvScale.y) return x.key.uvScale.y < y.key.uvScale.y;
+    // Near to far inside a batch, so hidden pixels fail the depth test before shading.
+    return x.depth < y.depth;
   };
   std::stable_sort(order.begin(), order.end(), keyLess);
 
@@ -656,28 +758,12 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   glDepthMask(GL_TRUE);
   switch (cam.clearMode) {
     case ClearMode::Sky:
+    case ClearMode::DepthOnly:
       glClear(GL_DEPTH_BUFFER_BIT);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_CULL_FACE);
-      skyShader.use();
-      skyShader.set("uInvViewProj", glm::inverse(viewProj));
-      skyShader.set("uOrtho", cam.projection == Projection::Orthographic ? 1.0f : 0.0f);
-      skyShader.set("uTop", settings->skyTop);
-      skyShader.set("uHorizon", settings->skyHorizon);
-      skyShader.set("uBottom", settings->skyBottom);
-      skyShader.set("uSunDir", -lightDir);
-      skyShader.set("uSunColor", light ? light->color : glm::vec3(0.0f));
-      skyShader.set("uSun", settings->sun && light ? 1.0f : 0.0f);
-      glBindVertexArray(emptyVao);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      ++stats->drawCalls;
       break;
     case ClearMode::SolidColor:
       glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    case ClearMode::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT);
       break;
     case ClearMode::Nothing:
       break;
@@ -708,9 +794,37 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   glBindTexture(GL_TEXTURE_2D, shadowTex);
   glActiveTexture(GL_TEXTURE0);
   bool blending = false;
+  bool skyDrawn = false;
+  auto drawSky = [&] {
+    if (skyDrawn) return;
+    skyDrawn = true;
+    // ---- sky: on the far plane, behind everything drawn so far ----
+    if (cam.clearMode == ClearMode::Sky) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+      glDepthMask(GL_FALSE);
+      glDisable(GL_CULL_FACE);
+      glDisable(GL_BLEND);
+      skyShader.use();
+      skyShader.set("uInvViewProj", glm::inverse(viewProj));
+      skyShader.set("uOrtho", cam.projection == Projection::Orthographic ? 1.0f : 0.0f);
+      skyShader.set("uTop", settings->skyTop);
+      skyShader.set("uHorizon", settings->skyHorizon);
+      skyShader.set("uBottom", settings->skyBottom);
+      skyShader.set("uSunDir", -lightDir);
+      skyShader.set("uSunColor", light ? light->color : glm::vec3(0.0f));
+      skyShader.set("uSun", settings->sun && light ? 1.0f : 0.0f);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++stats->drawCalls;
+      glDepthMask(GL_TRUE);
+    }
+    meshShader.use();
+  };
   for (const Range& r : drawRanges) {
     const DrawItem& it = items[r.item];
     if (it.transparent && !blending) {
+      drawSky();
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -733,6 +847,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
+  drawSky();
 
   // ---- glows and particles: camera-facing sprites from one sheet ----
   sprites.clear();

@@ -71,13 +71,13 @@ float shadowAt(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float ndl = max(dot(n, -uLightDir), 0.0);
   float bias = mix(0.0035, 0.0008, ndl);
-  float sum = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) {
-      vec2 o = vec2(float(x), float(y)) * uShadowTexel * uSoftness;
-      sum += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
-    }
-  return sum / 9.0;
+  // Four filtered taps (each one already a 2x2 comparison) make a soft 4x4 edge.
+  vec2 o = uShadowTexel * uSoftness;
+  float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
+  return sum * 0.25;
 }
 
 void main() {
@@ -123,7 +123,8 @@ out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  // On the far plane: drawn after the solid objects, it fills only what they left uncovered.
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
