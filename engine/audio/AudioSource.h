@@ -9,6 +9,7 @@
 // plays from the start every time it becomes active and enabled. Copies made from a template get
 // the configuration (clip, volume, loop, playOnAwake, pitch) and start out stopped.
 #include <memory>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
