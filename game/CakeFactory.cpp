@@ -61,7 +61,9 @@ std::string CakeFactory::moneyText(int32_t amount) {
 }
 
 std::string CakeFactory::twoDigits(int value) {
-  return (value <= 9 ? "0" : "") + std::to_string(value);
+  std::string digits = std::to_string(value);
+  if (value <= 9) digits.insert(digits.begin(), '0');
+  return digits;
 }
 
 PlayerPrefsData* CakeFactory::prefs() {
