@@ -55,6 +55,10 @@ bool isSelfOrDescendant(const SceneObject& o, const SceneObject& ancestor) {
   return &o == &ancestor || o.transform().isChildOf(ancestor.transform());
 }
 
+// A kinematic body moved further than this in one step by its transform jumps rather than
+// sweeps.
+constexpr float kKinematicJump = 1.0f;
+
 int groupId(uint64_t sequence) {
   return static_cast<int>(sequence & 0x7fffffff);
 }
@@ -534,10 +538,18 @@ void PhysicsWorld::syncFromScene() {
       }
     } else if (touched) {
       const Pose frame = bodyFrameFromTransform(*b);
-      if (b->isKinematic())
-        body->setWorldTransform(toBtPose(frame));
-      else
-        body->setCenterOfMassTransform(toBtPose(frame));  // a teleport keeps the velocity
+      const btTransform target = toBtPose(frame);
+      if (!b->isKinematic()) {
+        body->setCenterOfMassTransform(target);  // a teleport keeps the velocity
+      } else if ((target.getOrigin() - body->getWorldTransform().getOrigin()).length2() >
+                 kKinematicJump * kKinematicJump) {
+        // Too far for a sweep (a re-armed barrel fragment, a respawn): a jump that gives
+        // nothing it lands next to a kick.
+        body->setWorldTransform(target);
+        body->setInterpolationWorldTransform(target);
+      } else {
+        body->setWorldTransform(target);  // Bullet derives the sweep's velocity from the move
+      }
       b->syncedVersion_ = version;
     }
     if (touched) {

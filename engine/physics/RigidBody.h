@@ -7,7 +7,9 @@
 // Sync with the transform: a dynamic body writes its pose to its transform after every physics
 // step; a pose the game writes to the transform (or to any ancestor) afterwards teleports the
 // body at the next step, keeping its velocity. A kinematic body follows its transform each step
-// and moves its contacts along (Bullet derives its velocity from the move).
+// and moves its contacts along (Bullet derives its velocity from the move); a move of more than
+// 1 m in one step is taken as a jump, with no velocity, so that a re-armed prop does not fling
+// what it lands next to.
 //
 // Laws, fixed for the game's tuning:
 //   drag:        v <- v * max(0, 1 - drag * dt) each step, before forces are integrated;

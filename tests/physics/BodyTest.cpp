@@ -216,3 +216,15 @@ TEST(RigidBody, SwitchingKinematicOffLetsTheBodyFallWithTheMotionItHad) {
   EXPECT_NEAR(limb.transform().position().y, 10.0f - 0.5f * 9.81f * 0.25f, 0.05f);
   EXPECT_NEAR(limb.transform().position().x, 1.5f, 0.01f);
 }
+
+TEST(RigidBody, KinematicJumpingFarDoesNotKickWhatItLandsBeside) {
+  World world;
+  RigidBody::Settings k;
+  k.isKinematic = true;
+  SceneObject& fragment = makeBox(world, "Fragment", {-20, 0, 0}, k);
+  SceneObject& box = makeBox(world, "Box", {1.0f, 0, 0}, weightless());
+  runFrames(world, 2);
+  fragment.transform().setPosition({0.02f, 0, 0});  // overlaps the box by a hair
+  runFrames(world, 5);
+  EXPECT_LT(glm::length(box.getComponent<RigidBody>()->velocity()), 2.0f);
+}

@@ -79,3 +79,43 @@ TEST(Joints, HingeTurnsAboutItsAxisOnlyAndKeepsItsAnchor) {
   EXPECT_NEAR(along.z, 0.0f, 1e-3f);
   EXPECT_NEAR(along.y, -std::sqrt(0.5f), 0.03f);
 }
+
+TEST(Joints, CopiesOfABikeTemplateHoldTheirOwnWheels) {
+  World world;
+  makeGround(world, 100.0f);
+  SceneObject& tmpl = world.createTemplate("TheBike");
+  SceneObject& frame = world.createTemplate("Body", &tmpl);
+  frame.transform().setLocalPosition({0, 1.0f, 0});
+  frame.addComponent<BoxCollider>(glm::vec3(1.4f, 0.3f, 0.3f));
+  auto& frameBody = frame.addComponent<RigidBody>();
+  SceneObject& wheel = world.createTemplate("RearWheel", &tmpl);
+  wheel.transform().setLocalPosition({-0.7f, 0.4f, 0});
+  wheel.addComponent<CylinderCollider>(0.35f, 0.2f);
+  wheel.addComponent<RigidBody>();
+  wheel.addComponent<ConfigurableJoint>(wheelJoint()).setConnectedBody(&frameBody);
+  runFrames(world, 5);  // templates take no part
+
+  SceneObject& first = world.instantiate(tmpl, glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
+  SceneObject& second = world.instantiate(tmpl, glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0));
+  auto* firstJoint = first.find("RearWheel")->getComponent<ConfigurableJoint>();
+  auto* secondJoint = second.find("RearWheel")->getComponent<ConfigurableJoint>();
+  EXPECT_EQ(firstJoint->connectedBody(), first.find("Body")->getComponent<RigidBody>());
+  EXPECT_EQ(secondJoint->connectedBody(), second.find("Body")->getComponent<RigidBody>());
+  runFrames(world, 2);
+  EXPECT_TRUE(firstJoint->isConnected());
+  EXPECT_TRUE(secondJoint->isConnected());
+  EXPECT_FALSE(frame.getComponent<RigidBody>()->isSimulated());
+
+  // Destroying one copy (a respawn) leaves the other riding.
+  world.destroy(first);
+  runFrames(world, 100);
+  EXPECT_EQ(world.find("TheBike(Clone)"), &second);
+  EXPECT_TRUE(secondJoint->isConnected());
+  // However the one-wheeled copy came to rest, its wheel is still where its joint holds it.
+  const Transform& f = second.find("Body")->transform();
+  const glm::vec3 w = f.inverseTransformPoint(second.find("RearWheel")->transform().position());
+  EXPECT_NEAR(w.x, -0.7f, 0.01f);
+  EXPECT_NEAR(w.y, -0.6f, 0.16f);
+  EXPECT_NEAR(w.z, 0.0f, 0.01f);
+  EXPECT_NEAR(f.position().x, 10.0f, 1.5f);
+}
