@@ -17,7 +17,7 @@ World::~World() {
     if (e->handle) e->handle.destroy();
   routines_.clear();
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-    for (System* s : systems_) s->onObjectFreed(*this, **it);
+    for (System* s : systemsSnapshot()) s->onObjectFreed(*this, **it);
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     SceneObject& o = **it;
     for (auto& c : o.components_) {
@@ -186,7 +186,7 @@ void World::freeObject(SceneObject& o) {
   }
   for (auto& c : o.components_)
     if (c->awoken_) c->onDestroy();
-  for (System* s : systems_) s->onObjectFreed(*this, o);
+  for (System* s : systemsSnapshot()) s->onObjectFreed(*this, o);
   for (auto& c : o.components_) {
     auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
     if (it != behaviours_.end()) *it = nullptr;
@@ -371,7 +371,7 @@ void World::runFrame(float realDt) {
     time_.inFixedStep_ = true;
     time_.fixedTime_ = std::min(time_.fixedTime_ + step, std::max(time_.time_, frameStartTime));
     forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
-    for (System* s : systems_) s->onFixedStep(*this, time_.fixedDeltaTime_);
+    for (System* s : systemsSnapshot()) s->onFixedStep(*this, time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
     time_.accumulator_ -= step;
     ++steps;
@@ -382,7 +382,7 @@ void World::runFrame(float realDt) {
   // 2. Input.
   phase_ = Phase::Input;
   input_.beginFrame();
-  for (System* s : systems_) s->onInput(*this);
+  for (System* s : systemsSnapshot()) s->onInput(*this);
 
   // 3. Start.
   phase_ = Phase::Start;
@@ -391,7 +391,7 @@ void World::runFrame(float realDt) {
   // 4. Update.
   phase_ = Phase::Update;
   forEachLiveBehaviour([](Behaviour& b) { b.update(); });
-  for (System* s : systems_) s->onUpdate(*this);
+  for (System* s : systemsSnapshot()) s->onUpdate(*this);
 
   // 5. Routines.
   phase_ = Phase::Routines;
@@ -400,16 +400,16 @@ void World::runFrame(float realDt) {
   // 6. Late update.
   phase_ = Phase::Late;
   forEachLiveBehaviour([](Behaviour& b) { b.lateUpdate(); });
-  for (System* s : systems_) s->onLateUpdate(*this);
+  for (System* s : systemsSnapshot()) s->onLateUpdate(*this);
 
   // 7. Draw.
   phase_ = Phase::Draw;
-  for (System* s : systems_) s->onDraw(*this);
+  for (System* s : systemsSnapshot()) s->onDraw(*this);
 
   // 8. End of frame.
   phase_ = Phase::EndOfFrame;
   resumeRoutines(true);
-  for (System* s : systems_) s->onEndOfFrame(*this);
+  for (System* s : systemsSnapshot()) s->onEndOfFrame(*this);
 
   // 9. Destruction and scene loads.
   phase_ = Phase::Destroy;

@@ -161,6 +161,9 @@ class World {
   };
 
   void addSystem(std::type_index type, std::unique_ptr<System> system);
+  // A copy to walk: a system created during a phase (world.system<T>() inside a handler) must
+  // not invalidate the walk; it joins from the next phase on.
+  std::vector<System*> systemsSnapshot() const { return systems_; }
   SceneObject& newObject(std::string name, SceneObject* parent, bool isTemplate);
   void registerComponent(Component& c);
   void componentAwake(Component& c);

@@ -62,7 +62,7 @@ TEST(Script, KeysWaitsPrintsAndExpectations) {
                           "print presses frame active:Counter\n"
                           "expect presses 2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\"frame\":8,\"presses\":2,\"frame\":8,\"active:Counter\":true}\n");
+  EXPECT_EQ(r.out, "{\"frame\":7,\"presses\":2,\"frame\":7,\"active:Counter\":true}\n");
   EXPECT_EQ(run(driver, "expect presses 3\n").status, 1);
 }
 

@@ -197,3 +197,22 @@ TEST_F(FrameTest, TimeKeepsScaledAndRealClocks) {
   world.runFrame(-1.0f);  // a clock going backwards counts as no time
   EXPECT_NEAR(world.time().realtime(), 0.2, 1e-6);
 }
+
+TEST_F(FrameTest, ASystemCreatedDuringAPhaseJoinsWithoutDisturbingTheWalk) {
+  struct Late : System {
+    int updates = 0;
+    void onUpdate(World&) override { ++updates; }
+  };
+  struct Maker : System {
+    void onUpdate(World& w) override {
+      // Many new systems in the middle of the walk.
+      w.system<Late>();
+      w.system<Probe>();
+    }
+  };
+  world.system<Maker>();
+  world.runFrame(0.02f);
+  EXPECT_EQ(world.system<Late>().updates, 0);  // joins from the next phase on
+  world.runFrame(0.02f);
+  EXPECT_EQ(world.system<Late>().updates, 1);
+}
