@@ -236,7 +236,7 @@ struct BareScene {
       frameA.setOrigin(btVector3(0, 0, 0));
       frameB.setOrigin(btVector3(kWheelX[k], kWheelY - kFramePosition.y, 0));
       auto joint =
-          std::make_unique<btGeneric6DofSpring2Constraint>(*wheels[k], *frame, frameA, frameB);
+          std::make_unique<btGeneric6DofSpring2Constraint>(*frame, *wheels[k], frameB, frameA);
       joint->setLinearLowerLimit(btVector3(0, -0.1f, 0));
       joint->setLinearUpperLimit(btVector3(0, 0.1f, 0));
       joint->setAngularLowerLimit(btVector3(0, 0, 1));

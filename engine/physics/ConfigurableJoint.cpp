@@ -27,7 +27,9 @@ std::unique_ptr<btTypedConstraint> ConfigurableJoint::createConstraint(btRigidBo
   // Without a connected body the joint holds to the world: Bullet's fixed body at the origin,
   // so frameB is the world frame itself.
   btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
-  return std::make_unique<btGeneric6DofSpring2Constraint>(a, other, frameA, frameB);
+  // Bullet measures the linear axes in its first body's frame. That must be the connected body
+  // (the bike's frame), not this one: a wheel spins, and its suspension axis would spin with it.
+  return std::make_unique<btGeneric6DofSpring2Constraint>(other, a, frameB, frameA);
 }
 
 void ConfigurableJoint::configure(btTypedConstraint& constraint) {
@@ -75,8 +77,9 @@ void ConfigurableJoint::configure(btTypedConstraint& constraint) {
         angLower[i] = angUpper[i] = 0;
         break;
       case JointMotion::Limited:
-        angLower[i] = std::min(lowLimits[i], highLimits[i]) * deg;
-        angUpper[i] = std::max(lowLimits[i], highLimits[i]) * deg;
+        // Bullet sees this body turning relative to the connected one: the limits reversed.
+        angLower[i] = -std::max(lowLimits[i], highLimits[i]) * deg;
+        angUpper[i] = -std::min(lowLimits[i], highLimits[i]) * deg;
         break;
       case JointMotion::Free:
         angLower[i] = 1;

@@ -119,3 +119,36 @@ TEST(Joints, CopiesOfABikeTemplateHoldTheirOwnWheels) {
   EXPECT_NEAR(w.z, 0.0f, 0.01f);
   EXPECT_NEAR(f.position().x, 10.0f, 1.5f);
 }
+
+TEST(Joints, SpinningWheelKeepsItsSuspensionUprightInTheFrame) {
+  World world;
+  RigidBody::Settings k;
+  k.isKinematic = true;
+  SceneObject& frame = makeBox(world, "Body", {0, 5, 0}, k, glm::vec3(1.5f, 0.3f, 0.3f));
+  SceneObject& wheel = world.createObject("RearWheel");
+  wheel.transform().setPosition({-0.7f, 4.4f, 0});
+  wheel.addComponent<CylinderCollider>(0.35f, 0.2f);
+  RigidBody::Settings ws;
+  ws.maxAngularVelocity = 25;
+  ws.angularDrag = 0;
+  auto& body = wheel.addComponent<RigidBody>(ws);
+  // A soft spring, so that the wheel hangs 5 cm low and any turning of the sag would show.
+  ConfigurableJoint::Settings soft = wheelJoint();
+  soft.linearLimitSpring = 200.0f;
+  soft.linearLimitDamper = 20.0f;
+  wheel.addComponent<ConfigurableJoint>(soft).setConnectedBody(frame.getComponent<RigidBody>());
+  runFrames(world, 100);
+  EXPECT_NEAR(wheel.transform().position().y, 4.4f - 9.81f / 200.0f, 0.01f);
+  body.addTorque({0, 0, -10}, ForceMode::Impulse);
+  float lowest = 10, highest = -10;
+  for (int i = 0; i < 200; ++i) {  // about 16 turns
+    body.addTorque({0, 0, -0.2f}, ForceMode::Impulse);
+    world.runFrame(kStep);
+    const glm::vec3 p = wheel.transform().position();
+    ASSERT_NEAR(p.x, -0.7f, 0.005f) << "step " << i;
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+  }
+  EXPECT_LT(body.angularVelocity().z, -20.0f);
+  EXPECT_LT(highest - lowest, 0.01f);  // the sag does not go round with the wheel
+}
