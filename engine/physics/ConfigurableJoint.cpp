@@ -44,8 +44,14 @@ void ConfigurableJoint::configure(btTypedConstraint& constraint) {
         lower[i] = upper[i] = 0;
         break;
       case JointMotion::Limited:
-        lower[i] = -limit;
-        upper[i] = limit;
+        if (limit <= 0 && s.linearLimitSpring > 0) {
+          // A spring with no travel given: a pure spring, not a locked axis.
+          lower[i] = 1;
+          upper[i] = -1;
+        } else {
+          lower[i] = -limit;
+          upper[i] = limit;
+        }
         break;
       case JointMotion::Free:
         lower[i] = 1;  // lower above upper: free

@@ -3,7 +3,8 @@
 // each linear and angular motion is Locked, Limited or Free. The bike's wheels use it: x and z
 // locked, y limited with a spring (the suspension), spin about z free. A limited linear axis
 // stops hard at +-linearLimit; with linearLimitSpring > 0 it also carries a spring of that
-// stiffness and damper that pulls it back to the rest position. Linear motion is measured along
+// stiffness and damper that pulls it back to the rest position (with a spring and a limit of 0
+// the axis is a pure spring without stops). Linear motion is measured along
 // the joint's axes as they sit on the connected body (or in the world), so a spinning wheel's
 // suspension stays upright in the frame. Angular limits are in degrees.
 // Configuration only; the constraint lives in the Joint base.

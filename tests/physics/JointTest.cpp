@@ -152,3 +152,45 @@ TEST(Joints, SpinningWheelKeepsItsSuspensionUprightInTheFrame) {
   EXPECT_LT(body.angularVelocity().z, -20.0f);
   EXPECT_LT(highest - lowest, 0.01f);  // the sag does not go round with the wheel
 }
+
+TEST(Joints, ConfigurableJointLimitsAndSprings) {
+  // A bar hanging from the world at its left end, dropped from level: it swings down about z.
+  struct Case {
+    const char* name;
+    ConfigurableJoint::Settings settings;
+    float minDrop;  // how far the free end falls at least / at most
+    float maxDrop;
+  };
+  ConfigurableJoint::Settings swing;
+  swing.xMotion = swing.yMotion = swing.zMotion = JointMotion::Locked;
+  swing.angularXMotion = swing.angularYMotion = JointMotion::Locked;
+  swing.angularZMotion = JointMotion::Limited;
+  swing.angularZLimit = 30;
+  ConfigurableJoint::Settings locked = swing;
+  locked.angularZMotion = JointMotion::Locked;
+  ConfigurableJoint::Settings free = swing;
+  free.angularZMotion = JointMotion::Free;
+  // Sliding on y only, on a pure spring (limit 0): it settles m g / k below.
+  ConfigurableJoint::Settings spring = locked;
+  spring.yMotion = JointMotion::Limited;
+  spring.linearLimit = 0;
+  spring.linearLimitSpring = 100;
+  spring.linearLimitDamper = 10;
+  const float r = 1.8f;  // anchor to the free end
+  for (const Case& c :
+       {Case{"limited to 30 degrees", swing, r * 0.45f, r * 0.55f},
+        Case{"locked", locked, -0.01f, 0.01f}, Case{"free", free, r * 0.95f, r * 1.05f},
+        Case{"pure spring", spring, 0.0981f - 0.01f, 0.0981f + 0.01f}}) {
+    World world;
+    RigidBody::Settings s;
+    s.mass = 1;
+    s.angularDrag = 2;
+    SceneObject& bar = makeBox(world, "Bar", {1, 0, 0}, s, glm::vec3(2, 0.2f, 0.2f));
+    auto& joint = bar.addComponent<ConfigurableJoint>(c.settings);
+    joint.setAnchor({-0.9f, 0, 0});
+    runFrames(world, 300);
+    const float drop = -bar.transform().transformPoint({0.9f, 0, 0}).y;
+    EXPECT_GT(drop, c.minDrop) << c.name;
+    EXPECT_LT(drop, c.maxDrop) << c.name;
+  }
+}
