@@ -1,16 +1,31 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenery/YardScenery.h"
+#include "content/scenes/SoundRig.h"
+#include "content/screens/TitleScreen.h"
 #include "engine/core/World.h"
+#include "game/CakeFactory.h"
 #include "game/Tags.h"
+#include "menus/TouchZone.h"
+#include "progress/PlayerPrefsData.h"
 
 namespace content {
 
 void buildGameScene(engine::World& world) {
-  // The four objects that the game's behaviours find by tag.
-  world.createObject("GameState").setTag(game::Tags::cake);
-  world.createObject("GameController").setTag(game::Tags::gameController);
-  world.createObject("Sound").setTag(game::Tags::sound);
-  world.createObject("Main Camera").setTag(game::Tags::mainCamera);
+  // The saved progress loads first, on the spot, so that every behaviour of the scene finds the
+  // money and the volume levels in place when it starts.
+  engine::SceneObject& gameState = world.createObject("GameState");
+  gameState.setTag(game::Tags::cake);
+  game::PlayerPrefsData::createOn(gameState);
+  gameState.addComponent<game::CakeFactory>();
+
+  engine::SceneObject& controller = world.createObject("GameController");
+  controller.setTag(game::Tags::gameController);
+  controller.addComponent<game::TouchZone>();
+
+  game::SoundControl& sound = buildSoundRig(world);
+  buildYardScenery(world);
+  buildTitleScreen(world, sound);
 }
 
 }  // namespace content
