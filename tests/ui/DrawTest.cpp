@@ -105,7 +105,7 @@ TEST_F(DrawTest, MessageBubbleRisesFadesAndHidesItself) {
   EXPECT_EQ(b.transform().find("Text")->gameObject().getComponent<Label>()->text,
             "YOU HAVE GOT '200'$.");
   const float y0 = b.transform().localPosition().y;
-  world.time().setTimeScale(0);  // it runs on real time
+  world.time().setTimeScale(0);                   // it runs on real time
   for (int i = 0; i < 48; ++i) frame(1.0f / 60);  // 0.8 s: risen, still opaque
   EXPECT_GT(b.transform().localPosition().y, y0 + 50);
   EXPECT_FLOAT_EQ(b.getComponent<UiRect>()->alpha, 1.0f);
