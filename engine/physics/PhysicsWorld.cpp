@@ -488,6 +488,18 @@ void PhysicsWorld::rebuildBody(RigidBody& b) {
   body->setFriction(material ? material->friction() : 0.6f);
   body->setRestitution(material ? material->bounciness() : 0.0f);
   body->setDamping(0, 0);
+  if (b.continuousCollision() && !b.members_.empty()) {
+    // Sweep a sphere that fits inside the shape whenever a step moves the body further than it.
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * btScalar(0.5);
+    const btScalar r = std::max(btScalar(0.001), half[half.minAxis()]);
+    body->setCcdMotionThreshold(r);
+    body->setCcdSweptSphereRadius(r * btScalar(0.9));
+  } else {
+    body->setCcdMotionThreshold(0);
+    body->setCcdSweptSphereRadius(0);
+  }
   body->setUserPointer(&b);
   body->setUserIndex(Layers::clampLayer(b.gameObject().layer()));
   body->setUserIndex2(flags);

@@ -27,7 +27,11 @@ btEmptyShape& placeholderShape() {
 
 RigidBody::RigidBody() = default;
 RigidBody::RigidBody(const Settings& settings) : settings_(settings) {
+  // Through the setters' rules: a negative drag would speed the body up every step.
   settings_.mass = std::max(settings_.mass, kMinMass);
+  settings_.drag = std::max(0.0f, settings_.drag);
+  settings_.angularDrag = std::max(0.0f, settings_.angularDrag);
+  settings_.maxAngularVelocity = std::max(0.0f, settings_.maxAngularVelocity);
 }
 RigidBody::RigidBody(const RigidBody& other)
     : Component(other),
@@ -92,6 +96,12 @@ void RigidBody::setUseGravity(bool use) {
 void RigidBody::setKinematic(bool kinematic) {
   if (settings_.isKinematic == kinematic) return;
   settings_.isKinematic = kinematic;
+  markRebuild();
+}
+
+void RigidBody::setContinuousCollision(bool sweep) {
+  if (settings_.continuousCollision == sweep) return;
+  settings_.continuousCollision = sweep;
   markRebuild();
 }
 

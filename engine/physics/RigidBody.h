@@ -83,6 +83,9 @@ class RigidBody : public Component {
     bool useGravity = true;
     bool isKinematic = false;
     RigidBodyConstraints constraints = RigidBodyConstraints::None;
+    // Sweep fast motion so that a thin plank cannot be passed through in one step (costs a
+    // little; for small fast bodies such as wheels and barrel fragments).
+    bool continuousCollision = false;
   };
 
   RigidBody();
@@ -106,6 +109,8 @@ class RigidBody : public Component {
   void setUseGravity(bool use);
   bool isKinematic() const { return settings_.isKinematic; }
   void setKinematic(bool kinematic);
+  bool continuousCollision() const { return settings_.continuousCollision; }
+  void setContinuousCollision(bool sweep);
   RigidBodyConstraints constraints() const { return settings_.constraints; }
   // Frozen axes also lose their current velocity.
   void setConstraints(RigidBodyConstraints constraints);

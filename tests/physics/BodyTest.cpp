@@ -228,3 +228,22 @@ TEST(RigidBody, KinematicJumpingFarDoesNotKickWhatItLandsBeside) {
   runFrames(world, 5);
   EXPECT_LT(glm::length(box.getComponent<RigidBody>()->velocity()), 2.0f);
 }
+
+TEST(RigidBody, ContinuousCollisionStopsAFastBallAtAThinPlank) {
+  for (bool sweep : {false, true}) {
+    World world;
+    SceneObject& plank = world.createObject("Plank");
+    plank.transform().setPosition({5, 0, 0});
+    plank.addComponent<BoxCollider>(glm::vec3(0.05f, 4, 4));
+    RigidBody::Settings s = weightless();
+    s.continuousCollision = sweep;
+    SceneObject& ball = makeBall(world, "Ball", {0, 0, 0}, s, 0.1f);
+    runFrames(world, 1);
+    ball.getComponent<RigidBody>()->setVelocity({150, 0, 0});  // 3 m per step
+    runFrames(world, 10);
+    if (sweep)
+      EXPECT_LT(ball.transform().position().x, 5.0f);
+    else
+      EXPECT_GT(ball.transform().position().x, 5.0f);  // why the option exists
+  }
+}
