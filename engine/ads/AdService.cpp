@@ -1,5 +1,6 @@
 #include "engine/ads/AdService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -26,6 +27,12 @@ const glm::vec4 kNight{0.07f, 0.08f, 0.12f, 0.96f};
 const glm::vec4 kRust{0.86f, 0.42f, 0.12f, 1.0f};
 const glm::vec4 kSand{1.0f, 0.86f, 0.45f, 1.0f};
 const glm::vec4 kWhite{1.0f};
+
+std::string countdownText(float secondsLeft) {
+  const float s = std::ceil(secondsLeft);
+  const int whole = s > 0 ? static_cast<int>(std::min(s, 99999.0f)) : 0;  // NaN gives 0
+  return "Reward in " + std::to_string(whole);
+}
 
 SceneObject& widget(World& world, const char* name, SceneObject& parent, glm::vec2 size,
                     glm::vec2 position = {0, 0}) {
@@ -236,7 +243,7 @@ void AdService::showRewardedVideo(std::function<void(bool)> onFinished) {
   videoCallback_ = std::move(onFinished);
   videoLeft_ = std::max(0.0f, settings_.videoSeconds);
   videoProgress_->setValueWithoutNotify(0);
-  videoCountdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(videoLeft_)));
+  videoCountdown_->text = countdownText(videoLeft_);
   videoShownFrame_ = world().time().frameCount();
   video_->setActive(true);
 }
@@ -289,8 +296,7 @@ void AdService::update() {
     videoLeft_ -= world().time().unscaledDeltaTime();
     const float total = std::max(settings_.videoSeconds, 0.001f);
     videoProgress_->setValueWithoutNotify(1.0f - std::max(videoLeft_, 0.0f) / total);
-    videoCountdown_->text =
-        "Reward in " + std::to_string(static_cast<int>(std::ceil(std::max(videoLeft_, 0.0f))));
+    videoCountdown_->text = countdownText(videoLeft_);
     if (videoLeft_ <= 0) finishVideo(true);
   }
 }

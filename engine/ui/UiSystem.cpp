@@ -38,6 +38,14 @@ bool isMouse(int pointerId) {
   return pointerId == 0;
 }
 
+// Whole pixels from a size in units, kept in a range the text code can take (NaN gives lo).
+int pixels(float units, float ppu, int lo, int hi) {
+  const float v = units * ppu;
+  if (!(v > static_cast<float>(lo))) return lo;
+  if (v >= static_cast<float>(hi)) return hi;
+  return static_cast<int>(std::lround(v));
+}
+
 // Fraction of the bar's length at a point in canvas units.
 float barFraction(BarDirection dir, const UiFrame& f, glm::vec2 p) {
   const glm::vec2 lo = f.min();
@@ -443,15 +451,15 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
   const glm::vec2 scale = glm::abs(f.scale);
   if (scale.x <= 0 || scale.y <= 0) return;
   TextStyle style;
-  style.pixelSize = std::max(1, static_cast<int>(std::lround(l.fontSize * ppu)));
+  style.pixelSize = pixels(l.fontSize, ppu, 1, 1024);
   style.bold = l.bold;
   style.color = toBytes(l.color);
-  style.outline = l.outline > 0 ? std::max(1, static_cast<int>(std::lround(l.outline * ppu))) : 0;
+  style.outline = l.outline > 0 ? pixels(l.outline, ppu, 1, 64) : 0;
   style.outlineColor = toBytes(l.outlineColor);
   // Rasterised at the canvas's pixel size; a scaled label stretches that picture rather than
   // rasterising again on every step of a tween.
   const glm::vec2 boxUnits = f.localMax - f.localMin;
-  if (l.wrap && boxUnits.x > 0) style.wrapWidth = std::max(1, static_cast<int>(boxUnits.x * ppu));
+  if (l.wrap && boxUnits.x > 0) style.wrapWidth = pixels(boxUnits.x, ppu, 1, 16384);
   Label::Cache& cache = l.cache();
   const TextStyle& was = cache.style;
   const bool same = cache.texture && cache.text == l.text && was.pixelSize == style.pixelSize &&
