@@ -178,4 +178,18 @@ TEST_F(ButtonTest, ACopiedButtonKeepsItsHandlersButNotItsPresses) {
   EXPECT_EQ(throttleLog.press, 2);  // the copy calls what the original was bound to
 }
 
+TEST_F(ButtonTest, AButtonFreedWhileHeldIsForgottenSafely) {
+  pointer(1, PointerPhase::Down, px({450, -200}));
+  pointer(0, PointerPhase::Move, px({-450, -200}));  // the mouse hovers the other one
+  frame();
+  world.destroy(*throttle);
+  world.destroy(*lean);
+  frame();
+  pointer(1, PointerPhase::Up, px({450, -200}));
+  pointer(0, PointerPhase::Move, px({0, 0}));
+  frame();
+  EXPECT_EQ(throttleLog.release, 0);  // it is gone: nothing to call
+  EXPECT_EQ(leanLog.hoverOut, 0);
+}
+
 }  // namespace

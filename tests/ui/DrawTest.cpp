@@ -55,6 +55,15 @@ TEST_F(DrawTest, CanvasesDrawInDepthOrderAndSkipHiddenOrDisabledWidgets) {
   EXPECT_EQ(q[0].color, glm::vec4(0, 1, 0, 1));
 }
 
+TEST_F(DrawTest, ACanvasInsideAnotherIsDrawnOnceAsPartOfIt) {
+  SceneObject& inner = widget("Inner", {100, 0}, {200, 200});
+  inner.addComponent<UiRoot>(50);
+  widget("Icon", {0, 0}, {20, 20}, &inner).addComponent<Sprite>();
+  auto q = drawn();
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q[0].min, glm::vec2(640 + 100 - 10, 350));  // laid out inside the outer canvas
+}
+
 TEST_F(DrawTest, AlphaFadesEverythingBelowAndBarsFillToTheirValue) {
   SceneObject& group = widget("Group", {0, 0}, {400, 100});
   group.getComponent<UiRect>()->alpha = 0.5f;
