@@ -590,7 +590,8 @@ void PhysicsWorld::syncFromScene() {
       const uint64_t version = c->transform().hierarchyVersion();
       if (version != c->syncedVersion_) {
         c->syncedVersion_ = version;
-        if (c->transform().lossyScale() != c->shapeScale_) {
+        // Moved under a body (reparented) or rescaled: bind afresh.
+        if (c->transform().lossyScale() != c->shapeScale_ || findOwner(*c)) {
           c->rebind_ = true;
           dirty_ = true;
           continue;
@@ -601,8 +602,11 @@ void PhysicsWorld::syncFromScene() {
     } else {
       const uint64_t version = chainVersion(c->transform(), &owner->transform());
       if (version != c->syncedVersion_) {
-        // Moved relative to its body: a new local pose (and maybe a new scale).
-        if (c->transform().lossyScale() != c->shapeScale_ || c->childIndex_ < 0) {
+        // Moved relative to its body: a new local pose (and maybe a new scale, or another body
+        // if it was moved to another part of the scene).
+        const bool directShape = !c->object_ && c->childIndex_ < 0;
+        if (directShape || c->transform().lossyScale() != c->shapeScale_ ||
+            findOwner(*c) != owner) {
           c->rebind_ = true;
           dirty_ = true;
           continue;

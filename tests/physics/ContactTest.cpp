@@ -208,3 +208,35 @@ TEST(Contacts, HandlersThatDeactivateOrDestroyDoNotReachStaleTargets) {
   EXPECT_EQ(world.find("Bomb"), nullptr);
   EXPECT_EQ(world.find("Crate"), nullptr);
 }
+
+TEST(Contacts, ColliderReparentedBetweenBodiesAndTheSceneFollows) {
+  World world;
+  auto& physics = world.system<PhysicsWorld>();
+  SceneObject& cart = makeBox(world, "Cart", {0, 0, 0}, weightless());
+  SceneObject& loose = world.createObject("Plate");
+  loose.transform().setPosition({10, 0, 0});
+  auto& plate = loose.addComponent<BoxCollider>(glm::vec3(1.0f));
+  runFrames(world, 1);
+  EXPECT_EQ(plate.attachedRigidbody(), nullptr);
+
+  // Put on the cart: it rides with it.
+  loose.transform().setParent(&cart.transform());
+  loose.transform().setLocalPosition({0, 2, 0});
+  runFrames(world, 1);
+  EXPECT_EQ(plate.attachedRigidbody(), cart.getComponent<RigidBody>());
+  cart.getComponent<RigidBody>()->setVelocity({5, 0, 0});
+  runFrames(world, 10);
+  auto hit = physics.raycast({1, 5, 0}, {0, -1, 0}, 10.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &plate);
+  EXPECT_NEAR(hit->point.y, 2.5f, 1e-3f);
+
+  // Taken off again: a static collider where it was put down.
+  loose.transform().setParent(nullptr);
+  loose.transform().setPosition({-10, 0, 0});
+  runFrames(world, 1);
+  EXPECT_EQ(plate.attachedRigidbody(), nullptr);
+  hit = physics.raycast({-10, 5, 0}, {0, -1, 0}, 10.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &plate);
+}
