@@ -88,13 +88,17 @@ bool HeadlessDriver::press(std::string_view path, int pointerId) {
   auto at = locate(path);
   if (!at) return false;
   pointer(pointerId, PointerPhase::Down, *at);
+  pressedAt_[pointerId] = *at;
   return true;
 }
 
 bool HeadlessDriver::release(std::string_view path, int pointerId) {
   auto at = locate(path);
+  auto down = pressedAt_.find(pointerId);
+  if (!at && down != pressedAt_.end() && world_.find(path)) at = down->second;
   if (!at) return false;
   pointer(pointerId, PointerPhase::Up, *at);
+  if (down != pressedAt_.end()) pressedAt_.erase(down);
   return true;
 }
 

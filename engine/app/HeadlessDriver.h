@@ -3,6 +3,7 @@
 // fixed frame time, inject keys, axes and pointers, press on-screen controls by object path, and
 // read objects and named values.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ class HeadlessDriver {
   void pointer(int id, PointerPhase phase, glm::vec2 position);
 
   // On-screen controls by object path; false when the object or its place on screen is unknown.
+  // A release of a control hidden since its press lifts the finger where it went down.
   bool press(std::string_view path, int pointerId = 100);
   bool release(std::string_view path, int pointerId = 100);
   // Press, one frame, release, one frame.
@@ -57,6 +59,7 @@ class HeadlessDriver {
   World& world_;
   float frameTime_;
   ControlLocator locator_;
+  std::map<int, glm::vec2> pressedAt_;  // pointer id -> where a press put it down
 };
 
 }  // namespace engine

@@ -126,3 +126,18 @@ TEST(Executable, HelpAndBadOptions) {
   EXPECT_EQ(exitOf("--no-such-option"), 2);
   EXPECT_EQ(exitOf("--script x.txt"), 2);  // scripts run headless only
 }
+
+TEST(Script, ReleasingAControlHiddenSinceItsPressLiftsTheFinger) {
+  World world;
+  SceneObject& button = world.createObject("Brake");
+  HeadlessDriver driver(world);
+  driver.setControlLocator([](const SceneObject& o) -> std::optional<glm::vec2> {
+    if (!o.activeInHierarchy()) return std::nullopt;  // hidden controls have no place on screen
+    return glm::vec2(200, 680);
+  });
+  EXPECT_EQ(run(driver, "press Brake\nwait frames 1\n").status, 0);
+  button.setActive(false);
+  EXPECT_EQ(run(driver, "release Brake\nwait frames 1\n").status, 0);
+  EXPECT_TRUE(world.input().pointersDown().empty());
+  EXPECT_EQ(run(driver, "release Brake\n").status, 2);  // nothing left to release
+}
