@@ -20,19 +20,36 @@ SceneObject& makeTriggerVolume(World& world, const std::string& name, glm::vec3 
 
 }  // namespace
 
+namespace {
+
+// Notes where its object was when it entered a trigger.
+class EnterSpot : public Behaviour {
+ public:
+  ENGINE_CLONEABLE(EnterSpot)
+  glm::vec3 at{0.0f};
+  void onTriggerEnter(Collider&) override { at = transform().position(); }
+};
+
+}  // namespace
+
 TEST(Contacts, BodyPassingThroughATriggerEntersAndLeavesExactlyOnce) {
   World world;
   SceneObject& volume = makeTriggerVolume(world, "Volume", {5, 0, 0});
-  volume.transform().setEulerAngles({0, 0, 45});  // turned: its box is not its shape
+  volume.transform().setEulerAngles({0, 0, 45});  // a diamond: its box is not its shape
   auto& volumeLog = volume.addComponent<ContactLog>();
-  SceneObject& ball = makeBall(world, "Ball", {0, 0, 0}, weightless());
+  SceneObject& ball = makeBall(world, "Ball", {0, 1.2f, 0}, weightless());
   auto& ballLog = ball.addComponent<ContactLog>();
+  auto& spot = ball.addComponent<EnterSpot>();
   runFrames(world, 1);
   ball.getComponent<RigidBody>()->setVelocity({4, 0, 0});
   runFrames(world, 150);  // 12 m: through and well past
 
   EXPECT_EQ(volumeLog.events, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));
   EXPECT_EQ(ballLog.events, (std::vector<std::string>{"enter:Volume", "exit:Volume"}));
+  // The ball touches the diamond's sloping edge near x = 4.08; the diamond's bounding box it
+  // would have met at x = 3.09.
+  EXPECT_GT(spot.at.x, 3.95f);
+  EXPECT_LT(spot.at.x, 4.2f);
   // It passed through: triggers do not push.
   EXPECT_NEAR(ball.getComponent<RigidBody>()->velocity().x, 4.0f, 1e-4f);
   EXPECT_EQ(world.system<PhysicsWorld>().contactCount(), 0u);
