@@ -24,8 +24,7 @@ failed=0
 step="set-up"
 
 # The sanitizers' settings, exported for the builds too: test discovery runs each sanitized test
-# program once while building. Mesa and D-Bus keep a few allocations until exit; the suppressions
-# name only such libraries.
+# program once while building. The suppressions name only libraries outside the game.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$TY_SCRIPTS/lsan.supp:print_suppressions=0"
@@ -121,17 +120,21 @@ fi
 
 build "Sanitizer" "$TY_BUILD/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTY_SANITIZE=ON \
   -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=OFF
-ctest_sanitize=(ctest --test-dir "$TY_BUILD/sanitize" --output-on-failure -j"$jobs" --timeout "$timeout")
-run_tests "sanitize" "${no_display[@]}" -- "${ctest_sanitize[@]}" --no-tests=error \
-  -LE "$render_labels"
-if [[ "$(count_tests "$TY_BUILD/sanitize" -L "$render_labels")" -gt 0 ]]; then
-  # The GL driver is unloaded before the leak check, and its allocations then show no library to
-  # match a suppression against unless every allocation records its full call stack. That costs
-  # about ten times the run time, so only the rendered tests pay it.
-  run_tests "sanitize render" "${no_display[@]}" \
-    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" -- "${ctest_sanitize[@]}" \
-    -L "$render_labels"
+
+# Mesa unloads its GL driver when a test closes its window, and the leak check at exit then finds
+# the driver's own start-up allocations with nothing left pointing at them. Loaded up front, the
+# driver is never unloaded, its allocations stay reachable and every test may draw, whatever its
+# folder. (Recording full call stacks instead, to match suppressions, deadlocks in the driver's
+# shader compiler.) ASan has to be told that a library ahead of it in the load order is intended.
+sanitize_env=("${no_display[@]}")
+gl_driver="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
+if [[ -f "$gl_driver" ]]; then
+  sanitize_env+=(LD_PRELOAD="$gl_driver" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0")
+else
+  echo "note: $gl_driver not found; rendered tests may report the GL driver's allocations" >&2
 fi
+run_tests "sanitize" "${sanitize_env[@]}" -- ctest --test-dir "$TY_BUILD/sanitize" \
+  --output-on-failure -j"$jobs" --timeout "$timeout" --no-tests=error
 
 print_summary
 if [[ $failed -ne 0 ]]; then
