@@ -15,7 +15,8 @@
 //   drag:        v <- v * max(0, 1 - drag * dt) each step, before forces are integrated;
 //   angular drag: w <- w * max(0, 1 - angularDrag * dt) likewise;
 //   |w| is clamped to maxAngularVelocity (default 7 rad/s) after the solver, before the pose
-//   moves, so the limit holds for the pose and for what angularVelocity() reports.
+//   moves, so the limit holds for the pose and for what angularVelocity() reports after a step
+//   (an impulse between steps shows unclamped until the next one).
 // The centre of mass is the object's origin unless setCenterOfMass() says otherwise; the inertia
 // comes from the collider shapes (a compound uses its bounding box) unless setInertiaTensor().
 // Bodies never fall asleep: the game drives them every step.
