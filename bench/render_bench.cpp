@@ -54,12 +54,12 @@ Image stripes(glm::u8vec4 a, glm::u8vec4 b, int n) {
 
 void buildScene(World& w) {
   SceneObject& cam = w.createObject("Main Camera");
-  cam.transform().setPosition({18, 6.5f, -26});
-  cam.transform().lookAt({26, 1.5f, 0});
+  cam.transform().setPosition({16, 4.5f, -17});
+  cam.transform().lookAt({25, 1.0f, 4});
   cam.addComponent<Camera>().fieldOfView = 50;
 
   SceneObject& sun = w.createObject("Sun");
-  sun.transform().lookAt(glm::vec3(0.45f, -1.0f, 0.6f));
+  sun.transform().lookAt(glm::vec3(0.9f, -1.0f, 0.35f));
   sun.addComponent<Light>();
   w.createObject("Air").addComponent<RenderSettings>();
 
@@ -130,6 +130,7 @@ void buildScene(World& w) {
     o.transform().setPosition({22.0f + i * 3.5f, 0.2f, 1.5f});
     ParticleSettings s = ParticlePresets::fireworks(colors[i]);
     s.rate = 150;
+    s.size = {0.25f, 0.4f};
     s.maxParticles = 200;
     o.addComponent<ParticleSystem>(s);
   }
