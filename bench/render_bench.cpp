@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
   // Let the particle systems fill up before measuring.
   for (int i = 0; i < 120; ++i) world->runFrame(1.0f / 60.0f);
 
-  double cpuSum = 0, frameSum = 0, cpuMax = 0;
+  double cpuSum = 0, frameSum = 0, cpuMax = 0, prepSum = 0;
   long drawSum = 0, shadowSum = 0, meshSum = 0, particleSum = 0;
   for (int i = 0; i < frames; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const RenderStats& st = r.stats();
     cpuSum += st.cpuMilliseconds;
+    prepSum += st.prepareMilliseconds;
     cpuMax = std::max(cpuMax, st.cpuMilliseconds);
     frameSum += ms;
     drawSum += st.drawCalls;
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
       meshRenderers, world->system<ParticleRunner>().liveParticles(), labels.textures.size(),
       r.options().samples, frames);
   std::printf("renderer CPU ms/frame: %.3f (max %.3f)\n", cpuSum / frames, cpuMax);
+  std::printf("  of which culling, sorting and batching: %.3f\n", prepSum / frames);
   std::printf("whole frame ms (update, draw, present): %.3f\n", frameSum / frames);
   std::printf(
       "draw calls/frame: %.1f (shadow pass %.1f), meshes drawn/frame %.1f, particles %.1f\n",

@@ -76,6 +76,11 @@ struct DrawItem {
   bool transparent = false;
 };
 
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
 const Material& defaultMaterial() {
   static const Material m(glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), "Default");
   return m;
@@ -619,6 +624,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.0f);
 
   // ---- gather what this camera sees ----
+  auto prepStart = Clock::now();
   items.clear();
   for (MeshRenderer* mr : reg.meshRenderers) {
     if (!mr->mesh || !mr->isActiveAndEnabled()) continue;
@@ -721,6 +727,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     instanceData.push_back(it.instance);
     ++drawRanges.back().count;
   }
+  stats->prepareMilliseconds += msSince(prepStart);
   uploadInstances(instanceData);
 
   // Find the shared_ptr of each mesh for its GPU copy (items hold raw pointers).
@@ -850,6 +857,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   drawSky();
 
   // ---- glows and particles: camera-facing sprites from one sheet ----
+  prepStart = Clock::now();
   sprites.clear();
   std::size_t alphaCount = 0;
   std::vector<std::pair<float, SpriteInstance>> alphaSprites;
@@ -891,6 +899,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   for (auto& [d, s] : alphaSprites) sprites.push_back(s);
   alphaCount = sprites.size();
   sprites.insert(sprites.end(), additive.begin(), additive.end());
+  stats->prepareMilliseconds += msSince(prepStart);
   if (!sprites.empty()) {
     glBindVertexArray(spriteVao);
     glBindBuffer(GL_ARRAY_BUFFER, spriteInstanceVbo);
@@ -962,6 +971,10 @@ void Renderer::removeOverlay(Overlay* overlay) {
 }
 
 void Renderer::onDraw(World& world) {
+  if (!drawing_) {
+    stats_ = RenderStats{};
+    return;
+  }
   const auto started = std::chrono::steady_clock::now();
   stats_ = RenderStats{};
   Impl& g = *impl_;

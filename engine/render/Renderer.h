@@ -40,6 +40,9 @@ struct RenderStats {
   int camerasDrawn = 0;
   // CPU time spent in onDraw (building batches and issuing GL calls), milliseconds.
   double cpuMilliseconds = 0;
+  // Of which the renderer's own work on the CPU (culling, sorting, batching, filling buffers),
+  // without the time the GL driver takes; with a software driver the rest is rasterising.
+  double prepareMilliseconds = 0;
 };
 
 class Renderer : public System {
@@ -52,6 +55,10 @@ class Renderer : public System {
   // After the game's systems: draws what the late phase left.
   int order() const override { return 1000; }
   void onDraw(World& world) override;
+
+  // Off: onDraw does nothing (the window is minimised); the last frame stays readable.
+  void setDrawingEnabled(bool on) { drawing_ = on; }
+  bool drawingEnabled() const { return drawing_; }
 
   void addOverlay(Overlay* overlay);
   void removeOverlay(Overlay* overlay);
@@ -75,6 +82,7 @@ class Renderer : public System {
   RendererOptions options_;
   RenderStats stats_;
   std::vector<Overlay*> overlays_;
+  bool drawing_ = true;
 };
 
 // Runs `frames` frames of the world (fixed 1/60 s each), then writes the last one as a PNG.

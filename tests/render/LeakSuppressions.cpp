@@ -26,6 +26,5 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libglapi\n"
          "leak:libX11\n"
          "leak:libxcb\n"
-         "leak:libdbus\n"
-         "leak:libSDL2\n";
+         "leak:libdbus\n";
 }

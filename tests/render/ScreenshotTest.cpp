@@ -40,6 +40,20 @@ TEST_F(Screenshot, WritesTheLastFrameAsAnOpaquePng) {
   std::remove(path.c_str());
 }
 
+TEST_F(Screenshot, MinimisedWindowDrawsNothingButKeepsTheLastFrame) {
+  Camera& cam = world->createObject("Camera").addComponent<Camera>();
+  cam.clearMode = ClearMode::SolidColor;
+  cam.clearColor = {1, 0, 0, 1};
+  EXPECT_EQ(frames(1).at(5, 5).r, 255);
+  renderer->setDrawingEnabled(false);
+  cam.clearColor = {0, 0, 1, 1};
+  const Image img = frames(1);
+  EXPECT_EQ(img.at(5, 5).r, 255);
+  EXPECT_EQ(renderer->stats().drawCalls, 0);
+  renderer->setDrawingEnabled(true);
+  EXPECT_EQ(frames(1).at(5, 5).b, 255);
+}
+
 TEST_F(Screenshot, FrameFollowsTheScreenSize) {
   world->createObject("Camera").addComponent<Camera>();
   frames(1);
