@@ -37,6 +37,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   // Controllers keep working while the window is in the background (tests, second monitor).
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
+  if (!options.offscreen && !hasDisplayHint()) {
+    // Nothing to show a window on (no X or Wayland display, no driver asked for).
+    error = "cannot open a window: no display found; run with --headless, or under xvfb-run";
+    return nullptr;
+  }
   std::unique_ptr<Window> w(new Window());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = hasDisplayHint()
@@ -45,12 +50,20 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   w->videoInitialised_ = true;
+  // With no display SDL falls back to its offscreen driver by itself: a window nobody can see.
+  // Only a picture run or an explicit SDL_VIDEODRIVER asks for that.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && !hasDisplayHint() && (driver == "offscreen" || driver == "dummy")) {
+    error = "cannot open a window: no display found; run with --headless, or under xvfb-run";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     logWarning(std::string("gamepads unavailable: ") + SDL_GetError());
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -70,13 +83,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   w->fullscreen_ = options.fullscreen;
   w->glContext_ = SDL_GL_CreateContext(w->window_);
   if (!w->glContext_) {
-    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    error = std::string("cannot create an OpenGL ") + (options.gles ? "ES 3.0" : "3.3") +
+            " context: " + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->glContext_);
-  if (epoxy_gl_version() < 33) {
-    error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version() / 10) + "." +
-            std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3";
+  const int needed = options.gles ? 30 : 33;
+  if (epoxy_gl_version() < needed || epoxy_is_desktop_gl() == options.gles) {
+    error = std::string("the OpenGL driver offers ") + (epoxy_is_desktop_gl() ? "" : "ES ") +
+            std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
+            (options.gles ? "; the game needs OpenGL ES 3.0" : "; the game needs OpenGL 3.3");
     return nullptr;
   }
   // Adaptive vsync where the driver has it, plain vsync otherwise.
@@ -182,11 +198,9 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
         case SDL_WINDOWEVENT_CLOSE:
           return false;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
           minimized_ = true;
           break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
           minimized_ = false;
           break;
@@ -275,8 +289,8 @@ bool Window::pumpEvents(Input& input, ScreenSize& screen) {
   SDL_Event e;
   while (SDL_PollEvent(&e))
     if (!handleEvent(e, input)) open = false;
-  const Uint32 flags = SDL_GetWindowFlags(window_);
-  if (flags & SDL_WINDOW_MINIMIZED) minimized_ = true;
+  // The window's own state is the truth; a hidden window (picture runs) still draws.
+  minimized_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
   const glm::ivec2 ds = drawableSize();
   if (ds.x > 0 && ds.y > 0) {
     screen.width = ds.x;
