@@ -1,6 +1,7 @@
 // Scripted headless runs: the script language and the executable's headless mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -140,4 +141,18 @@ TEST(Script, ReleasingAControlHiddenSinceItsPressLiftsTheFinger) {
   EXPECT_EQ(run(driver, "release Brake\nwait frames 1\n").status, 0);
   EXPECT_TRUE(world.input().pointersDown().empty());
   EXPECT_EQ(run(driver, "release Brake\n").status, 2);  // nothing left to release
+}
+
+TEST(Executable, WithoutADisplayItSaysSoInOneLine) {
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                          std::string(TY_GAME_EXECUTABLE) + " --frames 1 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  EXPECT_EQ(WEXITSTATUS(pclose(p)), 2);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+  EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
 }
