@@ -91,7 +91,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   const int needed = options.gles ? 30 : 33;
   if (epoxy_gl_version() < needed || epoxy_is_desktop_gl() == options.gles) {
     error = std::string("the OpenGL driver offers ") + (epoxy_is_desktop_gl() ? "" : "ES ") +
-            std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
+            std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10) +
             (options.gles ? "; the game needs OpenGL ES 3.0" : "; the game needs OpenGL 3.3");
     return nullptr;
   }

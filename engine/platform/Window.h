@@ -32,6 +32,9 @@ struct WindowOptions {
   // Opens no window on screen: SDL's offscreen video driver with GL through EGL. Used by tests and
   // picture runs when there is no display at all.
   bool offscreen = false;
+  // An OpenGL ES 3.0 context instead of desktop OpenGL 3.3 core (the mobile path; the renderer's
+  // shaders are written for both).
+  bool gles = false;
 };
 
 class Window {

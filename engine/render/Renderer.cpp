@@ -249,7 +249,8 @@ struct Renderer::Impl {
     glGenFramebuffers(1, &shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);  // also in OpenGL ES 3.0, unlike glDrawBuffer
     glReadBuffer(GL_NONE);
   }
 
@@ -424,11 +425,15 @@ struct Renderer::Impl {
   }
 
   bool init(std::string& error, const RendererOptions& options) {
-    if (!meshShader.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
-        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error) ||
-        !overlayShader.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error))
+    const bool es = !epoxy_is_desktop_gl();
+    if (!meshShader.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error, es) ||
+        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
+                            es) ||
+        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es) ||
+        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error,
+                            es) ||
+        !overlayShader.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error,
+                             es))
       return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -943,8 +948,8 @@ Renderer::Renderer(RendererOptions options) : impl_(std::make_unique<Impl>()), o
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions options) {
-  if (epoxy_gl_version() < 33) {
-    error = "renderer: no OpenGL 3.3 context is current";
+  if (epoxy_gl_version() < (epoxy_is_desktop_gl() ? 33 : 30)) {
+    error = "renderer: no OpenGL 3.3 or OpenGL ES 3.0 context is current";
     return nullptr;
   }
   std::unique_ptr<Renderer> r(new Renderer(options));

@@ -22,12 +22,14 @@ class GlTest : public ::testing::Test {
     o.height = height;
     o.hidden = true;
     o.vsync = false;
+    o.gles = gles;
     std::string error;
     window = engine::Window::open(o, error);
     if (!window) {
       o.offscreen = true;
       window = engine::Window::open(o, error);
     }
+    if (!window && gles) GTEST_SKIP() << "no OpenGL ES 3.0 here: " << error;
     ASSERT_TRUE(window) << error;
     world = std::make_unique<engine::World>();
     world->setHeadless(false);
@@ -52,6 +54,7 @@ class GlTest : public ::testing::Test {
   int width = 320;
   int height = 180;
   int samples = 1;
+  bool gles = false;
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::World> world;
   engine::Renderer* renderer = nullptr;

@@ -53,7 +53,32 @@ SceneObject& addBox(World& w, glm::vec3 pos, glm::vec3 scale, glm::vec4 color) {
 
 using SmokeTest = testgl::GlTest;
 
+// The same scene through an OpenGL ES 3.0 context (the mobile path), with multisampling.
+class SmokeTestEs : public testgl::GlTest {
+ protected:
+  void SetUp() override {
+    gles = true;
+    samples = 4;
+    GlTest::SetUp();
+  }
+};
+
+void checkSmokeScene(World& world, Renderer& renderer, const std::string& png);
+
 TEST_F(SmokeTest, LitBoxParticleBurstAndLabelShowWhereExpected) {
+  checkSmokeScene(*world, *renderer, "render_smoke.png");
+}
+
+TEST_F(SmokeTestEs, LitBoxParticleBurstAndLabelShowWhereExpected) {
+  EXPECT_NE(renderer->contextDescription().find("OpenGL ES"), std::string::npos)
+      << renderer->contextDescription();
+  checkSmokeScene(*world, *renderer, "render_smoke_es.png");
+}
+
+void checkSmokeScene(World& w, Renderer& r, const std::string& png) {
+  World* world = &w;
+  Renderer* renderer = &r;
+  const int width = 320, height = 180;
   addCamera(*world, {0, 0, -6});
   addSun(*world);
   addBox(*world, {0, 0, 0}, glm::vec3(1.6f), {0.85f, 0.12f, 0.1f, 1.0f});
@@ -73,10 +98,11 @@ TEST_F(SmokeTest, LitBoxParticleBurstAndLabelShowWhereExpected) {
   LabelOverlay overlay(label, {250, 8});
   renderer->addOverlay(&overlay);
 
-  const Image img = frames(6);
+  for (int i = 0; i < 6; ++i) world->runFrame(1.0f / 60.0f);
+  const Image img = renderer->readPixels();
   ASSERT_EQ(img.width(), width);
   ASSERT_EQ(img.height(), height);
-  img.savePng(std::string(TY_TEST_BINARY_DIR) + "/render_smoke.png");
+  img.savePng(std::string(TY_TEST_BINARY_DIR) + "/" + png);
 
   // The box in the middle: red, lit.
   const glm::vec4 box = img.average(150, 80, 20, 20);
