@@ -84,20 +84,25 @@ TEST(StoreFormat, IntsAndFloatsRoundTripBitExactly) {
                           negativeNan};
   const int32_t ints[] = {0, 1, -1, std::numeric_limits<int32_t>::max(),
                           std::numeric_limits<int32_t>::min()};
+  // Appending (not "f" + to_string) keeps g++ 12 from a false -Wrestrict alarm.
+  auto key = [](char kind, size_t i) {
+    std::string k(1, kind);
+    k += std::to_string(i);
+    return k;
+  };
   StoreEntries entries;
-  for (size_t i = 0; i < std::size(floats); ++i)
-    entries.emplace("f" + std::to_string(i), floats[i]);
-  for (size_t i = 0; i < std::size(ints); ++i) entries.emplace("i" + std::to_string(i), ints[i]);
+  for (size_t i = 0; i < std::size(floats); ++i) entries.emplace(key('f', i), floats[i]);
+  for (size_t i = 0; i < std::size(ints); ++i) entries.emplace(key('i', i), ints[i]);
 
   StoreEntries back = decodeOk(StoreFormat::encode(entries));
   ASSERT_EQ(back.size(), entries.size());
   for (size_t i = 0; i < std::size(floats); ++i) {
-    const auto& value = back.at("f" + std::to_string(i));
+    const auto& value = back.at(key('f', i));
     ASSERT_TRUE(std::holds_alternative<float>(value)) << i;
     EXPECT_EQ(bitsOf(std::get<float>(value)), bitsOf(floats[i])) << "float #" << i;
   }
   for (size_t i = 0; i < std::size(ints); ++i) {
-    EXPECT_EQ(back.at("i" + std::to_string(i)), engine::StoreValue(ints[i]));
+    EXPECT_EQ(back.at(key('i', i)), engine::StoreValue(ints[i]));
   }
 }
 
