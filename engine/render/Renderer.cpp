@@ -70,6 +70,8 @@ struct BatchKey {
 
 struct DrawItem {
   BatchKey key;
+  // The material's own handle, so the GPU copy can tell when the texture is gone.
+  const std::shared_ptr<Texture>* texture = nullptr;
   MeshInstance instance;
   float depth = 0;  // along the view, for sorting see-through items
   bool castShadows = true;
@@ -640,6 +642,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     const glm::mat4 model = mr->transform().localToWorldMatrix();
     DrawItem item;
     item.key = {&mesh, mat.texture.get(), mat.uvScale, mat.doubleSided};
+    item.texture = mat.texture ? &mat.texture : nullptr;
     item.castShadows = mr->castShadows && !mat.unlit;
     item.transparent = mat.transparent || mat.color.a < 0.999f;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -850,8 +853,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     }
     GpuMesh* g = gpu[r.mesh];
     // The item holds a raw texture pointer; its material keeps the texture alive this frame.
-    glBindTexture(GL_TEXTURE_2D,
-                  it.key.texture ? gpuTexture(*it.key.texture) : gpuTexture(*Texture::white()));
+    glBindTexture(GL_TEXTURE_2D, it.texture ? gpuTexture(*it.texture) : gpuTexture(*Texture::white()));
     meshShader.set("uUvScale", it.key.uvScale);
     glBindVertexArray(g->vao);
     pointInstances(r.first);

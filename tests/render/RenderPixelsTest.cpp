@@ -182,6 +182,11 @@ TEST_F(Pixels, SwappingASharedMaterialsTextureChangesEveryRendererUsingIt) {
     const glm::vec4 c = img.average(static_cast<int>(p.x) - 2, static_cast<int>(p.y) - 2, 5, 5);
     EXPECT_GT(c.g, c.r + 100) << c.r << "," << c.g;
   }
+  // An unchanged texture is uploaded once, not again every few seconds.
+  for (int i = 0; i < 150; ++i) {
+    world->runFrame(1.0f / 60.0f);
+    ASSERT_EQ(renderer->stats().textureUploads, 0) << "frame " << i;
+  }
   // Editing the picture in place shows after markChanged().
   shared->texture->editImage().fill({20, 20, 230, 255});
   shared->texture->markChanged();
