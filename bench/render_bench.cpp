@@ -173,6 +173,10 @@ int main(int argc, char** argv) {
   std::string error;
   auto window = Window::open(wo, error);
   if (!window) {
+    wo.offscreen = true;  // no display: draw off screen through EGL
+    window = Window::open(wo, error);
+  }
+  if (!window) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

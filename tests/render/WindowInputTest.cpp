@@ -2,6 +2,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "GlFixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlKeyMap.h"
@@ -148,4 +152,36 @@ TEST_F(WindowInput, LosingFocusReleasesHeldKeys) {
   EXPECT_FALSE(in.key(Key::Up));
 }
 
+// Clears an environment variable for the life of the object.
+class WithoutEnv {
+ public:
+  explicit WithoutEnv(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v;
+    unsetenv(name);
+  }
+  ~WithoutEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(WindowOpen, WithNoDisplayTheReasonIsOneLineSuggestingHeadlessOrXvfb) {
+  WithoutEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  EXPECT_FALSE(window);
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  // Asking for an offscreen window by name still gets one (pictures, tests).
+  WindowOptions offscreen;
+  offscreen.offscreen = true;
+  offscreen.hidden = true;
+  window = Window::open(offscreen, error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_EQ(window->videoDriver(), "offscreen");
+}
 }  // namespace
