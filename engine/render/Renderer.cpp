@@ -853,7 +853,8 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     }
     GpuMesh* g = gpu[r.mesh];
     // The item holds a raw texture pointer; its material keeps the texture alive this frame.
-    glBindTexture(GL_TEXTURE_2D, it.texture ? gpuTexture(*it.texture) : gpuTexture(*Texture::white()));
+    glBindTexture(GL_TEXTURE_2D,
+                  it.texture ? gpuTexture(*it.texture) : gpuTexture(*Texture::white()));
     meshShader.set("uUvScale", it.key.uvScale);
     glBindVertexArray(g->vao);
     pointInstances(r.first);
@@ -895,6 +896,8 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   }
   for (Glow* g : reg.glows) {
     if (!g->isActiveAndEnabled() || !g->isOn()) continue;
+    const int layer = g->gameObject().layer();
+    if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
     const glm::vec3 pos = g->transform().position();
     additive.push_back({glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
                         SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),

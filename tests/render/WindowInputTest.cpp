@@ -139,6 +139,19 @@ TEST_F(WindowInput, QuitAndCloseEndTheLoopAndScreenTracksTheDrawable) {
   EXPECT_FALSE(window->pumpEvents(in, screen));
 }
 
+TEST_F(WindowInput, F11AndAltEnterToggleFullscreen) {
+  Input& in = world->input();
+  const bool start = window->fullscreen();
+  window->handleEvent(keyEvent(SDL_SCANCODE_F11, true), in);
+  EXPECT_NE(window->fullscreen(), start);
+  window->handleEvent(keyEvent(SDL_SCANCODE_F11, true, true), in);  // a held key repeats: no flip
+  EXPECT_NE(window->fullscreen(), start);
+  SDL_Event altEnter = keyEvent(SDL_SCANCODE_RETURN, true);
+  altEnter.key.keysym.mod = KMOD_LALT;
+  window->handleEvent(altEnter, in);
+  EXPECT_EQ(window->fullscreen(), start);
+}
+
 TEST_F(WindowInput, LosingFocusReleasesHeldKeys) {
   Input& in = world->input();
   window->handleEvent(keyEvent(SDL_SCANCODE_UP, true), in);
