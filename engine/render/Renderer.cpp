@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -981,7 +982,9 @@ void Renderer::removeOverlay(Overlay* overlay) {
 }
 
 void Renderer::onDraw(World& world) {
-  if (!drawing_) {
+  // Nothing to draw for while switched off or while the window drawn into is minimised.
+  SDL_Window* target = SDL_GL_GetCurrentWindow();
+  if (!drawing_ || (target && (SDL_GetWindowFlags(target) & SDL_WINDOW_MINIMIZED))) {
     stats_ = RenderStats{};
     return;
   }

@@ -56,7 +56,8 @@ class Renderer : public System {
   int order() const override { return 1000; }
   void onDraw(World& world) override;
 
-  // Off: onDraw does nothing (the window is minimised); the last frame stays readable.
+  // Off: onDraw does nothing; the last frame stays readable. Drawing also pauses by itself while
+  // the window that owns the context is minimised.
   void setDrawingEnabled(bool on) { drawing_ = on; }
   bool drawingEnabled() const { return drawing_; }
 

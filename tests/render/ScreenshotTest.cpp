@@ -40,7 +40,7 @@ TEST_F(Screenshot, WritesTheLastFrameAsAnOpaquePng) {
   std::remove(path.c_str());
 }
 
-TEST_F(Screenshot, MinimisedWindowDrawsNothingButKeepsTheLastFrame) {
+TEST_F(Screenshot, SwitchedOffDrawsNothingButKeepsTheLastFrame) {
   Camera& cam = world->createObject("Camera").addComponent<Camera>();
   cam.clearMode = ClearMode::SolidColor;
   cam.clearColor = {1, 0, 0, 1};
