@@ -668,7 +668,9 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     const float scale = std::max(
         {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
-    visible[i] = volume.intersectsSphere(centre, radius) ? 1 : 0;
+    // A mesh filled without markChanged() has no bounds yet: never cull it away.
+    const bool unbounded = radius <= 0 && !mesh.vertices().empty();
+    visible[i] = unbounded || volume.intersectsSphere(centre, radius) ? 1 : 0;
   }
 
   // Opaque items grouped by batch key (stable, so equal keys keep scene order); see-through ones
@@ -718,7 +720,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
       const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
                                     glm::length(glm::vec3(m[2]))});
       const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
-      if (!lightVolume.intersectsSphere(centre, radius)) continue;
+      if (radius > 0 && !lightVolume.intersectsSphere(centre, radius)) continue;
       if (shadowRanges.empty() || shadowRanges.back().mesh != &mesh)
         shadowRanges.push_back({&mesh, instanceData.size(), 0, order[oi]});
       instanceData.push_back(it.instance);

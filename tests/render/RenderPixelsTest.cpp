@@ -250,6 +250,18 @@ TEST_F(Pixels, CamerasDrawInDepthOrderIntoTheirViewports) {
   EXPECT_TRUE(isSky(frames(1).average(260, 20, 40, 40)));
 }
 
+TEST_F(Pixels, MeshBuiltInCodeShowsEvenBeforeItsBoundsAreKnown) {
+  addCamera(*world, {0, 0, -5});
+  auto mesh = std::make_shared<Mesh>("Sign");
+  // Facing -z, no markChanged(); its geometry sits well to the right of its origin, which is out
+  // of view, so culling by a zero-sized bound at the origin would drop it.
+  mesh->addQuad({5, -3, 0}, {5, 3, 0}, {11, 3, 0}, {11, -3, 0});
+  auto red = Material::create({1, 0, 0, 1});
+  red->unlit = true;
+  addMesh(*world, mesh, red, {-8, 0, 0});
+  EXPECT_TRUE(isRed(frames(1).average(150, 80, 20, 20)));
+}
+
 TEST_F(Pixels, FogBlendsFarObjectsIntoTheFogColour) {
   addCamera(*world, {0, 0, -5});
   addSun(*world, {0, 0, 1});
