@@ -5,6 +5,7 @@
 
 #include "GlFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Glow.h"
@@ -260,6 +261,45 @@ TEST_F(Pixels, MeshBuiltInCodeShowsEvenBeforeItsBoundsAreKnown) {
   red->unlit = true;
   addMesh(*world, mesh, red, {-8, 0, 0});
   EXPECT_TRUE(isRed(frames(1).average(150, 80, 20, 20)));
+}
+
+TEST_F(Pixels, ParticlesDrawWhereTheyAreAndLocalOnesFollowTheirEmitter) {
+  Camera& cam = addCamera(*world, {0, 0, -5});
+  cam.clearMode = ClearMode::SolidColor;
+  cam.clearColor = {0, 0, 0, 1};
+  ParticleSettings s;
+  s.looping = false;
+  s.rate = 0;
+  s.bursts = {{0, 1}};
+  s.lifetime = {100, 100};
+  s.speed = {0, 0};
+  s.size = {1.5f, 1.5f};
+  s.startColor = {0.2f, 1, 0.2f, 1};
+  SceneObject& worldFx = world->createObject("Smoke");
+  worldFx.transform().setPosition({-2, 0, 0});
+  worldFx.addComponent<ParticleSystem>(s);
+  s.space = SimulationSpace::Local;
+  s.startColor = {1, 0.2f, 0.2f, 1};
+  SceneObject& localFx = world->createObject("Sparkle");
+  localFx.transform().setPosition({2, 0, 0});
+  localFx.addComponent<ParticleSystem>(s);
+  const glm::vec2 screen(width, height);
+  auto at = [&](const Image& img, glm::vec3 p) {
+    const glm::vec3 q = cam.worldToScreenPoint(p, screen);
+    return img.average(static_cast<int>(q.x) - 2, static_cast<int>(q.y) - 2, 5, 5);
+  };
+  Image img = frames(2);
+  EXPECT_GT(at(img, {-2, 0, 0}).g, 150);
+  EXPECT_GT(at(img, {2, 0, 0}).r, 150);
+  // Both emitters move up: the world-space particle stays, the local one goes along.
+  worldFx.transform().setPosition({-2, 1.5f, 0});
+  localFx.transform().setPosition({2, 1.5f, 0});
+  img = frames(1);
+  EXPECT_GT(at(img, {-2, 0, 0}).g, 150);
+  EXPECT_LT(at(img, {-2, 1.5f, 0}).g, 60);
+  EXPECT_LT(at(img, {2, 0, 0}).r, 60);
+  EXPECT_GT(at(img, {2, 1.5f, 0}).r, 150);
+  EXPECT_EQ(renderer->stats().particlesDrawn, 2);
 }
 
 TEST_F(Pixels, FogBlendsFarObjectsIntoTheFogColour) {
