@@ -190,6 +190,8 @@ void Window::updateStick(Input& input) {
   glm::vec2 s = stick_;
   if (std::fabs(s.x) < kStickDeadZone) s.x = 0;
   if (std::fabs(s.y) < kStickDeadZone) s.y = 0;
+  if (s.x == 0) s.x = static_cast<float>(dpad_[1] - dpad_[0]);
+  if (s.y == 0) s.y = static_cast<float>(dpad_[2] - dpad_[3]);
   input.setStick(s);
 }
 
@@ -257,6 +259,7 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
     case SDL_CONTROLLERDEVICEREMOVED:
       if (e.cdevice.which == primaryController_) {
         stick_ = glm::vec2(0.0f);
+        dpad_ = glm::ivec4(0);
         updateStick(input);
         for (int b = 0; b < Input::kJoystickButtons; ++b) input.queueJoystickButton(b, false);
       }
@@ -269,6 +272,25 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
       // joystick button numbering: south face 0, east 1, west 2, north 3.
       if (e.cbutton.button < Input::kJoystickButtons)
         input.queueJoystickButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (e.cbutton.button >= SDL_CONTROLLER_BUTTON_DPAD_UP &&
+          e.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
+        const int down = e.type == SDL_CONTROLLERBUTTONDOWN ? 1 : 0;
+        switch (e.cbutton.button) {
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            dpad_[0] = down;
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            dpad_[1] = down;
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            dpad_[2] = down;
+            break;
+          default:
+            dpad_[3] = down;
+            break;
+        }
+        updateStick(input);
+      }
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.which != primaryController_) break;

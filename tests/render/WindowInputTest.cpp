@@ -124,6 +124,17 @@ TEST_F(WindowInput, VirtualGamepadDrivesJoystickButtonsAndTheStick) {
   in.beginFrame();
   EXPECT_FALSE(in.joystickButton(2));
   EXPECT_EQ(in.axisRaw("Vertical"), 0.0f);
+  // The d-pad leans like the stick.
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+  SDL_JoystickUpdate();
+  window->pumpEvents(in, screen);
+  in.beginFrame();
+  EXPECT_EQ(in.axisRaw("Horizontal"), -1.0f);
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0);
+  SDL_JoystickUpdate();
+  window->pumpEvents(in, screen);
+  in.beginFrame();
+  EXPECT_EQ(in.axisRaw("Horizontal"), 0.0f);
   SDL_JoystickDetachVirtual(device);
 }
 
