@@ -1022,10 +1022,13 @@ void Renderer::onDraw(World& world) {
   }
   g.hasFrame = true;
   if (options_.presentToWindow) {
+    // Normally the same size; while a resize is on its way the frame is stretched to fit.
+    glm::ivec2 out = screen;
+    if (target) SDL_GL_GetDrawableSize(target, &out.x, &out.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, out.x, out.y, GL_COLOR_BUFFER_BIT,
+                      out == screen ? GL_NEAREST : GL_LINEAR);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!g.reportedGlError) {
