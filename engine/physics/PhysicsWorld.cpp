@@ -639,6 +639,12 @@ void PhysicsWorld::syncFromScene() {
 
 void PhysicsWorld::syncJoints() {
   for (Joint* j : joints_) {
+    if (j->connectedBody_.stored() && !j->connectedBody_.get()) {
+      // The connected body was freed: its side of the frame was measured in that body, so the
+      // joint now holds to the world where it stands instead.
+      j->connectedBody_.reset();
+      j->framesKnown_ = false;
+    }
     RigidBody* a = j->gameObject().getComponent<RigidBody>();
     if (a && (a->physics_ != this || !a->inWorld_)) a = nullptr;
     RigidBody* b = j->connectedBody();

@@ -194,3 +194,26 @@ TEST(Joints, ConfigurableJointLimitsAndSprings) {
     EXPECT_LT(drop, c.maxDrop) << c.name;
   }
 }
+
+TEST(Joints, AJointWhoseConnectedBodyIsDestroyedHoldsToTheWorldWhereItStands) {
+  // The joint's far side was measured in the connected body's frame; once that body is gone the
+  // wheel must not be pulled towards that frame's numbers read as a world position.
+  World world;
+  SceneObject& frame =
+      makeBox(world, "Body", {10.7f, 5.6f, 0}, weightless(), glm::vec3(1.5f, 0.3f, 0.3f));
+  SceneObject& wheel = makeBall(world, "RearWheel", {10, 5, 0}, weightless(), 0.35f);
+  auto& hinge = wheel.addComponent<HingeJoint>();
+  hinge.setAxis({0, 0, 1});
+  hinge.setConnectedBody(frame.getComponent<RigidBody>());
+  runFrames(world, 5);
+  ASSERT_TRUE(hinge.isConnected());
+
+  world.destroy(frame);
+  runFrames(world, 30);
+  EXPECT_EQ(hinge.connectedBody(), nullptr);
+  EXPECT_TRUE(hinge.isConnected());
+  const glm::vec3 p = wheel.transform().position();
+  EXPECT_NEAR(p.x, 10.0f, 0.01f);
+  EXPECT_NEAR(p.y, 5.0f, 0.01f);
+  EXPECT_NEAR(p.z, 0.0f, 0.01f);
+}
