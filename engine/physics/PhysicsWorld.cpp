@@ -925,7 +925,14 @@ void PhysicsWorld::dispatch() {
     return it != pairs.end() && it->key == key ? &*it : nullptr;
   };
   for (PendingEvent& e : list) {
-    if (e.kind != EventKind::TriggerExit) {
+    // An exit is owed even when a handler switched one of the colliders off after the pair had
+    // already come apart (switching off raises exits only for pairs that still touch); only a
+    // freed collider can no longer be named.
+    const bool exit = e.kind == EventKind::TriggerExit;
+    auto usable = [exit](const Ref<Collider>& c) {
+      return exit ? c.get() != nullptr : colliderLive(c);
+    };
+    if (!exit) {
       // The pair must still stand (a handler may have disabled one of the colliders).
       ContactPair* p = pairIndex(e.key);
       if (!p) continue;
@@ -934,7 +941,7 @@ void PhysicsWorld::dispatch() {
     for (int side = 0; side < 2; ++side) {
       Ref<Collider>& self = side == 0 ? e.lo : e.hi;
       Ref<Collider>& other = side == 0 ? e.hi : e.lo;
-      if (!colliderLive(self) || !colliderLive(other)) break;
+      if (!usable(self) || !usable(other)) break;
       collectReceivers(*self, receivers);
       if (e.kind == EventKind::CollisionEnter) {
         Collision collision;
@@ -956,8 +963,7 @@ void PhysicsWorld::dispatch() {
         }
       } else {
         for (auto& r : receivers) {
-          if (!r || !r->isActiveAndEnabled() || !colliderLive(self) || !colliderLive(other))
-            continue;
+          if (!r || !r->isActiveAndEnabled() || !usable(self) || !usable(other)) continue;
           if (e.kind == EventKind::TriggerEnter)
             r->onTriggerEnter(*other);
           else

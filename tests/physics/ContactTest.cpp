@@ -257,3 +257,38 @@ TEST(Contacts, ColliderReparentedBetweenBodiesAndTheSceneFollows) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, &plate);
 }
+
+namespace {
+
+// Switches another collider off when its own object leaves a trigger.
+class DisableOnExit : public Behaviour {
+ public:
+  ENGINE_CLONEABLE(DisableOnExit)
+  Collider* target = nullptr;
+  void onTriggerExit(Collider&) override {
+    if (target) target->setEnabled(false);
+  }
+};
+
+}  // namespace
+
+TEST(Contacts, AnExitDueInTheSameStepIsNotLostWhenAHandlerDisablesItsCollider) {
+  World world;
+  SceneObject& volume = makeTriggerVolume(world, "Volume", {0, 0, 0}, glm::vec3(4.0f));
+  auto& volumeLog = volume.addComponent<ContactLog>();
+  SceneObject& first = makeBall(world, "First", {-0.5f, 0, 0}, weightless(), 0.3f);
+  SceneObject& second = makeBall(world, "Second", {0.5f, 0, 0}, weightless(), 0.3f);
+  auto& secondLog = second.addComponent<ContactLog>();
+  first.addComponent<DisableOnExit>().target = second.getComponent<Collider>();
+  runFrames(world, 2);
+  ASSERT_EQ(volumeLog.count("enter:Second"), 1);
+
+  // Both leave in one step; the first one's exit handler switches the second ball's collider
+  // off. The second ball did leave, so its exit is still owed to both sides, once.
+  first.transform().setPosition({-10, 0, 0});
+  second.transform().setPosition({10, 0, 0});
+  runFrames(world, 3);
+  EXPECT_EQ(volumeLog.count("exit:First"), 1);
+  EXPECT_EQ(volumeLog.count("exit:Second"), 1);
+  EXPECT_EQ(secondLog.events, (std::vector<std::string>{"enter:Volume", "exit:Volume"}));
+}
