@@ -298,6 +298,10 @@ bool UiSystem::handlePointer(World& world, const std::vector<Node>& targets,
         pressed_.erase(it);
         if (b) b->pointerUp(e.id, false);
       }
+      if (auto it = dragging_.find(e.id); it != dragging_.end()) {
+        if (Slider* s = it->second.get()) s->endDrag(e.id);
+        dragging_.erase(it);
+      }
       if (!fingerDown) fingersDown_.push_back(e.id);
       setHover(e.id, hit.button);
       if (hit.button) {

@@ -88,4 +88,28 @@ TEST_F(SliderTest, VerticalBarsAndProgressBarsThatTakeNoPointer) {
   EXPECT_FLOAT_EQ(bar.value(), 1.0f);
 }
 
+TEST_F(SliderTest, ANewPressOfThePointerEndsItsEarlierDrag) {
+  // The mouse was let go outside the window, so the slider never heard the release; the next
+  // press lands on a button, and moving that pointer must not drag the slider along.
+  SceneObject& ok = widget("Ok", {0, 200}, {120, 60});
+  ButtonLog okLog;
+  okLog.bind(ok.addComponent<Button>());
+  pointer(0, PointerPhase::Down, px({-100, 0}));
+  frame();
+  ASSERT_TRUE(slider().isDragging());
+  pointer(0, PointerPhase::Down, px({0, 200}));
+  frame();
+  EXPECT_EQ(okLog.press, 1);
+  EXPECT_FALSE(slider().isDragging());
+  pointer(0, PointerPhase::Move, px({150, 200}));
+  pointer(0, PointerPhase::Up, px({150, 200}));
+  frame();
+  EXPECT_NEAR(slider().value(), 0.25f, 1e-5);
+  // And the slider takes a fresh drag as usual.
+  pointer(0, PointerPhase::Down, px({100, 0}));
+  pointer(0, PointerPhase::Move, px({0, 0}));
+  frame();
+  EXPECT_NEAR(slider().value(), 0.5f, 1e-5);
+}
+
 }  // namespace
