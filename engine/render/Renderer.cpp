@@ -747,7 +747,10 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     if (mr->mesh && !gpu.count(mr->mesh.get())) gpu[mr->mesh.get()] = gpuMesh(mr->mesh);
 
   // ---- shadow pass ----
-  if (shadows && !shadowRanges.empty()) {
+  // With no caster this frame the map still holds the last frame's (or another camera's)
+  // depths: shading from it would leave a shadow where nothing stands any more.
+  const bool shadowMapDrawn = shadows && !shadowRanges.empty();
+  if (shadowMapDrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);
     glDisable(GL_SCISSOR_TEST);
@@ -798,7 +801,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   meshShader.set("uLightColor", lightColor);
   meshShader.set("uAmbientSky", settings->ambientSky);
   meshShader.set("uAmbientGround", settings->ambientGround);
-  meshShader.set("uShadowOn", shadows ? 1.0f : 0.0f);
+  meshShader.set("uShadowOn", shadowMapDrawn ? 1.0f : 0.0f);
   meshShader.set("uShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
   meshShader.set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowSize)));
   meshShader.set("uSoftness", light ? std::max(0.0f, light->shadowSoftness) : 1.0f);

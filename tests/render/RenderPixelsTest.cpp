@@ -142,6 +142,32 @@ TEST_F(Pixels, ObjectCastsSoftShadowOnTheGroundOnlyWhenShadowsAreOn) {
   EXPECT_NEAR(unshaded.g, open.g, 6.0f);
 }
 
+TEST_F(Pixels, ShadowLeavesWithTheLastObjectCastingIt) {
+  addCamera(*world, {0, 6, -8});
+  Light& sun = addSun(*world, {0, -1, 0.001f});
+  sun.shadowStrength = 1.0f;
+  MeshRenderer& ground =
+      addMesh(*world, PrimitiveMeshes::box(), Material::create({0.6f, 0.6f, 0.6f, 1}),
+              {0, -0.1f, 0}, {20, 0.2f, 20});
+  ground.castShadows = false;
+  MeshRenderer& slab =
+      addMesh(*world, PrimitiveMeshes::box(), Material::create({0.2f, 0.3f, 0.9f, 1}), {0, 1.5f, 2},
+              {1.5f, 0.2f, 1.5f});
+  Camera& cam = *world->findComponent<Camera>();
+  const glm::vec2 screen(width, height);
+  const glm::vec3 under = cam.worldToScreenPoint({0, 0, 2}, screen);
+  const glm::vec3 away = cam.worldToScreenPoint({4, 0, 2}, screen);
+  auto at = [](const Image& img, glm::vec3 p) {
+    return img.average(static_cast<int>(p.x) - 2, static_cast<int>(p.y) - 2, 5, 5);
+  };
+  Image img = frames(2);
+  ASSERT_LT(at(img, under).g, at(img, away).g * 0.7f);
+  // The only caster goes: no shadow may stay painted on the ground from the frame before.
+  slab.gameObject().setActive(false);
+  img = frames(1);
+  EXPECT_NEAR(at(img, under).g, at(img, away).g, 6.0f);
+}
+
 TEST_F(Pixels, OrthographicSizeIsHalfTheViewHeight) {
   Camera& cam = addCamera(*world, {0, 0, -10});
   cam.projection = Projection::Orthographic;
