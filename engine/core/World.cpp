@@ -187,6 +187,9 @@ void World::freeObject(SceneObject& o) {
   for (auto& c : o.components_)
     if (c->awoken_) c->onDestroy();
   for (System* s : systemsSnapshot()) s->onObjectFreed(*this, o);
+  // A teardown handler may have destroyed a component of this object; it goes with the object
+  // and must not be visited again once the object is freed.
+  std::erase_if(componentDestroyQueue_, [&](const Component* c) { return c->object_ == &o; });
   for (auto& c : o.components_) {
     auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
     if (it != behaviours_.end()) *it = nullptr;

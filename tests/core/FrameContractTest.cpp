@@ -1,6 +1,7 @@
 // The frame contract of engine/core/FrameContract.h, checked phase by phase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,42 @@ TEST_F(FrameTest, DestroyedComponentStopsAtOnceAndIsFreedAtTheEnd) {
   EXPECT_EQ(frame(), (Lines{"a.destroy"}));
   EXPECT_FALSE(ref);
   EXPECT_TRUE(world.find("a"));
+}
+
+TEST_F(FrameTest, HandlersOfFreedObjectsMayDestroyPartsOfOthersBeingFreed) {
+  // Teardown handlers that let go of what they hold: a component of their own object, or of an
+  // object freed in the same sweep. Neither may be touched again once its object is gone.
+  struct LetGo : Behaviour {
+    ENGINE_CLONEABLE(LetGo)
+    Component* held = nullptr;
+    bool inDisable = false;
+    void onDisable() override {
+      if (inDisable && held) world().destroy(*held);
+    }
+    void onDestroy() override {
+      if (!inDisable && held) world().destroy(*held);
+    }
+  };
+  for (bool inDisable : {false, true}) {
+    SCOPED_TRACE(inDisable ? "from onDisable" : "from onDestroy");
+    Recorder& joint = add("joint");
+    Recorder& own = world.createObject("owner").addComponent<Recorder>();
+    own.label = "own";
+    LetGo& a = own.gameObject().addComponent<LetGo>();
+    a.held = &joint;  // on another object freed in the same sweep, after this one
+    a.inDisable = inDisable;
+    LetGo& b = own.gameObject().addComponent<LetGo>();
+    b.held = &own;  // on its own object
+    b.inDisable = inDisable;
+    frame();
+    world.destroy(own.gameObject());
+    world.destroy(joint.gameObject());
+    Lines l = frame();
+    EXPECT_EQ(std::count(l.begin(), l.end(), "joint.destroy"), 1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "own.destroy"), 1);
+    EXPECT_EQ(world.objectCount(), 0u);
+    frame();  // nothing left over for the next sweep
+  }
 }
 
 TEST_F(FrameTest, TimeKeepsScaledAndRealClocks) {
