@@ -3,8 +3,13 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+void CloneMap::addObject(const SceneObject* from, SceneObject* to) {
+  objects_[from] = to;
+  transforms_[&from->transform()] = &to->transform();
+}
+
 Transform* CloneMap::mapTransform(Transform* from) const {
-  if (!from) return nullptr;
-  return &mapObject(&from->gameObject())->transform();
+  auto it = transforms_.find(from);
+  return it == transforms_.end() ? from : it->second;
 }
 }  // namespace engine

@@ -17,7 +17,7 @@ class Transform;
 
 class CloneMap {
  public:
-  void addObject(const SceneObject* from, SceneObject* to) { objects_[from] = to; }
+  void addObject(const SceneObject* from, SceneObject* to);
   void addComponent(const Component* from, Component* to) { components_[from] = to; }
 
   SceneObject* mapObject(SceneObject* from) const {
@@ -39,7 +39,10 @@ class CloneMap {
   }
   template <class T>
   void remap(Ref<T>& r) const {
-    T* p = r.stored();
+    // An empty reference, or one whose target has been freed, stays as it is: the freed target
+    // must not be read, and its address may belong to something else by now.
+    T* p = r.get();
+    if (!p) return;
     remap(p);
     r.reset(p);
   }
@@ -55,6 +58,9 @@ class CloneMap {
  private:
   std::unordered_map<const SceneObject*, SceneObject*> objects_;
   std::unordered_map<const Component*, Component*> components_;
+  // Looked up by address alone, so that a stale pointer to a freed object is passed through
+  // without being read.
+  std::unordered_map<const Transform*, Transform*> transforms_;
 };
 
 }  // namespace engine

@@ -107,3 +107,39 @@ TEST(Clone, CopyOfASceneObjectAndOfAnInactiveTemplateChild) {
   glow->setActive(true);
   EXPECT_EQ(glow->getComponent<Wheel>()->awakes, 1);
 }
+
+TEST(Clone, ReferencesToObjectsFreedSinceStayEmptyInTheCopy) {
+  // A template outlives the scene objects it points at (the bike is replaced at every level
+  // start); copying it afterwards must neither read the freed object nor revive the reference.
+  struct Follower : Behaviour {
+    ENGINE_CLONEABLE(Follower)
+    Ref<SceneObject> target;
+    Ref<Transform> targetTransform;
+    Transform* rawTarget = nullptr;
+    void remapReferences(const CloneMap& map) override {
+      map.remap(target);
+      map.remap(targetTransform);
+      map.remap(rawTarget);
+    }
+  };
+  World world;
+  SceneObject& tmpl = world.createTemplate("Camera");
+  Follower& f = tmpl.addComponent<Follower>();
+  SceneObject& bike = world.createObject("Bike");
+  f.target = &bike;
+  f.targetTransform = &bike.transform();
+  f.rawTarget = &bike.transform();
+  world.destroy(bike);
+  world.runFrame(0.02f);
+  ASSERT_FALSE(f.target);
+
+  SceneObject& copy = world.instantiate(tmpl);
+  Follower* c = copy.getComponent<Follower>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(c->target);
+  EXPECT_FALSE(c->targetTransform);
+  // A fresh object that happens to land at the freed address is not the old target either.
+  SceneObject& other = world.createObject("Other");
+  (void)other;
+  EXPECT_EQ(c->target.get(), nullptr);
+}
