@@ -55,9 +55,14 @@ void HeadlessDriver::step(int frames) {
 
 void HeadlessDriver::stepSeconds(double seconds) {
   const double until = world_.time().time() + seconds;
-  do {
+  for (;;) {
+    const double before = world_.time().time();
     world_.runFrame(frameTime_);
-  } while (world_.time().time() + 1e-6 < until && world_.time().timeScale() > 0);
+    const double now = world_.time().time();
+    // A clock that stood still this frame (frame time 0, paused, no frame time allowed) would
+    // stand still in the next one too: stop rather than spin.
+    if (now + 1e-6 >= until || now <= before) break;
+  }
 }
 
 bool HeadlessDriver::stepUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -134,7 +139,15 @@ std::optional<std::string> HeadlessDriver::value(const std::string& name) const 
     SceneObject* o = world_.find(*p);
     if (!o) return std::string("null");
     const glm::vec3 v = o->transform().position();
-    return "[" + jsonNumber(v.x) + "," + jsonNumber(v.y) + "," + jsonNumber(v.z) + "]";
+    // Appended piece by piece: g++ 12 sees a false overlap in "[" + std::string (-Wrestrict).
+    std::string out = "[";
+    out += jsonNumber(v.x);
+    out += ',';
+    out += jsonNumber(v.y);
+    out += ',';
+    out += jsonNumber(v.z);
+    out += ']';
+    return out;
   }
   return std::nullopt;
 }

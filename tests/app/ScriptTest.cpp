@@ -89,6 +89,37 @@ TEST(Script, MalformedLinesAndUnknownNamesAreErrorsNotCrashes) {
   for (const Case& c : cases) EXPECT_EQ(run(driver, c.text).status, c.status) << c.text;
 }
 
+TEST(Script, WaitingSecondsWhileTheClockCannotMoveEndsAfterOneFrame) {
+  // A frame time of 0, a paused game or a zero frame-time cap leave the scaled clock standing:
+  // a wait in seconds must not spin for ever.
+  struct Runaway : std::exception {};
+  struct FrameLimit : System {
+    int frames = 0;
+    void onUpdate(World&) override {
+      if (++frames > 1000) throw Runaway();
+    }
+  };
+  struct Case {
+    const char* what;
+    float frameTime, timeScale, maxDelta;
+  };
+  const Case cases[] = {{"frame time 0", 0.0f, 1.0f, 1.0f / 3.0f},
+                        {"time scale 0", 0.02f, 0.0f, 1.0f / 3.0f},
+                        {"no frame time allowed", 0.02f, 1.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    FrameLimit& limit = world.system<FrameLimit>();
+    world.time().setTimeScale(c.timeScale);
+    world.time().setMaximumDeltaTime(c.maxDelta);
+    HeadlessDriver driver(world, c.frameTime);
+    ScriptRun r;
+    EXPECT_NO_THROW(r = run(driver, "wait seconds 1\nprint frame\n"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(limit.frames, 1);
+  }
+}
+
 TEST(Script, ControlsArePressedWhereTheLocatorSaysTheyAre) {
   World world;
   world.createObject("Throttle");
