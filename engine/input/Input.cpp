@@ -65,12 +65,28 @@ void Input::setAxisOverride(std::string_view name, float value) {
 }
 
 void Input::releaseAll() {
+  // Down as it will be once the events already queued are applied: a press queued in this same
+  // batch must be released too, or it stays held for good.
+  std::array<bool, kKeys> keys = deviceDown_;
+  std::array<bool, kJoystickButtons> joy = joyDeviceDown_;
+  for (const QueuedKey& q : queuedKeys_) (q.joystick ? joy.data() : keys.data())[q.index] = q.down;
+  std::vector<Pointer> down = pointers_;
+  for (const PointerEvent& e : queuedPointers_) {
+    auto it =
+        std::find_if(down.begin(), down.end(), [&](const Pointer& p) { return p.id == e.id; });
+    if (e.phase == PointerPhase::Up) {
+      if (it != down.end()) down.erase(it);
+    } else if (it != down.end()) {
+      it->position = e.position;
+    } else if (e.phase == PointerPhase::Down) {
+      down.push_back({e.id, e.position});
+    }
+  }
   for (int i = 0; i < kKeys; ++i)
-    if (deviceDown_[i]) queuedKeys_.push_back({i, false, false});
+    if (keys[i]) queuedKeys_.push_back({i, false, false});
   for (int i = 0; i < kJoystickButtons; ++i)
-    if (joyDeviceDown_[i]) queuedKeys_.push_back({i, false, true});
-  for (const Pointer& p : pointers_)
-    queuedPointers_.push_back({p.id, PointerPhase::Up, p.position});
+    if (joy[i]) queuedKeys_.push_back({i, false, true});
+  for (const Pointer& p : down) queuedPointers_.push_back({p.id, PointerPhase::Up, p.position});
 }
 
 void Input::beginFrame() {

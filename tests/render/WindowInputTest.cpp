@@ -176,6 +176,23 @@ TEST_F(WindowInput, LosingFocusReleasesHeldKeys) {
   EXPECT_FALSE(in.key(Key::Up));
 }
 
+TEST_F(WindowInput, LosingFocusInTheFrameOfAPressLeavesNothingHeld) {
+  // The press and the focus loss arrive in the same batch of events: the release that SDL will
+  // never send must still come.
+  Input& in = world->input();
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  window->handleEvent(keyEvent(SDL_SCANCODE_RIGHT, true), in);
+  window->handleEvent(fingerEvent(SDL_FINGERDOWN, 5, 0.9f, 0.9f), in);
+  window->handleEvent(lost, in);
+  in.beginFrame();
+  in.beginFrame();
+  EXPECT_FALSE(in.key(Key::Right));
+  EXPECT_EQ(in.axisRaw("Horizontal"), 0.0f);
+  EXPECT_TRUE(in.pointersDown().empty());
+}
+
 // Clears an environment variable for the life of the object.
 class WithoutEnv {
  public:
