@@ -1022,6 +1022,10 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    // Bullet's convex cast reports a shape that already holds the ray's start (capsules, hulls)
+    // at fraction 0; boxes, spheres and cylinders it skips. A ray sees past the collider it
+    // starts in, whatever its shape.
+    if (!(r.m_hitFraction > 0)) return m_closestHitFraction;
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = lookup(physics, r.m_collisionObject, child);
     if (!c) return m_closestHitFraction;

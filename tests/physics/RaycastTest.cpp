@@ -2,6 +2,8 @@
 // rays that start inside a collider, and colliders that the game moves.
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConvexHullCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/Layers.h"
 #include "tests/physics/PhysicsTestScene.h"
@@ -104,4 +106,50 @@ TEST(Raycast, StaticColliderMovedByTheGameIsFoundWhereItNowIs) {
   auto hit = physics.raycast({20, 5, 0}, {0, -1, 0}, 10.0f);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.y, 1.5f, 1e-3f);  // scaled with its parent
+}
+
+TEST(Raycast, ARayStartingInsideAColliderOfAnyShapeSeesPastIt) {
+  // A ground test from a wheel's centre must find the ground, not a ramp, a rider's capsule or a
+  // trigger that happens to enclose the wheel.
+  struct Case {
+    const char* name;
+    void (*build)(SceneObject&);
+  };
+  const Case cases[] = {
+      {"box", [](SceneObject& o) { o.addComponent<BoxCollider>(glm::vec3(1.0f)); }},
+      {"sphere", [](SceneObject& o) { o.addComponent<SphereCollider>(0.5f); }},
+      {"capsule", [](SceneObject& o) { o.addComponent<CapsuleCollider>(0.3f, 1.5f); }},
+      {"wedge",
+       [](SceneObject& o) {
+         o.addComponent<ConvexHullCollider>(ConvexHullCollider::wedgePoints({1, 1, 1}));
+       }},
+      {"capsule trigger",
+       [](SceneObject& o) { o.addComponent<CapsuleCollider>(0.3f, 1.5f).setTrigger(true); }},
+      {"capsule on a body",
+       [](SceneObject& o) {
+         o.addComponent<CapsuleCollider>(0.3f, 1.5f);
+         o.addComponent<RigidBody>(weightless());
+       }},
+  };
+  for (const Case& c : cases) {
+    World world;
+    SceneObject& ground = makeGround(world);
+    SceneObject& thing = world.createObject("Thing");
+    thing.transform().setPosition({0, 2, 0});
+    thing.transform().setEulerAngles({10, 20, 30});
+    c.build(thing);
+    runFrames(world, 1);
+    auto hit =
+        world.system<PhysicsWorld>().raycast({0.05f, 2, 0.02f}, {0, -1, 0}, 10.0f,
+                                             Layers::kDefaultRaycastLayers, QueryTriggers::Collide);
+    ASSERT_TRUE(hit) << c.name;
+    EXPECT_EQ(hit->gameObject, &ground) << c.name;
+    EXPECT_NEAR(hit->distance, 2.0f, 1e-3f) << c.name;
+    // From outside, the same collider is hit as usual.
+    hit =
+        world.system<PhysicsWorld>().raycast({0.05f, 6, 0.02f}, {0, -1, 0}, 10.0f,
+                                             Layers::kDefaultRaycastLayers, QueryTriggers::Collide);
+    ASSERT_TRUE(hit) << c.name;
+    EXPECT_EQ(hit->gameObject, &thing) << c.name;
+  }
 }
