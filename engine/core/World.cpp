@@ -201,6 +201,7 @@ void World::freeObject(SceneObject& o) {
 }
 
 void World::flushDestroyed() {
+  if (insideFrame()) return;
   // Components first (their objects may survive), then objects; handlers may queue more.
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
     std::vector<Component*> components;
@@ -299,6 +300,13 @@ void World::loadScene(int buildIndex) {
     logWarning("no scene with build index " + std::to_string(buildIndex));
     return;
   }
+  if (insideFrame()) {
+    // Asked for by a handler: the asking behaviour (and its object) must outlive its own call,
+    // so the scene is replaced at the end of this frame.
+    auto load = loadSceneAsync(buildIndex);
+    load->framesWaited_ = 1;
+    return;
+  }
   unloadScene();
   activeScene_ = buildIndex;
   beginBuild();
@@ -347,10 +355,12 @@ template <class Fn>
 void World::forEachLiveBehaviour(Fn&& fn) {
   // Behaviours added during the walk are appended and wait for the next walk.
   const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  ++behaviourWalks_;
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->live_ && b->started_) fn(*b);
   }
+  --behaviourWalks_;
 }
 
 void World::runFrame(float realDt) {
@@ -424,15 +434,18 @@ void World::runFrame(float realDt) {
 
 void World::runStarts() {
   const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  ++behaviourWalks_;
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || b->started_ || !b->live_ || b->startFrame_ > time_.frameCount_) continue;
     b->started_ = true;
     b->start();
   }
+  --behaviourWalks_;
 }
 
 void World::compactBehaviours() {
+  if (behaviourWalks_ > 0) return;  // indices of the walk in progress must stay put
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                     behaviours_.end());
 }

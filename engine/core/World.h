@@ -59,6 +59,7 @@ class World {
   void destroy(SceneObject& object);
   void destroy(Component& component);
   // Frees what destroy() queued now, outside the frame loop (scene unloads, test teardown).
+  // Inside a frame it does nothing: the frame's end frees them anyway, after every handler ran.
   void flushDestroyed();
   // Keeps the object (a root) across scene loads.
   void keepOnLoad(SceneObject& object);
@@ -94,7 +95,7 @@ class World {
 
   // --- scenes by build index ---
   void registerScene(int buildIndex, std::string name, SceneBuilder builder);
-  // Replaces the scene now (between frames).
+  // Replaces the scene now between frames; asked for inside a frame, at that frame's end.
   void loadScene(int buildIndex);
   // Completes over the next frames, at the end of a frame.
   std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
@@ -184,6 +185,8 @@ class World {
   bool routineReady(const RoutineEntry& e, bool endOfFrame) const;
   void compactRoutines();
   void compactBehaviours();
+  // In a phase of runFrame before its own destruction step.
+  bool insideFrame() const { return phase_ != Phase::Idle && phase_ != Phase::Destroy; }
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<std::unique_ptr<SceneObject>> templates_;
@@ -215,7 +218,7 @@ class World {
   uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;
   bool headless_ = true;
-  bool walkingBehaviours_ = false;
+  int behaviourWalks_ = 0;  // walks of behaviours_ in progress
 };
 
 }  // namespace engine
