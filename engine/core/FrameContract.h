@@ -41,7 +41,9 @@
 //
 // Destruction: World::destroy(object) is deferred to step 9; until then the object is alive and
 // keeps running. World::destroy(component) disables the component at once (so a joint lets go
-// immediately) and frees it at step 9.
+// immediately) and frees it at step 9. A scene load asked for inside a frame (World::loadScene
+// from a handler) also waits for step 9; World::loadSceneAsync completes at step 9 of the second
+// frame after the request.
 namespace engine {
 inline constexpr float kDefaultFixedStep = 0.02f;
 inline constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;
