@@ -34,6 +34,13 @@ void Mesh::addQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
 }
 
 void Mesh::append(const Mesh& other, const glm::mat4& transform) {
+  // Appending a mesh to itself (mirroring one half onto the other) must read the old geometry,
+  // not the vectors it is growing.
+  if (&other == this) {
+    const Mesh copy = other;
+    append(copy, transform);
+    return;
+  }
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
   const auto base = static_cast<uint32_t>(vertices_.size());
   for (const Vertex& v : other.vertices_) {

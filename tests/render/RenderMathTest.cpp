@@ -89,6 +89,24 @@ TEST(MeshTest, AppendingAMirroredCopyKeepsItsFacesOutward) {
   }
 }
 
+TEST(MeshTest, AppendingAMeshToItselfDoublesIt) {
+  // Mirroring one half of a shape onto itself: the mesh read from is the one growing.
+  Mesh m;
+  m.addTriangle({0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+  m.markChanged();
+  m.append(m, glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
+  ASSERT_EQ(m.vertices().size(), 6u);
+  ASSERT_EQ(m.indices().size(), 6u);
+  EXPECT_EQ(m.vertices()[5].position, glm::vec3(-1, 0, 0));
+  EXPECT_EQ(m.boundsMin(), glm::vec3(-1, 0, 0));
+  for (std::size_t i = 0; i < m.indices().size(); i += 3) {
+    const Vertex& a = m.vertices()[m.indices()[i]];
+    const Vertex& b = m.vertices()[m.indices()[i + 1]];
+    const Vertex& c = m.vertices()[m.indices()[i + 2]];
+    EXPECT_GT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0);
+  }
+}
+
 class CameraTest : public ::testing::Test {
  protected:
   World world;
