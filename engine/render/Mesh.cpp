@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -7,6 +8,26 @@ namespace engine {
 uint64_t Mesh::nextId() {
   static std::atomic<uint64_t> next{1};
   return next++;
+}
+
+Mesh::Mesh(const Mesh& other)
+    : name_(other.name_),
+      vertices_(other.vertices_),
+      indices_(other.indices_),
+      boundsMin_(other.boundsMin_),
+      boundsMax_(other.boundsMax_),
+      version_(other.version_) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+  if (&other == this) return *this;
+  name_ = other.name_;
+  vertices_ = other.vertices_;
+  indices_ = other.indices_;
+  boundsMin_ = other.boundsMin_;
+  boundsMax_ = other.boundsMax_;
+  // Keeps its own id; the new geometry must reach the GPU copy.
+  version_ = std::max(version_, other.version_) + 1;
+  return *this;
 }
 
 void Mesh::addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub,

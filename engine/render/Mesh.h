@@ -22,6 +22,10 @@ class Mesh {
  public:
   Mesh() = default;
   explicit Mesh(std::string name) : name_(std::move(name)) {}
+  // A copy is a mesh of its own with its own id, so that the Renderer keeps a GPU copy of each
+  // and an edited copy never shows the original's shape (or the other way round).
+  Mesh(const Mesh& other);
+  Mesh& operator=(const Mesh& other);
 
   const std::string& name() const { return name_; }
   std::vector<Vertex>& vertices() { return vertices_; }

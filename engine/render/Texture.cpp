@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,27 @@ std::atomic<uint64_t> gNextTextureId{1};
 
 Texture::Texture(Image image, std::string name)
     : image_(std::move(image)), name_(std::move(name)), id_(gNextTextureId++) {}
+
+Texture::Texture(const Texture& other)
+    : filter(other.filter),
+      wrap(other.wrap),
+      mipmaps(other.mipmaps),
+      image_(other.image_),
+      name_(other.name_),
+      version_(other.version_),
+      id_(gNextTextureId++) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  if (&other == this) return *this;
+  filter = other.filter;
+  wrap = other.wrap;
+  mipmaps = other.mipmaps;
+  image_ = other.image_;
+  name_ = other.name_;
+  // Keeps its own id; the new picture must reach the GPU copy.
+  version_ = std::max(version_, other.version_) + 1;
+  return *this;
+}
 
 std::shared_ptr<Texture> Texture::create(Image image, std::string name) {
   return std::make_shared<Texture>(std::move(image), std::move(name));

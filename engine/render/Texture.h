@@ -17,6 +17,10 @@ enum class TextureWrap { Repeat, Clamp };
 class Texture {
  public:
   explicit Texture(Image image, std::string name = {});
+  // A copy is a texture of its own with its own id, so that an edited copy (a recoloured skin)
+  // gets a GPU copy of its own instead of replacing the original's on screen.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
   static std::shared_ptr<Texture> create(Image image, std::string name = {});
   // A file loaded through Image::load; a magenta-checked placeholder (and a warning) when it
   // can't be read, so a missing picture shows instead of crashing.

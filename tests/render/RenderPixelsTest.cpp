@@ -168,6 +168,42 @@ TEST_F(Pixels, ShadowLeavesWithTheLastObjectCastingIt) {
   EXPECT_NEAR(at(img, under).g, at(img, away).g, 6.0f);
 }
 
+TEST_F(Pixels, CopiesOfAMeshAndOfATextureDrawAsThemselves) {
+  // A shape or picture made by copying a built-in one and editing the copy.
+  addCamera(*world, {0, 0, -8});
+  auto box = PrimitiveMeshes::box();
+  auto raised = std::make_shared<Mesh>(*box);
+  for (Vertex& v : raised->vertices()) v.position.y += 2.0f;
+  raised->markChanged();
+  auto redPicture = Texture::create(Image(4, 4, {220, 30, 30, 255}));
+  auto greenPicture = std::make_shared<Texture>(*redPicture);
+  greenPicture->editImage().fill({30, 220, 30, 255});
+  greenPicture->markChanged();
+  auto red = Material::create({1, 1, 1, 1});
+  red->unlit = true;
+  red->texture = redPicture;
+  auto green = Material::create({1, 1, 1, 1});
+  green->unlit = true;
+  green->texture = greenPicture;
+  addMesh(*world, box, red, {-2, 0, 0});
+  addMesh(*world, raised, green, {2, 0, 0});
+  Camera& cam = *world->findComponent<Camera>();
+  const glm::vec2 screen(width, height);
+  const glm::vec3 original = cam.worldToScreenPoint({-2, 0, -0.5f}, screen);
+  const glm::vec3 copy = cam.worldToScreenPoint({2, 2, -0.5f}, screen);
+  const glm::vec3 belowCopy = cam.worldToScreenPoint({2, 0, -0.5f}, screen);
+  for (int pass = 0; pass < 2; ++pass) {
+    const Image img = frames(1);
+    auto at = [&](glm::vec3 p) {
+      return img.average(static_cast<int>(p.x) - 2, static_cast<int>(p.y) - 2, 5, 5);
+    };
+    EXPECT_TRUE(isRed(at(original))) << "pass " << pass;
+    const glm::vec4 c = at(copy);
+    EXPECT_TRUE(c.g > 150 && c.r < 80) << "pass " << pass << ": " << c.r << " " << c.g;
+    EXPECT_TRUE(isSky(at(belowCopy))) << "pass " << pass;
+  }
+}
+
 TEST_F(Pixels, OrthographicSizeIsHalfTheViewHeight) {
   Camera& cam = addCamera(*world, {0, 0, -10});
   cam.projection = Projection::Orthographic;
