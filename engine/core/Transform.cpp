@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -78,10 +79,34 @@ void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
   setRotation(q);
 }
 
+namespace {
+// Every transform from t up to the root scales all three axes alike.
+bool uniformScales(const Transform* t) {
+  for (; t; t = t->parent()) {
+    const glm::vec3 s = t->localScale();
+    if (s.x != s.y || s.y != s.z) return false;
+  }
+  return true;
+}
+
+// The scale along each of the object's own axes in a world matrix whose rotation is r; shear
+// (from a turned, unevenly scaled parent) is dropped.
+glm::vec3 scaleAlongAxes(const glm::mat3& world, const glm::quat& r) {
+  const glm::mat3 s = glm::transpose(glm::mat3_cast(r)) * world;
+  return {s[0][0], s[1][1], s[2][2]};
+}
+}  // namespace
+
 glm::vec3 Transform::lossyScale() const {
-  glm::vec3 s = localScale_;
-  for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
-  return s;
+  // Evenly scaled parents scale the object's axes by the product, whatever the turns: exact, and
+  // the common case (physics compares this value from step to step).
+  if (uniformScales(parent_)) {
+    glm::vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+  }
+  // An uneven parent stretches along its own axes, which a turned child sees as other axes.
+  return scaleAlongAxes(glm::mat3(localToWorldMatrix()), rotation());
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 p) const {
@@ -149,15 +174,23 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   const glm::vec3 p = position();
   const glm::quat q = rotation();
   const glm::vec3 s = lossyScale();
+  const glm::mat3 world = glm::mat3(localToWorldMatrix());
   detachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     setPosition(p);
     setRotation(q);
-    const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-    setLocalScale(glm::vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
-                            ps.z != 0 ? s.z / ps.z : s.z));
+    if (uniformScales(parent_)) {
+      const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+      setLocalScale(glm::vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
+                              ps.z != 0 ? s.z / ps.z : s.z));
+    } else {
+      // Undo the new parent's uneven stretch in the child's own axes.
+      const glm::mat3 parentWorld = glm::mat3(parent_->localToWorldMatrix());
+      if (std::fabs(glm::determinant(parentWorld)) > 1e-12f)
+        setLocalScale(scaleAlongAxes(glm::inverse(parentWorld) * world, localRotation_));
+    }
   }
   touch();
   owner_->refreshActivation();

@@ -86,6 +86,47 @@ TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalValues) {
   EXPECT_EQ(b.transform().parent(), nullptr);
 }
 
+TEST(Transform, ScaleUnderATurnedStretchedParentFollowsTheWorldAxes) {
+  // A parent stretched twice along its x and turned a quarter about z stretches the world's y.
+  // A child turned back by a quarter is upright in the world, so that stretch lies along its own
+  // y: world scale (1, 2, 1), and reparenting must keep whatever the world shows.
+  auto stretchedParent = [](World& world) -> Transform& {
+    Transform& p = world.createObject("parent").transform();
+    p.setPosition({3, 1, 0});
+    p.setEulerAngles({0, 0, 90});
+    p.setLocalScale({2, 1, 1});
+    return p;
+  };
+  auto expectMatrix = [](const glm::mat4& a, const glm::mat4& b) {
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-4f) << c << "," << r;
+  };
+  {
+    World world;
+    Transform& p = stretchedParent(world);
+    Transform& child = world.createObject("child", &p.gameObject()).transform();
+    child.setLocalEulerAngles({0, 0, -90});
+    expectVec(child.lossyScale(), {1, 2, 1});
+    // Leaving the parent keeps the shape it had on screen.
+    const glm::mat4 before = child.localToWorldMatrix();
+    child.setParent(nullptr);
+    expectMatrix(child.localToWorldMatrix(), before);
+    expectVec(child.localScale(), {1, 2, 1});
+  }
+  {
+    World world;
+    Transform& p = stretchedParent(world);
+    Transform& child = world.createObject("child").transform();
+    child.setPosition({4, 2, 0});
+    child.setLocalScale({1, 3, 1});
+    const glm::mat4 before = child.localToWorldMatrix();
+    child.setParent(&p);
+    expectMatrix(child.localToWorldMatrix(), before);
+    expectVec(child.lossyScale(), {1, 3, 1});
+    expectVec(child.localScale(), {1, 1.5f, 1});
+  }
+}
+
 TEST(Transform, RotateAboutLocalAndWorldAxes) {
   World world;
   Transform& t = world.createObject("t").transform();
