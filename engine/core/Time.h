@@ -14,7 +14,8 @@ class Time {
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   void setFixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds > 0.0001f ? seconds : 0.0001f; }
   float timeScale() const { return timeScale_; }
-  void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // Negative and NaN scales count as 0 (paused); an endless scale is held at 100.
+  void setTimeScale(float scale) { timeScale_ = scale >= 0 ? (scale < 100 ? scale : 100) : 0; }
   float maximumDeltaTime() const { return maximumDeltaTime_; }
   void setMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
   // Scaled clock (inside the physics loop: the time of the fixed step being run).

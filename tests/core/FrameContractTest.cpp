@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -252,4 +253,15 @@ TEST_F(FrameTest, ASystemCreatedDuringAPhaseJoinsWithoutDisturbingTheWalk) {
   EXPECT_EQ(world.system<Late>().updates, 0);  // joins from the next phase on
   world.runFrame(0.02f);
   EXPECT_EQ(world.system<Late>().updates, 1);
+}
+
+TEST_F(FrameTest, ABadTimeScaleCannotPoisonTheClock) {
+  for (float bad : {std::nanf(""), -2.0f}) {
+    world.time().setTimeScale(bad);
+    EXPECT_EQ(world.time().timeScale(), 0.0f);
+    world.runFrame(0.1f);
+    EXPECT_FALSE(std::isnan(world.time().time()));
+  }
+  world.time().setTimeScale(INFINITY);
+  EXPECT_EQ(world.time().timeScale(), 100.0f);
 }
