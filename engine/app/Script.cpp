@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -65,6 +66,12 @@ bool Script::parse(const std::string& text, Script& out, std::string& error) {
 }
 
 bool Script::load(const std::string& path, Script& out, std::string& error) {
+  // A folder opens like a file and reads as nothing: it would run as an empty script and pass.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read script " + path + ": it is a folder";
+    return false;
+  }
   std::ifstream f(path);
   if (!f) {
     error = "cannot open script " + path;
@@ -72,6 +79,10 @@ bool Script::load(const std::string& path, Script& out, std::string& error) {
   }
   std::stringstream buffer;
   buffer << f.rdbuf();
+  if (f.bad()) {
+    error = "cannot read script " + path;
+    return false;
+  }
   return parse(buffer.str(), out, error);
 }
 

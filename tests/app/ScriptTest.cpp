@@ -120,6 +120,23 @@ TEST(Script, WaitingSecondsWhileTheClockCannotMoveEndsAfterOneFrame) {
   }
 }
 
+TEST(Script, AScriptPathThatIsNoReadableFileIsAnError) {
+  // Running nothing and reporting success would pass any check built on the script.
+  const std::string dir = TY_TEST_BINARY_DIR;
+  for (const std::string& path : {dir, dir + "/no_such.script"}) {
+    Script script;
+    std::string error;
+    EXPECT_FALSE(Script::load(path, script, error)) << path;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+  const std::string empty = dir + "/empty.script";
+  std::ofstream(empty).close();
+  Script script;
+  std::string error;
+  EXPECT_TRUE(Script::load(empty, script, error)) << error;
+  EXPECT_TRUE(script.lines().empty());
+}
+
 TEST(Script, ControlsArePressedWhereTheLocatorSaysTheyAre) {
   World world;
   world.createObject("Throttle");
