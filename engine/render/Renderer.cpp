@@ -121,6 +121,7 @@ struct Renderer::Impl {
   GLuint msFbo = 0, msColor = 0, msDepth = 0;
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
   bool hasFrame = false;
+  glm::ivec2 refusedFrameSize{0, 0};
 
   GLuint spriteVao = 0, spriteCornerVbo = 0, spriteInstanceVbo = 0;
   GLsizeiptr spriteCapacity = 0;
@@ -188,6 +189,8 @@ struct Renderer::Impl {
   // ---- frame buffers ----
   bool ensureFrame(glm::ivec2 size) {
     if (size == frameSize && frameFbo) return true;
+    // A size the driver already refused: no frame (and no new complaint) until it changes.
+    if (size == refusedFrameSize) return false;
     freeFrame();
     frameSize = size;
     glGenFramebuffers(1, &frameFbo);
@@ -204,9 +207,16 @@ struct Renderer::Impl {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               frameDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      logError("renderer: the frame buffer is incomplete");
+      logError("renderer: the driver cannot hold a " + std::to_string(size.x) + "x" +
+               std::to_string(size.y) + " frame; nothing is drawn at that size");
+      // Kept, the broken buffer would pass for a drawn frame from the next frame on.
+      freeFrame();
+      frameSize = {0, 0};
+      refusedFrameSize = size;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
       return false;
     }
+    refusedFrameSize = {0, 0};
     if (samples > 1) {
       glGenFramebuffers(1, &msFbo);
       glBindFramebuffer(GL_FRAMEBUFFER, msFbo);

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,6 +63,26 @@ TEST_F(Screenshot, FrameFollowsTheScreenSize) {
   const Image img = frames(1);
   EXPECT_EQ(img.width(), 200);
   EXPECT_EQ(img.height(), 100);
+}
+
+TEST_F(Screenshot, AFrameTooLargeForTheDriverIsNoPictureAtAll) {
+  world->createObject("Camera").addComponent<Camera>();
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &most);
+  world->screen().width = static_cast<int>(most) + 64;
+  world->screen().height = 4;
+  const std::string path = std::string(TY_TEST_BINARY_DIR) + "/too_large.png";
+  std::remove(path.c_str());
+  // Every frame at that size fails: none may pass for a drawn picture.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(frames(1).empty()) << "frame " << i;
+    EXPECT_FALSE(renderer->writeScreenshot(path)) << "frame " << i;
+  }
+  // Back at a size the driver can hold, drawing resumes.
+  world->screen().width = 64;
+  world->screen().height = 32;
+  EXPECT_EQ(frames(1).width(), 64);
+  std::remove(path.c_str());
 }
 
 TEST_F(Screenshot, OverlaysDrawInRisingOrderOnTop) {
