@@ -8,6 +8,16 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Counts a walk of the behaviour list for as long as it lasts, also when a handler throws.
+struct WalkCount {
+  int& walks;
+  explicit WalkCount(int& w) : walks(w) { ++walks; }
+  ~WalkCount() { --walks; }
+  WalkCount(const WalkCount&) = delete;
+  WalkCount& operator=(const WalkCount&) = delete;
+};
+}  // namespace
 
 World::World() = default;
 
@@ -355,15 +365,23 @@ template <class Fn>
 void World::forEachLiveBehaviour(Fn&& fn) {
   // Behaviours added during the walk are appended and wait for the next walk.
   const std::size_t n = behaviours_.size();
-  ++behaviourWalks_;
+  const WalkCount walk(behaviourWalks_);
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->live_ && b->started_) fn(*b);
   }
-  --behaviourWalks_;
 }
 
 void World::runFrame(float realDt) {
+  // A handler or routine that throws ends the frame early; the world is then back between
+  // frames, so that destruction and scene loads asked for afterwards act at once.
+  struct BetweenFrames {
+    World& w;
+    ~BetweenFrames() {
+      w.phase_ = Phase::Idle;
+      w.time_.inFixedStep_ = false;
+    }
+  } betweenFrames{*this};
   if (!(realDt >= 0) || std::isinf(realDt)) realDt = 0;  // NaN or negative clocks count as nothing
   // 0. Time.
   ++time_.frameCount_;
@@ -434,14 +452,13 @@ void World::runFrame(float realDt) {
 
 void World::runStarts() {
   const std::size_t n = behaviours_.size();
-  ++behaviourWalks_;
+  const WalkCount walk(behaviourWalks_);
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || b->started_ || !b->live_ || b->startFrame_ > time_.frameCount_) continue;
     b->started_ = true;
     b->start();
   }
-  --behaviourWalks_;
 }
 
 void World::compactBehaviours() {

@@ -1,6 +1,7 @@
 // Timed routines: when each kind of wait resumes, and what stops a routine.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,4 +149,39 @@ TEST_F(RoutineTest, ARoutineOnAnInactiveObjectNeverRuns) {
   runner->gameObject().setActive(false);
   EXPECT_EQ(runner->startRoutine(runner->waits()), 0u);
   EXPECT_TRUE(take().empty());
+}
+
+TEST_F(RoutineTest, AnExceptionOutOfAFrameLeavesTheWorldUsableBetweenFrames) {
+  // A routine or a per-frame step that throws ends the frame early; the world must then be back
+  // between frames: destruction and scene loads act at once, and freed slots are reclaimed.
+  struct Thrower : Behaviour {
+    ENGINE_CLONEABLE(Thrower)
+    bool throwInUpdate = false;
+    Routine boom() {
+      co_await nextFrame();
+      throw std::runtime_error("routine");
+    }
+    void update() override {
+      if (throwInUpdate) throw std::runtime_error("update");
+    }
+  };
+  world.registerScene(3, "Other", [](World& w) { w.createObject("OtherRoot"); });
+  for (bool inUpdate : {false, true}) {
+    SCOPED_TRACE(inUpdate ? "update throws" : "routine throws");
+    auto& t = world.createObject("thrower").addComponent<Thrower>();
+    world.runFrame(0.02f);
+    t.throwInUpdate = inUpdate;
+    if (!inUpdate) t.startRoutine(t.boom());
+    EXPECT_THROW(world.runFrame(0.02f), std::runtime_error);
+    t.throwInUpdate = false;
+
+    SceneObject& doomed = world.createObject("doomed");
+    world.destroy(doomed);
+    world.flushDestroyed();
+    EXPECT_EQ(world.find("doomed"), nullptr);
+    world.loadScene(3);
+    EXPECT_NE(world.find("OtherRoot"), nullptr);
+    EXPECT_EQ(world.find("thrower"), nullptr);
+    world.runFrame(0.02f);
+  }
 }
