@@ -80,27 +80,34 @@ SceneObject& World::instantiate(const SceneObject& source, SceneObject* parent) 
   std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
   // Objects first (pre-order), all inactive in lifecycle terms until the copy is complete.
   ++buildDepth_;
-  struct Copier {
-    World& w;
-    CloneMap& map;
-    std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs;
-    SceneObject& copy(const SceneObject& from, SceneObject* parent, bool isRoot) {
-      SceneObject& to = w.newObject(isRoot ? from.name() + "(Clone)" : from.name(), parent, false);
-      to.tag_ = from.tag_;
-      to.layer_ = from.layer_;
-      to.activeSelf_ = from.activeSelf_;
-      to.transform_.localPosition_ = from.transform_.localPosition_;
-      to.transform_.localRotation_ = from.transform_.localRotation_;
-      to.transform_.localScale_ = from.transform_.localScale_;
-      to.transform_.touch();
-      map.addObject(&from, &to);
-      pairs.emplace_back(&from, &to);
-      for (const Transform* c : from.transform_.children())
-        if (!c->gameObject().isDestroyed()) copy(c->gameObject(), &to, false);
-      return to;
+  // The source's hierarchy as it stands now (pre-order, each with the index of its parent in
+  // the list), taken before any copy exists: the copy may be placed inside the source itself.
+  std::vector<std::pair<const SceneObject*, std::size_t>> originals;
+  struct Collector {
+    std::vector<std::pair<const SceneObject*, std::size_t>>& out;
+    void add(const SceneObject& o, std::size_t parentIndex) {
+      const std::size_t index = out.size();
+      out.emplace_back(&o, parentIndex);
+      for (const Transform* c : o.transform_.children())
+        if (!c->gameObject().isDestroyed()) add(c->gameObject(), index);
     }
   };
-  SceneObject& root = Copier{*this, map, pairs}.copy(source, parent, true);
+  Collector{originals}.add(source, 0);
+  for (std::size_t i = 0; i < originals.size(); ++i) {
+    const SceneObject& from = *originals[i].first;
+    SceneObject* toParent = i == 0 ? parent : pairs[originals[i].second].second;
+    SceneObject& to = newObject(i == 0 ? from.name() + "(Clone)" : from.name(), toParent, false);
+    to.tag_ = from.tag_;
+    to.layer_ = from.layer_;
+    to.activeSelf_ = from.activeSelf_;
+    to.transform_.localPosition_ = from.transform_.localPosition_;
+    to.transform_.localRotation_ = from.transform_.localRotation_;
+    to.transform_.localScale_ = from.transform_.localScale_;
+    to.transform_.touch();
+    map.addObject(&from, &to);
+    pairs.emplace_back(&from, &to);
+  }
+  SceneObject& root = *pairs.front().second;
   // Components next, so that every counterpart exists before references are remapped.
   std::vector<Component*> copies;
   for (auto& [from, to] : pairs) {

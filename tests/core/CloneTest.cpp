@@ -143,3 +143,28 @@ TEST(Clone, ReferencesToObjectsFreedSinceStayEmptyInTheCopy) {
   (void)other;
   EXPECT_EQ(c->target.get(), nullptr);
 }
+
+TEST(Clone, ACopyPlacedInsideItsOwnSourceCopiesTheSourceAsItWas) {
+  // Copying an object under itself, or under one of its own children, must copy the hierarchy
+  // as it stood before the copy joined it.
+  struct Case {
+    const char* what;
+    const char* parentPath;  // where the copy goes, below the source
+  };
+  const Case cases[] = {{"under itself", ""}, {"under its child", "Body"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    SceneObject& bike = world.createObject("Bike");
+    world.createObject("Wheel", &world.createObject("Body", &bike));
+    SceneObject* parent = *c.parentPath ? bike.find(c.parentPath) : &bike;
+    ASSERT_NE(parent, nullptr);
+    const std::size_t before = world.objectCount();
+    SceneObject& copy = world.instantiate(bike, parent);
+    EXPECT_EQ(world.objectCount(), before + 3);
+    EXPECT_EQ(copy.parentObject(), parent);
+    EXPECT_EQ(copy.transform().childCount(), 1u);
+    EXPECT_NE(copy.find("Body/Wheel"), nullptr);
+    EXPECT_EQ(copy.find("Body/Wheel")->transform().childCount(), 0u);
+  }
+}
