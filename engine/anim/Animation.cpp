@@ -90,21 +90,28 @@ float Animation::speed(std::string_view name) const {
 
 void Animation::bind() {
   bindings_.clear();
+  boundTracks_ = 0;
   if (current_ < 0) return;
-  for (const BoneTrack& track : clips_[current_].clip->tracks()) {
+  const std::vector<BoneTrack>& tracks = clips_[current_].clip->tracks();
+  boundTracks_ = tracks.size();
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const BoneTrack& track = tracks[i];
     Transform* target = track.path.empty() ? &transform() : transform().find(track.path);
     // A bone missing from the model is skipped: the rest of the clip still plays.
-    if (target) bindings_.push_back({&track, target, true});
+    if (target) bindings_.push_back({i, target, true});
   }
 }
 
 void Animation::apply(float clipTime) {
   const float w = fadeDuration_ > 0 ? std::min(1.0f, fadeElapsed_ / fadeDuration_) : 1.0f;
+  const std::vector<BoneTrack>& tracks = clips_[current_].clip->tracks();
+  if (tracks.size() != boundTracks_) bind();
   for (const Binding& b : bindings_) {
     Transform* t = b.target.get();
     if (!t) continue;
-    auto pos = b.track->samplePosition(clipTime);
-    auto rot = b.track->sampleRotation(clipTime);
+    const BoneTrack& track = tracks[b.track];
+    auto pos = track.samplePosition(clipTime);
+    auto rot = track.sampleRotation(clipTime);
     if (w < 1.0f) {
       for (const FadePose& f : fadeFrom_)
         if (f.target.get() == t) {

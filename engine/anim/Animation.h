@@ -62,7 +62,8 @@ class Animation : public Component {
     float speed = 1;
   };
   struct Binding {
-    const BoneTrack* track = nullptr;
+    // By index: a clip still being built may grow its track list, which moves the tracks.
+    std::size_t track = 0;
     Ref<Transform> target;
     bool resolved = false;
   };
@@ -80,6 +81,8 @@ class Animation : public Component {
   int current_ = -1;
   float time_ = 0;
   std::vector<Binding> bindings_;
+  // Tracks of the playing clip when it was bound; more since then: bind again.
+  std::size_t boundTracks_ = 0;
   std::vector<FadePose> fadeFrom_;
   float fadeDuration_ = 0;
   float fadeElapsed_ = 0;

@@ -180,6 +180,24 @@ TEST_F(RiderAnimationTest, MissingBonesAreSkippedAndDisabledAnimationsDoNotRun) 
   EXPECT_EQ(world.system<AnimationSystem>().count(), 0u);
 }
 
+TEST_F(RiderAnimationTest, BonesAddedToAPlayingClipJoinIt) {
+  // Building a clip in code while it already plays (a pose tuned at run time).
+  auto wave = std::make_shared<AnimationClip>("Wave", WrapMode::Loop);
+  wave->addPositionKey("Hips", 0, {0, 2, 0});
+  wave->addPositionKey("Hips", 1, {0, 2, 0});
+  anim->addClip(wave);
+  anim->play("Wave");
+  run(0.1f);
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "Bone" + std::to_string(i);
+    world.createObject(name, hips);
+    wave->addPositionKey("Hips/" + name, 0, {0, 0, static_cast<float>(i)});
+  }
+  run(0.1f);
+  EXPECT_FLOAT_EQ(hips->transform().localPosition().y, 2.0f);
+  EXPECT_FLOAT_EQ(rider->find("Hips/Bone7")->transform().localPosition().z, 7.0f);
+}
+
 TEST_F(RiderAnimationTest, PlayOnEnableStartsTheNamedClip) {
   SceneObject& garage = world.createObject("GarageRider");
   garage.setActive(false);
