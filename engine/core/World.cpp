@@ -197,12 +197,20 @@ void World::keepOnLoad(SceneObject& object) {
 void World::freeObject(SceneObject& o) {
   // Children first, so that each object is freed after its descendants let go.
   while (!o.transform_.children().empty()) freeObject(o.transform_.children().back()->gameObject());
-  for (auto& c : o.components_) {
-    if (c->live_) componentDisable(*c);
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) stopAllRoutines(*b);
+  // Index loops: teardown handlers may add components to this very object. Those go with it
+  // too, disabled first if they came alive.
+  auto letGo = [&](Component& c) {
+    if (c.live_) componentDisable(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) stopAllRoutines(*b);
+  };
+  for (std::size_t i = 0; i < o.components_.size(); ++i) letGo(*o.components_[i]);
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    letGo(c);
+    if (c.awoken_) c.onDestroy();
   }
-  for (auto& c : o.components_)
-    if (c->awoken_) c->onDestroy();
+  // A child made by a teardown handler must not outlive its parent.
+  while (!o.transform_.children().empty()) freeObject(o.transform_.children().back()->gameObject());
   for (System* s : systemsSnapshot()) s->onObjectFreed(*this, o);
   // A teardown handler may have destroyed a component of this object; it goes with the object
   // and must not be visited again once the object is freed.

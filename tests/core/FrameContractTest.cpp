@@ -225,6 +225,37 @@ TEST_F(FrameTest, HandlersOfFreedObjectsMayDestroyPartsOfOthersBeingFreed) {
   }
 }
 
+TEST_F(FrameTest, HandlersOfAnObjectBeingFreedMayAddPartsToIt) {
+  // Teardown handlers that leave something behind on their own object: more components, or a
+  // child (debris parented to the wreck). Both go with the object instead of outliving it.
+  struct Extra : Behaviour {
+    ENGINE_CLONEABLE(Extra)
+  };
+  struct AddsComponents : Behaviour {
+    ENGINE_CLONEABLE(AddsComponents)
+    void onDisable() override {
+      for (int i = 0; i < 8; ++i) gameObject().addComponent<Extra>();
+    }
+  };
+  struct SpawnsChild : Behaviour {
+    ENGINE_CLONEABLE(SpawnsChild)
+    void onDestroy() override { world().createObject("debris", &gameObject()); }
+  };
+  for (int which = 0; which < 2; ++which) {
+    SCOPED_TRACE(which == 0 ? "components added in onDisable" : "child made in onDestroy");
+    SceneObject& wreck = world.createObject("wreck");
+    if (which == 0)
+      wreck.addComponent<AddsComponents>();
+    else
+      wreck.addComponent<SpawnsChild>();
+    frame();
+    world.destroy(wreck);
+    frame();
+    EXPECT_EQ(world.objectCount(), 0u);
+    frame();
+  }
+}
+
 TEST_F(FrameTest, TimeKeepsScaledAndRealClocks) {
   world.time().setTimeScale(0.5f);
   world.runFrame(0.1f);
