@@ -134,6 +134,9 @@ void ParticleSimulation::spawn(const glm::mat4& emitterToWorld) {
 }
 
 void ParticleSimulation::emit(int count, const glm::mat4& emitterToWorld) {
+  // Only as many as the cap leaves room for: a huge count must not spin here.
+  const int room = std::max(0, settings_.maxParticles) - static_cast<int>(particles_.size());
+  count = std::min(count, room);
   for (int i = 0; i < count; ++i) spawn(emitterToWorld);
 }
 
@@ -170,9 +173,11 @@ void ParticleSimulation::step(float dt, const glm::mat4& emitterToWorld) {
       }
       if (emittingSwitch_) {
         emitAccumulator_ += std::max(0.0f, s.rate) * slice;
-        const int n = static_cast<int>(emitAccumulator_);
-        emitAccumulator_ -= static_cast<float>(n);
-        emit(n, emitterToWorld);
+        // Whole particles due, kept within int range: what the cap has no room for is dropped.
+        const float due = std::floor(emitAccumulator_);
+        emitAccumulator_ -= due;
+        emit(static_cast<int>(std::min(due, static_cast<float>(std::max(0, s.maxParticles)))),
+             emitterToWorld);
       }
       if (cycleTime_ >= duration) {
         if (s.looping) {

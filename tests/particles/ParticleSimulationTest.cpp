@@ -166,6 +166,27 @@ TEST(ParticleSimulationTest, CapsParticlesAndIgnoresZeroOrBadSteps) {
   EXPECT_EQ(sim.particleCount(), 64u);
 }
 
+TEST(ParticleSimulationTest, AnEnormousRateOrBurstFillsToTheCapAtOnce) {
+  // More particles asked for in one step than an int holds, or than the cap allows: the effect
+  // fills up to its cap, promptly, and keeps emitting as particles die.
+  ParticleSettings s;
+  s.rate = 1e12f;
+  s.maxParticles = 50;
+  s.lifetime = {0.05f, 0.05f};
+  ParticleSimulation sim(s);
+  sim.play();
+  sim.step(0.1f, kIdentity);
+  EXPECT_EQ(sim.particleCount(), 50u);
+  sim.step(0.1f, kIdentity);
+  EXPECT_EQ(sim.particleCount(), 50u);
+  ParticleSettings b = oneShot(std::numeric_limits<int>::max(), 1.0f);
+  b.maxParticles = 10;
+  ParticleSimulation burst(b);
+  burst.play();
+  burst.step(0.02f, kIdentity);
+  EXPECT_EQ(burst.particleCount(), 10u);
+}
+
 TEST(ParticleSimulationTest, ConeKeepsDirectionsWithinItsAngle) {
   ParticleSettings s = oneShot(200, 1.0f);
   s.shape = EmitterShape::Cone;
