@@ -28,18 +28,26 @@ World::~World() {
   routines_.clear();
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
     for (System* s : systemsSnapshot()) s->onObjectFreed(*this, **it);
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-    SceneObject& o = **it;
-    for (auto& c : o.components_) {
-      if (c->live_) {
-        c->live_ = false;
-        c->onDisable();
+  // Index loops: the handlers may still add objects or components, which are freed unseen.
+  for (std::size_t i = objects_.size(); i-- > 0;) {
+    SceneObject& o = *objects_[i];
+    for (std::size_t j = 0; j < o.components_.size(); ++j) {
+      Component& c = *o.components_[j];
+      if (c.live_) {
+        c.live_ = false;
+        c.onDisable();
       }
     }
   }
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-    for (auto& c : (*it)->components_)
-      if (c->awoken_) c->onDestroy();
+  for (std::size_t i = objects_.size(); i-- > 0;) {
+    SceneObject& o = *objects_[i];
+    for (std::size_t j = 0; j < o.components_.size(); ++j)
+      if (o.components_[j]->awoken_) o.components_[j]->onDestroy();
+  }
+  // Routines that those handlers started go too.
+  for (auto& e : routines_)
+    if (e->handle) e->handle.destroy();
+  routines_.clear();
   behaviours_.clear();
   objects_.clear();
   templates_.clear();

@@ -185,3 +185,27 @@ TEST_F(RoutineTest, AnExceptionOutOfAFrameLeavesTheWorldUsableBetweenFrames) {
     world.runFrame(0.02f);
   }
 }
+
+TEST(RoutineLifetime, ARoutineStartedWhileTheWorldClosesIsFreedWithIt) {
+  // Closing the game disables every behaviour; one that starts a routine in its disable handler
+  // must not leave that routine's frame (and what it holds) behind.
+  static int released = 0;
+  struct Holder {
+    ~Holder() { ++released; }
+  };
+  struct StartsOnDisable : Behaviour {
+    ENGINE_CLONEABLE(StartsOnDisable)
+    Routine linger() {
+      Holder held;
+      co_await nextFrame();
+    }
+    void onDisable() override { startRoutine(linger()); }
+  };
+  released = 0;
+  {
+    World world;
+    world.createObject("fader").addComponent<StartsOnDisable>();
+    world.runFrame(0.02f);
+  }
+  EXPECT_EQ(released, 1);
+}
