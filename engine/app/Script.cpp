@@ -155,7 +155,11 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
       for (std::size_t i = 1; i < w.size(); ++i) {
         auto v = driver.value(w[i]);
         if (!v) return fail("unknown value " + w[i]);
-        line += "," + jsonString(w[i]) + ":" + *v;
+        // Appended piece by piece: g++ 12 sees a false overlap in "," + std::string.
+        line += ',';
+        line += jsonString(w[i]);
+        line += ':';
+        line += *v;
       }
       out << line << "}\n";
     } else if (cmd == "expect") {
