@@ -89,7 +89,16 @@ std::optional<glm::vec2> HeadlessDriver::locate(std::string_view path) const {
   return locator_(*o);
 }
 
+int HeadlessDriver::fingerFor(std::string_view path, int pointerId) {
+  if (pointerId != kFingerOfTheControl) return pointerId;
+  auto it = fingers_.find(path);
+  if (it == fingers_.end())
+    it = fingers_.emplace(std::string(path), 100 + static_cast<int>(fingers_.size())).first;
+  return it->second;
+}
+
 bool HeadlessDriver::press(std::string_view path, int pointerId) {
+  pointerId = fingerFor(path, pointerId);
   auto at = locate(path);
   if (!at) return false;
   pointer(pointerId, PointerPhase::Down, *at);
@@ -98,6 +107,7 @@ bool HeadlessDriver::press(std::string_view path, int pointerId) {
 }
 
 bool HeadlessDriver::release(std::string_view path, int pointerId) {
+  pointerId = fingerFor(path, pointerId);
   auto at = locate(path);
   auto down = pressedAt_.find(pointerId);
   if (!at && down != pressedAt_.end() && world_.find(path)) at = down->second;
@@ -108,6 +118,7 @@ bool HeadlessDriver::release(std::string_view path, int pointerId) {
 }
 
 bool HeadlessDriver::click(std::string_view path, int pointerId) {
+  pointerId = fingerFor(path, pointerId);
   auto at = locate(path);
   if (!at) return false;
   pointer(pointerId, PointerPhase::Down, *at);

@@ -41,10 +41,13 @@ class HeadlessDriver {
 
   // On-screen controls by object path; false when the object or its place on screen is unknown.
   // A release of a control hidden since its press lifts the finger where it went down.
-  bool press(std::string_view path, int pointerId = 100);
-  bool release(std::string_view path, int pointerId = 100);
+  // Without a pointer id each control gets a finger of its own (ids from 100), so that several
+  // controls can be held at once.
+  static constexpr int kFingerOfTheControl = -1;
+  bool press(std::string_view path, int pointerId = kFingerOfTheControl);
+  bool release(std::string_view path, int pointerId = kFingerOfTheControl);
   // Press, one frame, release, one frame.
-  bool click(std::string_view path, int pointerId = 100);
+  bool click(std::string_view path, int pointerId = kFingerOfTheControl);
 
   SceneObject* find(std::string_view path) const { return world_.find(path); }
   // A named value as JSON: the game's DebugValues, or a built-in ("frame", "time", "realtime",
@@ -55,11 +58,13 @@ class HeadlessDriver {
 
  private:
   std::optional<glm::vec2> locate(std::string_view path) const;
+  int fingerFor(std::string_view path, int pointerId);
 
   World& world_;
   float frameTime_;
   ControlLocator locator_;
-  std::map<int, glm::vec2> pressedAt_;  // pointer id -> where a press put it down
+  std::map<int, glm::vec2> pressedAt_;               // pointer id -> where a press put it down
+  std::map<std::string, int, std::less<>> fingers_;  // control path -> its own pointer id
 };
 
 }  // namespace engine

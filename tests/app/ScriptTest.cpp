@@ -149,6 +149,27 @@ TEST(Script, ControlsArePressedWhereTheLocatorSaysTheyAre) {
   EXPECT_TRUE(world.input().pointersDown().empty());
 }
 
+TEST(Script, TwoControlsPressedTogetherAreHeldTogether) {
+  // Throttle and a lean held at once, as two fingers do on the screen.
+  World world;
+  world.createObject("Throttle");
+  world.createObject("LeanBack");
+  HeadlessDriver driver(world);
+  driver.setControlLocator([](const SceneObject& o) {
+    return std::optional<glm::vec2>(o.name() == "Throttle" ? glm::vec2(1200, 650)
+                                                           : glm::vec2(80, 650));
+  });
+  EXPECT_EQ(run(driver, "press Throttle\npress LeanBack\nwait frames 1\n").status, 0);
+  ASSERT_EQ(world.input().pointersDown().size(), 2u);
+  EXPECT_EQ(run(driver, "release Throttle\nwait frames 1\n").status, 0);
+  ASSERT_EQ(world.input().pointersDown().size(), 1u);
+  EXPECT_EQ(world.input().pointersDown()[0].position, glm::vec2(80, 650));
+  EXPECT_EQ(run(driver, "click Throttle\n").status, 0);
+  ASSERT_EQ(world.input().pointersDown().size(), 1u);  // the lean is still held
+  EXPECT_EQ(run(driver, "release LeanBack\nwait frames 1\n").status, 0);
+  EXPECT_TRUE(world.input().pointersDown().empty());
+}
+
 TEST(Executable, HeadlessRunsAScriptAndReportsItsStatus) {
   const std::string dir = TY_TEST_BINARY_DIR;
   const std::string script = dir + "/headless_smoke.script";
