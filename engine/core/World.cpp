@@ -175,7 +175,8 @@ void World::objectDeactivated(SceneObject& o) {
 }
 
 void World::destroy(SceneObject& object) {
-  if (object.destroyPending_) return;
+  // Queued for itself even when its parent already goes: it may be taken out before the end.
+  if (std::find(destroyQueue_.begin(), destroyQueue_.end(), &object) != destroyQueue_.end()) return;
   if (object.isTemplate()) {
     logWarning("a template cannot be destroyed while the scene runs; ignored");
     return;
@@ -235,6 +236,12 @@ void World::freeObject(SceneObject& o) {
 
 void World::flushDestroyed() {
   if (insideFrame()) return;
+  // What goes is the hierarchy as it stands now: a child taken out of a destroyed object after
+  // the request lives on (and one put under it goes with it).
+  if (!destroyQueue_.empty()) {
+    for (const auto& o : objects_) o->destroyPending_ = false;
+    for (SceneObject* o : destroyQueue_) markDestroyed(*o);
+  }
   // Components first (their objects may survive), then objects; handlers may queue more.
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
     std::vector<Component*> components;

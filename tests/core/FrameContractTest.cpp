@@ -256,6 +256,30 @@ TEST_F(FrameTest, HandlersOfAnObjectBeingFreedMayAddPartsToIt) {
   }
 }
 
+TEST_F(FrameTest, AChildTakenOutOfADestroyedObjectBeforeTheEndOfTheFrameLivesOn) {
+  // A limb let go from a wreck in the frame the wreck is destroyed: what is freed is the
+  // hierarchy as it stands at the end of the frame.
+  SceneObject& wreck = world.createObject("wreck");
+  Recorder& limb = add("limb", &wreck);
+  add("hand", &limb.gameObject());
+  frame();
+  world.destroy(wreck);
+  limb.transform().setParent(nullptr);
+  Lines l = frame();
+  EXPECT_EQ(std::count(l.begin(), l.end(), "limb.destroy"), 0);
+  EXPECT_EQ(world.find("limb"), &limb.gameObject());
+  EXPECT_NE(world.find("limb/hand"), nullptr);
+  EXPECT_FALSE(limb.gameObject().isDestroyed());
+  EXPECT_EQ(world.findWithTag("Untagged") != nullptr, true);
+  // And it can still be destroyed later; asked for itself, it goes even if it leaves its parent.
+  SceneObject& hand = *world.find("limb/hand");
+  world.destroy(limb.gameObject());
+  world.destroy(hand);
+  hand.transform().setParent(nullptr);
+  frame();
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
 TEST_F(FrameTest, TimeKeepsScaledAndRealClocks) {
   world.time().setTimeScale(0.5f);
   world.runFrame(0.1f);
