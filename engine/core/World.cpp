@@ -224,6 +224,8 @@ void World::freeObject(SceneObject& o) {
   // A teardown handler may have destroyed a component of this object; it goes with the object
   // and must not be visited again once the object is freed.
   std::erase_if(componentDestroyQueue_, [&](const Component* c) { return c->object_ == &o; });
+  // Nor may a request for the object itself (made by one of those handlers) outlive it.
+  std::erase(destroyQueue_, &o);
   for (auto& c : o.components_) {
     auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
     if (it != behaviours_.end()) *it = nullptr;

@@ -280,6 +280,29 @@ TEST_F(FrameTest, AChildTakenOutOfADestroyedObjectBeforeTheEndOfTheFrameLivesOn)
   EXPECT_EQ(world.objectCount(), 0u);
 }
 
+TEST_F(FrameTest, AnObjectMadeWhileOthersAreFreedIsNotTakenForOneOfThem) {
+  // One wreck asks again for its own end while it goes; another leaves debris behind, which may
+  // well be built where the first one was in memory. The debris must stay.
+  struct AsksAgain : Behaviour {
+    ENGINE_CLONEABLE(AsksAgain)
+    void onDestroy() override { world().destroy(gameObject()); }
+  };
+  struct LeavesDebris : Behaviour {
+    ENGINE_CLONEABLE(LeavesDebris)
+    void onDestroy() override { world().createObject("debris"); }
+  };
+  SceneObject& first = world.createObject("first");
+  first.addComponent<AsksAgain>();
+  SceneObject& second = world.createObject("second");
+  second.addComponent<LeavesDebris>();
+  frame();
+  world.destroy(first);
+  world.destroy(second);
+  frame();
+  EXPECT_NE(world.find("debris"), nullptr);
+  EXPECT_EQ(world.objectCount(), 1u);
+}
+
 TEST_F(FrameTest, TimeKeepsScaledAndRealClocks) {
   world.time().setTimeScale(0.5f);
   world.runFrame(0.1f);
