@@ -8,6 +8,7 @@
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
+#include "progress/SaveOnExit.h"
 
 namespace content {
 
@@ -17,6 +18,7 @@ void buildGameScene(engine::World& world) {
   engine::SceneObject& gameState = world.createObject("GameState");
   gameState.setTag(game::Tags::cake);
   game::PlayerPrefsData::createOn(gameState);
+  gameState.addComponent<game::SaveOnExit>();
   gameState.addComponent<game::CakeFactory>();
 
   engine::SceneObject& controller = world.createObject("GameController");

@@ -83,3 +83,21 @@ TEST_F(GameStart, TheMusicLevelSetOnTheTitleScreenIsKeptAfterQuit) {
   EXPECT_FLOAT_EQ(game::SoundControl::fMusicLevel, 0.0f);
   EXPECT_FLOAT_EQ(game::SoundControl::fSoundLevel, 1.0f);
 }
+
+TEST_F(GameStart, LevelsSetBeforeTheWindowClosesAreKeptToo) {
+  SceneObject* slider = world->find("Canvas/TitleScreen/Settings/SoundSlider");
+  ASSERT_NE(slider, nullptr);
+  auto at = world->system<UiSystem>().screenCenterOf(*slider);
+  ASSERT_TRUE(at);
+  driver->pointer(1, PointerPhase::Down, *at);
+  driver->step();
+  driver->pointer(1, PointerPhase::Move, *at - glm::vec2(400, 0));
+  driver->step();
+  driver->pointer(1, PointerPhase::Up, *at - glm::vec2(400, 0));
+  driver->step();
+  ASSERT_FLOAT_EQ(game::SoundControl::fSoundLevel, 0.0f);
+  // No Quit button: the game simply ends (the window's close button).
+  game::ClassWideState::resetToStartValues();
+  start();
+  EXPECT_FLOAT_EQ(game::SoundControl::fSoundLevel, 0.0f);
+}
