@@ -159,9 +159,7 @@ glm::vec3 RigidBody::comWorldOffset(glm::quat objectRotation) const {
   return objectRotation * centerOfMass();
 }
 
-void RigidBody::setPosition(glm::vec3 p) {
-  const glm::quat q = rotation();
-  transform().setPosition(p);
+void RigidBody::placeBody(glm::vec3 p, glm::quat q) {
   if (!body_ || !inWorld_) return;
   const btTransform frame = toBt(p + comWorldOffset(q), q);
   if (settings_.isKinematic) {
@@ -174,19 +172,17 @@ void RigidBody::setPosition(glm::vec3 p) {
   syncedVersion_ = transform().hierarchyVersion();
 }
 
+void RigidBody::setPosition(glm::vec3 p) {
+  const glm::quat q = rotation();
+  transform().setPosition(p);
+  placeBody(p, q);
+}
+
 void RigidBody::setRotation(glm::quat q) {
   q = glm::normalize(q);
   const glm::vec3 p = position();
   transform().setRotation(q);
-  if (!body_ || !inWorld_) return;
-  const btTransform frame = toBt(p + comWorldOffset(q), q);
-  if (settings_.isKinematic) {
-    body_->setWorldTransform(frame);
-    body_->setInterpolationWorldTransform(frame);
-  } else {
-    body_->setCenterOfMassTransform(frame);
-  }
-  syncedVersion_ = transform().hierarchyVersion();
+  placeBody(p, q);
 }
 
 void RigidBody::movePosition(glm::vec3 p) {

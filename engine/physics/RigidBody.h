@@ -180,6 +180,8 @@ class RigidBody : public Component {
   void applyDamping();
   void applyMassProps();
   glm::vec3 comWorldOffset(glm::quat objectRotation) const;
+  // Moves the Bullet body to the object's pose p, q (a teleport) and records it as synced.
+  void placeBody(glm::vec3 p, glm::quat q);
 
   Settings settings_;
   std::optional<glm::vec3> centerOfMass_;
