@@ -37,7 +37,7 @@ engine::Slider& levelSlider(engine::World& world, SceneObject& panel, const char
   SceneObject& caption =
       widget(world, (std::string(name) + "Label").c_str(), panel, {-130, y}, {130, 40});
   label(caption, text, 28, false).align = engine::TextAlign::Left;
-  SceneObject& o = widget(world, name, panel, {60, y}, {280, 26});
+  SceneObject& o = widget(world, name, panel, {45, y}, {270, 26});
   auto& slider = o.addComponent<engine::Slider>();
   slider.fillColor = {0.95f, 0.62f, 0.16f, 1};
   slider.thumbSize = {30, 44};
