@@ -42,13 +42,7 @@ TEST(CrashSequence, RiderBecomesARagDollAndTheWheelsComeOff) {
     ws.constraints = RigidBodyConstraints::FreezePositionZ;
     ws.maxAngularVelocity = 25;
     w.addComponent<RigidBody>(ws);
-    ConfigurableJoint::Settings js;
-    js.xMotion = js.zMotion = JointMotion::Locked;
-    js.yMotion = JointMotion::Limited;
-    js.angularXMotion = js.angularYMotion = JointMotion::Locked;
-    js.linearLimit = 0.1f;
-    js.linearLimitSpring = 2000;
-    js.linearLimitDamper = 40;
+    const ConfigurableJoint::Settings js = suspensionJoint(0.1f, 2000, 40);
     auto& j = w.addComponent<ConfigurableJoint>(js);
     j.setConnectedBody(&frameBody);
     joints.push_back(&j);

@@ -49,13 +49,7 @@ std::vector<Pose> ride(int steps) {
     ws.constraints = RigidBodyConstraints::FreezePositionZ;
     ws.maxAngularVelocity = 25;
     wheels.push_back(&w.addComponent<RigidBody>(ws));
-    ConfigurableJoint::Settings js;
-    js.xMotion = js.zMotion = JointMotion::Locked;
-    js.yMotion = JointMotion::Limited;
-    js.angularXMotion = js.angularYMotion = JointMotion::Locked;
-    js.linearLimit = 0.1f;
-    js.linearLimitSpring = 2000;
-    js.linearLimitDamper = 40;
+    const ConfigurableJoint::Settings js = suspensionJoint(0.1f, 2000, 40);
     w.addComponent<ConfigurableJoint>(js).setConnectedBody(&frameBody);
   }
   for (int i = 0; i < steps; ++i) {

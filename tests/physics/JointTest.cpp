@@ -13,17 +13,7 @@ using namespace physics_test;
 namespace {
 
 ConfigurableJoint::Settings wheelJoint() {
-  ConfigurableJoint::Settings s;
-  s.xMotion = JointMotion::Locked;
-  s.yMotion = JointMotion::Limited;
-  s.zMotion = JointMotion::Locked;
-  s.angularXMotion = JointMotion::Locked;
-  s.angularYMotion = JointMotion::Locked;
-  s.angularZMotion = JointMotion::Free;
-  s.linearLimit = 0.15f;
-  s.linearLimitSpring = 3000.0f;
-  s.linearLimitDamper = 50.0f;
-  return s;
+  return suspensionJoint(0.15f, 3000.0f, 50.0f);
 }
 
 }  // namespace

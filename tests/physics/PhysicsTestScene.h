@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -79,6 +80,20 @@ inline RigidBody::Settings weightless(float mass = 1.0f) {
   s.useGravity = false;
   s.angularDrag = 0.0f;
   s.maxAngularVelocity = 1000.0f;
+  return s;
+}
+
+// A wheel's joint to the frame: a sprung slide along y within +-limit, free spin about the axle,
+// everything else locked.
+inline ConfigurableJoint::Settings suspensionJoint(float limit, float spring, float damper) {
+  ConfigurableJoint::Settings s;
+  s.xMotion = s.zMotion = JointMotion::Locked;
+  s.yMotion = JointMotion::Limited;
+  s.angularXMotion = s.angularYMotion = JointMotion::Locked;
+  s.angularZMotion = JointMotion::Free;
+  s.linearLimit = limit;
+  s.linearLimitSpring = spring;
+  s.linearLimitDamper = damper;
   return s;
 }
 
