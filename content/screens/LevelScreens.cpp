@@ -51,7 +51,7 @@ void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
   }
 
   SceneObject& lock = widget(world, "Lock", tile, {0, 0}, {kTile, kTile});
-  lock.addComponent<engine::Sprite>(glm::vec4(0.03f, 0.04f, 0.07f, 0.78f)).texture =
+  lock.addComponent<engine::Sprite>(glm::vec4(0.03f, 0.04f, 0.07f, 0.9f)).texture =
       roundedPanel({kTile, kTile}, 26, false);
   image(world, "Padlock", lock, {0, 4}, {72, 72}, padlock(), kPale);
   auto& lockSwitch = tile.addComponent<game::LevelLockSwitch>();
@@ -188,6 +188,7 @@ void buildGameComplete(Wiring& w) {
   auto& l =
       text(note, "You rode all 20 levels. Go back for three stars on each!", 30, kPale, false);
   l.wrap = true;
+  l.outline = 0.0f;
   button(world, "Home", box, {0, -160}, {360, 96}, "MAIN MENU", kGreen, [&tz] { tz.ClickHome(); });
   root.setActive(false);
 }

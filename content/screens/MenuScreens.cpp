@@ -44,10 +44,11 @@ void helpRow(engine::World& world, SceneObject& page, const char* name, float x,
   SceneObject& icon = roundButton(world, "Icon", row, {0, 0}, 86, glyph, color, {}, {0.0f, 0.5f},
                                   std::move(picture));
   icon.getComponent<engine::UiRect>()->pivot = {0.0f, 0.5f};
-  SceneObject& t = widget(world, "Line", row, {100, 0}, {262, 96}, {0.0f, 0.5f});
+  SceneObject& t = widget(world, "Line", row, {98, 0}, {262, 96}, {0.0f, 0.5f});
   auto& l = text(t, line, 26, kPale, false);
   l.align = engine::TextAlign::Left;
   l.wrap = true;
+  l.outline = 0.0f;  // wrapped lines read cleanly without one on the dark panel
 }
 
 std::shared_ptr<engine::Texture> rollerDoor() {
@@ -136,36 +137,36 @@ void buildInstructions(Wiring& w) {
   SceneObject& root = screenRoot(world, "Instructions", w.canvas);
   w.screens.instructions = &root;
   fill(world, "Dim", root, kDim, true);
-  SceneObject& box = panel(world, "Panel", root, {0, 20}, {860, 520});
-  SceneObject& head = widget(world, "Heading", box, {0, 210}, {800, 70});
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {880, 580});
+  SceneObject& head = widget(world, "Heading", box, {0, 232}, {800, 70});
   text(head, "HOW TO RIDE", 56, kGold);
 
   SceneObject& page1 = screenRoot(world, "Page1", box);
-  helpRow(world, page1, "LeanBack", -200, 90, "↺", kBlue, "Lean back: lift the front wheel");
-  helpRow(world, page1, "LeanFront", 200, 90, "↻", kBlue, "Lean forward: bring the nose down");
-  helpRow(world, page1, "Brake", -200, -40, "■", kRed, "Brake: slow down before a drop");
-  helpRow(world, page1, "Throttle", 200, -40, "▲", kGreen, "Throttle: hold to ride on");
-  SceneObject& tip1 = widget(world, "Tip", page1, {0, -150}, {780, 40});
+  helpRow(world, page1, "LeanBack", -185, 125, "↺", kBlue, "Lean back: front wheel up");
+  helpRow(world, page1, "LeanFront", 185, 125, "↻", kBlue, "Lean forward: nose down");
+  helpRow(world, page1, "Brake", -185, 10, "■", kRed, "Brake: slow down before drops");
+  helpRow(world, page1, "Throttle", 185, 10, "▲", kGreen, "Throttle: hold to ride on");
+  SceneObject& tip1 = widget(world, "Tip", page1, {0, -95}, {780, 40});
   text(tip1, "Hold several buttons at once. Land on both wheels!", 28, kWhite, false);
 
   SceneObject& page2 = screenRoot(world, "Page2", box);
-  helpRow(world, page2, "Stars", -200, 90, "", kOrange, "Stars pay money, more in later levels",
+  helpRow(world, page2, "Stars", -185, 125, "", kOrange, "Stars pay money: more in later levels",
           star());
-  helpRow(world, page2, "Finish", 200, 90, "⚑", kGreen, "Reach the finish line to win the level");
-  helpRow(world, page2, "Crash", -200, -40, "!", kRed, "The rider must never touch the ground");
-  helpRow(world, page2, "Checkpoint", 200, -40, "✔", kSteel,
-          "From level 11 a checkpoint can save the run");
-  SceneObject& tip2 = widget(world, "Tip", page2, {0, -150}, {780, 40});
+  helpRow(world, page2, "Finish", 185, 125, "⚑", kGreen, "Cross the finish line to win");
+  helpRow(world, page2, "Crash", -185, 10, "!", kRed, "The rider must never touch the ground");
+  helpRow(world, page2, "Checkpoint", 185, 10, "✔", kSteel, "From level 11 checkpoints save runs");
+  SceneObject& tip2 = widget(world, "Tip", page2, {0, -95}, {780, 40});
   text(tip2, "Money buys faster riders in the garage.", 28, kWhite, false);
 
   SceneObject& left =
-      roundButton(world, "Left", box, {-400, 0}, 84, "", kOrange, {}, {0.5f, 0.5f}, chevron(false));
+      roundButton(world, "Left", box, {-432, 0}, 84, "", kOrange, {}, {0.5f, 0.5f}, chevron(false));
   SceneObject& right =
-      roundButton(world, "Right", box, {400, 0}, 84, "", kOrange, {}, {0.5f, 0.5f}, chevron(true));
+      roundButton(world, "Right", box, {432, 0}, 84, "", kOrange, {}, {0.5f, 0.5f}, chevron(true));
 
-  SceneObject& home = button(world, "Home", box, {-150, -215}, {260, 84}, "MENU", kSteel,
+  // Only one of the two shows: the way home from the menu, or on into the first level.
+  SceneObject& home = button(world, "Home", box, {0, -200}, {300, 90}, "MENU", kSteel,
                              [&tz] { tz.CloseInstructions(); });
-  SceneObject& ride = button(world, "Play", box, {150, -215}, {260, 84}, "RIDE!", kGreen,
+  SceneObject& ride = button(world, "Play", box, {0, -200}, {300, 90}, "RIDE!", kGreen,
                              [&tz] { tz.PlayInstructions(); });
   tz.instructionsHome = &home;
   tz.instructionsPlay = &ride;
@@ -247,7 +248,7 @@ void buildDoors(Wiring& w) {
     d.getComponent<engine::UiRect>()->blocksPointer = true;
     auto& face = d.addComponent<engine::Sprite>(glm::vec4(0.42f, 0.47f, 0.55f, 1.0f));
     face.texture = rollerDoor();
-    face.uvMax = {1.0f, 8.0f};
+    face.uvMax = {1.0f, 3.0f};
     // Hazard stripes along the edge where the doors meet, and a rubber seal.
     SceneObject& edge = widget(world, "Stripes", d, {0, 0}, {36, 0}, {left ? 1.0f : 0.0f, 0.5f});
     edge.getComponent<engine::UiRect>()->stretchHeight = true;

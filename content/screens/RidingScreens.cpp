@@ -34,7 +34,7 @@ SceneObject& driveButton(engine::World& world, const char* name, SceneObject& pa
   b.getComponent<engine::Sprite>()->color.a = 0.88f;
   SceneObject& c = widget(world, "Caption", b, {0, -diameter * 0.5f - 4}, {diameter + 40, 30},
                           {0.5f, 0.5f}, {0.5f, 1.0f});
-  text(c, caption, 22, kWhite, true);
+  text(c, caption, 20, kWhite, true);
   return b;
 }
 
@@ -94,7 +94,11 @@ void buildRidingScreen(Wiring& w) {
                            .getComponent<engine::Label>();
   SceneObject& bar = widget(world, "Progress", root, {0, -108}, {440, 26}, {0.5f, 1.0f});
   w.screens.sliderArea = &bar;
-  image(world, "Flag", bar, {12, 0}, {34, 34}, star(), kGold, {1.0f, 0.5f});
+  // The track the level's sliders are laid on, with the finish flag at its end.
+  SceneObject& track = widget(world, "Track", bar, {0, 0}, {452, 34});
+  track.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({452, 34}, 16, false);
+  SceneObject& flag = widget(world, "Flag", bar, {30, 2}, {40, 40}, {1.0f, 0.5f});
+  text(flag, "⚑", 34, kGold);
 
   // --- top right: money, restart and the fly-over ---
   SceneObject& moneyBox = widget(world, "Money", root, {-22, -24}, {220, 80}, {1.0f, 1.0f});
@@ -136,10 +140,10 @@ void buildRidingScreen(Wiring& w) {
       world, "LeanBack", root, {40, 70}, 150, "↺", "LEAN BACK", kBlue, {0.0f, 0.0f},
       [&tz] { tz.PressFlipBack(); }, [&tz] { tz.ReleaseFlipBack(); });
   driveButton(
-      world, "LeanFront", root, {220, 70}, 150, "↻", "LEAN FORWARD", kBlue, {0.0f, 0.0f},
+      world, "LeanFront", root, {250, 70}, 150, "↻", "LEAN FORWARD", kBlue, {0.0f, 0.0f},
       [&tz] { tz.PressFlipFront(); }, [&tz] { tz.ReleaseFlipFront(); });
   driveButton(
-      world, "Brake", root, {-230, 70}, 150, "■", "BRAKE", kRed, {1.0f, 0.0f},
+      world, "Brake", root, {-250, 70}, 150, "■", "BRAKE", kRed, {1.0f, 0.0f},
       [&tz] { tz.PressBrake(); }, [&tz] { tz.ReleaseBrake(); });
   driveButton(
       world, "Throttle", root, {-40, 70}, 170, "▲", "THROTTLE", kGreen, {1.0f, 0.0f},
