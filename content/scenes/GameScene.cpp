@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/camera/CameraContent.h"
 #include "content/scenery/YardScenery.h"
 #include "content/scenes/SoundRig.h"
 #include "content/screens/TitleScreen.h"
@@ -27,6 +28,7 @@ void buildGameScene(engine::World& world) {
 
   game::SoundControl& sound = buildSoundRig(world);
   buildYardScenery(world);
+  buildCameraContent(world);
   buildTitleScreen(world, sound);
 }
 
