@@ -85,6 +85,7 @@ void PlayerSelection::setLooks(int rider) {
   const auto i = static_cast<size_t>(rider);
   if (Bike) Bike->texture = texBike[i];
   if (RiderBody) RiderBody->texture = texRiderBody[i];
+  if (onLook) onLook(rider);
 }
 
 void PlayerSelection::setRiderSpeed(int rider) {

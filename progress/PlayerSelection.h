@@ -9,6 +9,7 @@
 // Every wired reference may be missing (a test scene); what it would show is then skipped.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -104,6 +105,9 @@ class PlayerSelection : public engine::Behaviour {
   engine::SceneObject* fireworksR = nullptr;
   engine::SceneObject* charJacket = nullptr;
   engine::Animation* charAnim = nullptr;
+  // Called with the rider whose look is put on (after the material swap): the scene recolours
+  // its rider model with it.
+  std::function<void(int rider)> onLook;
 
   // --- state ---
   std::array<bool, kRiderCount> bOwned{};
