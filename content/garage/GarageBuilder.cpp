@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -106,16 +108,35 @@ void frame(engine::World& world, SceneObject& window, glm::vec2 size, float thic
       .addComponent<engine::Sprite>(kFrame);
 }
 
-// An arrow made of a label on a round-ish plate; the plate's sprite is what gets disabled at
-// either end of the list.
+// A chevron picture pointing left or right, drawn in code.
+std::shared_ptr<engine::Texture> chevron(bool right) {
+  constexpr int kSize = 64;
+  engine::Image img(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      // Distance from the chevron's two strokes: |y - mid| + (x from the tip) ~ constant.
+      const float fx = (right ? static_cast<float>(x) : static_cast<float>(kSize - 1 - x)) - 4;
+      const float fy = std::abs(static_cast<float>(y) - (kSize - 1) / 2.0f) * 0.9f;
+      const float d = std::abs((fx + fy) - 40.0f);
+      const float a = std::clamp(8.0f - d, 0.0f, 1.0f);
+      // A dark rim around the stroke keeps it readable over the light floor.
+      const float rim = std::clamp(11.0f - d, 0.0f, 1.0f);
+      const auto v = static_cast<uint8_t>(40 + 215 * a);
+      img.set(x, y, {v, v, v, static_cast<uint8_t>(rim * 255)});
+    }
+  auto t = engine::Texture::create(std::move(img), right ? "ChevronRight" : "ChevronLeft");
+  t->wrap = engine::TextureWrap::Clamp;
+  return t;
+}
+
+// An arrow of the list; its sprite is what goes out at either end of the list.
 engine::Sprite& arrow(engine::World& world, const char* name, SceneObject& parent, glm::vec2 pos,
-                      const char* glyph, std::function<void()> onClick) {
+                      bool right, std::function<void()> onClick) {
   SceneObject& a = widget(world, name, parent, pos, {84, 110});
-  engine::Sprite& plate = fill(a, glm::vec4(0.06f, 0.07f, 0.10f, 0.7f));
+  engine::Sprite& picture = fill(a, kSand);
+  picture.texture = chevron(right);
   a.addComponent<engine::Button>().onClick = std::move(onClick);
-  SceneObject& t = widget(world, "Glyph", a, {0, 4}, {84, 110});
-  text(t, glyph, 88, kSand, true);
-  return plate;
+  return picture;
 }
 
 // A padlock drawn over the window while the rider on display is not owned.
@@ -139,7 +160,7 @@ SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider) {
   fill(swatch, r.color);
   text(widget(world, "Name", p, {14, 95}, {340, 50}), r.name, 40, kWhite, true).align =
       engine::TextAlign::Left;
-  auto& line = text(widget(world, "Line", p, {0, 50}, {380, 34}), r.line, 24, kSand, false);
+  auto& line = text(widget(world, "Line", p, {0, 50}, {380, 34}), r.line, 21, kSand, false);
   line.align = engine::TextAlign::Left;
   for (size_t i = 0; i < kStatNames.size(); ++i) {
     const float y = 4.0f - 52.0f * static_cast<float>(i);
@@ -277,8 +298,8 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   controls.getComponent<engine::UiRect>()->stretchHeight = true;
   parts.controls = &controls;
 
-  const glm::vec2 windowSize{700, 500};
-  SceneObject& window = widget(world, "StandWindow", controls, {-230, -20}, windowSize);
+  const glm::vec2 windowSize{700, 480};
+  SceneObject& window = widget(world, "StandWindow", controls, {-230, 10}, windowSize);
   frame(world, window, windowSize, 8);
   parts.window = &window;
   auto& title =
@@ -299,10 +320,12 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   SceneObject& wallet = widget(world, "Wallet", controls, {-40, -40}, {300, 64}, {1, 1});
   wallet.getComponent<engine::UiRect>()->pivot = {1, 1};
   fill(wallet, kPanel);
-  widget(world, "Coin", wallet, {-110, 0}, {40, 40}).addComponent<engine::Sprite>(kSand);
-  text(widget(world, "Dollar", wallet, {-110, 0}, {40, 40}), "$", 30, kPanel, true);
-  selection.totalMoney = &text(widget(world, "TotalMoney", wallet, {20, 0}, {220, 60}),
+  widget(world, "Coin", wallet, {-110, 0}, {44, 44}).addComponent<engine::Sprite>(kSand);
+  text(widget(world, "Dollar", wallet, {-110, 0}, {44, 44}), "$", 32,
+       glm::vec4(0.45f, 0.25f, 0.05f, 1), false);
+  selection.totalMoney = &text(widget(world, "TotalMoney", wallet, {30, 0}, {200, 60}),
                                game::PlayerSelection::MoneyText(0), 38, kWhite, true);
+  selection.totalMoney->align = engine::TextAlign::Left;
 
   // The rider's sheet, right of the window.
   SceneObject& sheet = widget(world, "Sheet", controls, {400, -20}, {420, 560});
@@ -341,7 +364,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   poor.getComponent<engine::UiRect>()->depth = 3;
   selection.noMoney = &poor;
 
-  button(world, "WatchVideo", controls, {-230, -310}, {420, 64}, "WATCH A VIDEO  +$200",
+  button(world, "WatchVideo", controls, {-230, -300}, {420, 64}, "WATCH A VIDEO  +$200",
          glm::vec4(0.20f, 0.36f, 0.62f, 1), [sel] { sel->WatchVideo(); });
 
   selection.fireworksL = &fwL;
