@@ -157,3 +157,19 @@ bool KeyValueStore::flush() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+const KeyValueStore::LoadProblem& KeyValueStore::loadProblem() const {
+  ensureLoaded();
+  return problem_;
+}
+
+std::optional<std::string> KeyValueStore::takeLoadNotice() {
+  ensureLoaded();
+  if (noticeTaken_ || problem_.kind == LoadProblem::Kind::None) return std::nullopt;
+  noticeTaken_ = true;
+  return std::string("Your saved progress could not be read.");
+}
+
+}  // namespace engine
