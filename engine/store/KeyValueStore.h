@@ -91,6 +91,7 @@ class KeyValueStore : public System {
   void ensureLoaded() const;
   bool load(const std::filesystem::path& file) const;
   void set(std::string_view key, StoreValue value);
+  std::filesystem::path previousFile() const;
 
   // Loading is lazy so that const reads can trigger it; these are the store's cache of the file.
   mutable bool loaded_ = false;
