@@ -9,6 +9,7 @@
 #include "game/CakeFactory.h"
 #include "menus/TouchZone.h"
 #include "progress/GarageBlink.h"
+#include "progress/UnlockStunt.h"
 #include "props/StarAnim.h"
 #include "sound/SoundControl.h"
 
@@ -53,6 +54,7 @@ void ClassWideState::resetToStartValues() {
   BreakBike::explosionPosition = glm::vec3(0.0f, 0.0f, 0.0f);
   GarageBlink::bGarage1 = false;
   GarageBlink::bGarage2 = false;
+  UnlockStunt::stuntUnlocked = false;
 }
 
 }  // namespace game

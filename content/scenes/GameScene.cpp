@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/camera/CameraContent.h"
 #include "content/scenery/YardScenery.h"
 #include "content/scenes/SoundRig.h"
 #include "content/screens/GameScreens.h"
@@ -38,6 +39,7 @@ void buildGameScene(engine::World& world) {
 
   game::SoundControl& sound = buildSoundRig(world);
   buildYardScenery(world);
+  buildCameraContent(world);
 
   // The advertising service and its placements on the main camera go here (garage wires them).
 
