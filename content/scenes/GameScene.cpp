@@ -2,6 +2,7 @@
 
 #include "content/camera/CameraContent.h"
 #include "content/scenery/YardScenery.h"
+#include "content/scenes/GameValues.h"
 #include "content/scenes/SoundRig.h"
 #include "content/screens/GameScreens.h"
 #include "content/sounds/SoundLibrary.h"
@@ -45,6 +46,9 @@ void buildGameScene(engine::World& world) {
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   (void)screens;
+
+  // The values scripts and tests read by name.
+  registerGameValues(world);
 }
 
 }  // namespace content
