@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/effects/Effects.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,9 @@
 #include "game/LevelData.h"
 #include "game/SceneNames.h"
 #include "game/Tags.h"
+#include "props/BarrelBlast.h"
+#include "props/Barrel_Finish.h"
+#include "props/FireworksStarter.h"
 
 namespace content {
 namespace {
@@ -43,7 +47,16 @@ SceneObject& buildFinishPoint(engine::World& world, LevelRig& rig) {
   finish.transform().setPosition(game::LevelContent::kFinishLine[0]);
   // The rider's trigger starts the fireworks on the first child of the finish trigger's parent.
   rig.fireworksParent = &world.createObject("FireworksParent", &finish);
-  rig.fireworksParent->transform().setLocalPosition({0, 6, 0});
+  auto& fireworks = rig.fireworksParent->addComponent<game::FireworksStarter>();
+  // Three pairs of fountains behind the line, lit from the line outwards.
+  const glm::vec4 colours[] = {
+      {1.0f, 0.78f, 0.2f, 1}, {0.3f, 0.8f, 1.0f, 1}, {1.0f, 0.3f, 0.5f, 1}};
+  for (int i = 0; i < 3; ++i) {
+    const float dx = 2.5f + 2.5f * static_cast<float>(i);
+    const glm::vec4 c = colours[i];
+    fireworks.leftFireworks.push_back(&addFirework(world, *rig.fireworksParent, {-dx, 0, 2.5f}, c));
+    fireworks.rightFireworks.push_back(&addFirework(world, *rig.fireworksParent, {dx, 0, 2.5f}, c));
+  }
 
   SceneObject& line = world.createObject("FinishLine", &finish);
   line.setTag(game::Tags::finish);
@@ -79,6 +92,7 @@ SceneObject& buildFinishBarrels(engine::World& world, SceneObject& finish,
   stack.transform().setLocalPosition({14, 0, 0});
   stack.addComponent<engine::BoxCollider>(glm::vec3(3.6f, 3.4f, 1.6f), glm::vec3(0, 1.7f, 0))
       .setTrigger(true);
+  stack.addComponent<game::Barrel_Finish>();
   if (!barrelTemplate) return stack;
   const float d = 1.15f;  // barrel spacing
   const float h = 1.2f;   // barrel height
@@ -87,6 +101,8 @@ SceneObject& buildFinishBarrels(engine::World& world, SceneObject& finish,
     for (int i = 0; i < 3 - row; ++i) {
       SceneObject& b = world.instantiate(*barrelTemplate, &stack);
       b.setName("FinishBarrel" + std::to_string(++n));
+      // These only burst: they neither crash the rider nor lose their collider.
+      if (auto* blast = b.getComponent<game::BarrelBlast>()) blast->finishBarrel = true;
       b.transform().setLocalPosition(
           {(static_cast<float>(i) - static_cast<float>(2 - row) * 0.5f) * d, h * row, 0});
     }

@@ -1,6 +1,9 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
+#include "content/level/LevelRig.h"
+#include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
 #include "content/scenes/SoundRig.h"
 #include "content/screens/TitleScreen.h"
@@ -25,6 +28,7 @@ void buildGameScene(engine::World& world) {
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
   gameState.addComponent<game::CakeFactory>();
+  buildLevelRig(world, gameState, buildObstacleTemplates(world), &buildBikeTemplate(world));
 
   engine::SceneObject& controller = world.createObject("GameController");
   controller.setTag(game::Tags::gameController);
