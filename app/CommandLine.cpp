@@ -33,6 +33,8 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
+         "  --show-level N         draw the whole course of level N (1 to 20) from the side\n"
+         "                         (with --screenshot; try --size 1920x1080)\n"
          "  --no-save              play without saving (also when another copy of the game\n"
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
@@ -91,6 +93,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.dataDir)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
+    } else if (arg == "--show-level") {
+      if (!value(v)) return false;
+      if (!toInt(v, out.showLevel) || out.showLevel < 1 || out.showLevel > 20) {
+        error = "--show-level needs a level number from 1 to 20, not '" + v + "'";
+        return false;
+      }
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!toInt(v, out.app.frames) || out.app.frames < 0) {

@@ -17,6 +17,7 @@ struct CommandLine {
   double timeoutSeconds = 0;
   std::string dataDir;
   std::string writeSoundsDir;
+  int showLevel = 0;  // --show-level N: draw the whole course of level N (1 to 20)
 };
 
 inline constexpr double kMaxTimeoutSeconds = 86400;

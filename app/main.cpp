@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
+#include "content/level/LevelViewer.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
   engine::Application application(cl.app);
+  if (cl.showLevel > 0)
+    return application.run(
+        [&cl](engine::World& world) { content::registerLevelViewer(world, cl.showLevel); });
   const bool saving = !cl.noSave;
   const int status = application.run([&settings, saving](engine::World& world) {
     world.system<StopOnSignal>();
