@@ -33,7 +33,8 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
-         "  --seed N               seed the random generator (replays a run exactly)\n";
+         "  --seed N               seed the random generator (replays a run exactly)\n"
+         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -64,6 +65,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--show-template") {
+      if (!value(out.showTemplate)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
     } else if (arg == "--frames") {

@@ -13,6 +13,7 @@ struct CommandLine {
   bool noAds = false;
   std::string dataDir;
   std::string writeSoundsDir;
+  std::string showTemplate;  // --show-template: an obstacle kind's name
 };
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

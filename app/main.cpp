@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
+#include "content/obstacles/TemplateShow.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/store/DataPaths.h"
@@ -33,7 +34,13 @@ int main(int argc, char** argv) {
   if (cl.debugKeys) game::DebugKeys::enabled = true;
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
+  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
+    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
+    return 2;
+  }
   engine::Application application(cl.app);
-  return application.run(
-      [&settings](engine::World& world) { content::registerGame(world, settings); });
+  return application.run([&settings, &cl](engine::World& world) {
+    content::registerGame(world, settings);
+    if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
+  });
 }
