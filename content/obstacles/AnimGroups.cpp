@@ -46,6 +46,7 @@ void animGroup1(World& w, SceneObject& g) {
   gantry(w, g, 0, 1.6f, 9.0f);
   SceneObject& block = mover(w, g, "MovingBlock", game::Tags::obstacle, {0, 4.3f, 0});
   addBox(block, {1.72f, 1.72f, 1.72f});
+  addBox(block, {0.06f, 4.3f, 0.06f}, {0, 3.0f, 0});  // the cable is as solid as the crate
   Model m;
   m.box(p.crateOrange, {0, 0, 0}, {1.72f, 1.72f, 1.72f});
   m.box(p.woodDark, {0, 0, -0.87f}, {1.4f, 0.16f, 0.02f}, {0, 0, 45});
@@ -110,6 +111,7 @@ void animGroup5(World& w, SceneObject& g) {
   gantry(w, g, 0, 1.8f, 8.5f);
   SceneObject& crusher = mover(w, g, "Crusher", game::Tags::obstacle, {0, 6.0f, 0});
   addBox(crusher, {2.0f, 1.5f, 2.4f});
+  addBox(crusher, {0.3f, 1.5f, 0.3f}, {0, 1.5f, 0});
   Model m;
   m.box(p.steelDark, {0, 0, 0}, {2.0f, 1.5f, 2.4f});
   for (float x : {-0.75f, -0.25f, 0.25f, 0.75f})

@@ -32,14 +32,14 @@ SceneObject& buildFactoryLarge(World& w, SceneObject* parent) {
   // Ladder up the front corner.
   const float lx = l / 2 - 1.5f;
   for (float x : {lx - 0.3f, lx + 0.3f})
-    m.box(p.steel, {x, h / 2 + 0.5f, -wd / 2 - 0.25f}, {0.06f, h + 1.0f, 0.06f});
-  for (float y = 0.3f; y < h + 0.8f; y += 0.35f)
+    m.box(p.steel, {x, h / 2 + 0.3f, -wd / 2 - 0.25f}, {0.06f, h + 0.6f, 0.06f});
+  for (float y = 0.3f; y < h + 0.5f; y += 0.35f)
     m.box(p.steel, {lx, y, -wd / 2 - 0.25f}, {0.6f, 0.04f, 0.04f});
   m.build(w, root, "Model");
-  SceneObject& ladder = node(w, &root, "Ladder", {lx, h / 2 + 0.5f, -wd / 2 - 0.25f});
+  SceneObject& ladder = node(w, &root, "Ladder", {lx, h / 2 + 0.3f, -wd / 2 - 0.25f});
   ladder.setTag(game::Tags::ladder);
   ladder.setLayer(engine::Layers::kIgnoreRaycast);
-  addTriggerBox(ladder, {0.7f, h + 1.0f, 0.3f}, {0, 0, 0});
+  addTriggerBox(ladder, {0.7f, h + 0.6f, 0.3f}, {0, 0, 0});
   return root;
 }
 

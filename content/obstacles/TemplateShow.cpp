@@ -53,7 +53,7 @@ void buildShow(engine::World& world, const std::string& name) {
   Box3 b;
   b.lo = glm::vec3(-1.0f);
   b.hi = glm::vec3(1.0f);
-  bool isGround = false;
+  bool isGround = false, isStrip = false;
   for (std::size_t i = 0; i < kObstacleKindCount; ++i) {
     const auto kind = static_cast<game::Obstacles>(i);
     if (game::obstacleName(kind) != name) continue;
@@ -65,9 +65,10 @@ void buildShow(engine::World& world, const std::string& name) {
     b = drawnBounds(copy);
     if (b.empty()) b.lo = b.hi = glm::vec3(0.0f);
     isGround = kind == game::Obstacles::Ground1 || kind == game::Obstacles::Ground_Flat;
+    isStrip = isGround || kind == game::Obstacles::TrainTrack;
   }
   // Long strips are shown near their origin: the whole 700 m would be a line.
-  const glm::vec3 reach(isGround ? 25.0f : 40.0f);
+  const glm::vec3 reach(isStrip ? 8.0f : 40.0f);
   b.lo = glm::max(b.lo, -reach);
   b.hi = glm::min(b.hi, reach);
   if (!isGround) {
