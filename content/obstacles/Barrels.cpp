@@ -2,11 +2,11 @@
 // and the traffic cone.
 #include <cmath>
 
+#include "content/effects/ParticlePresets.h"
 #include "content/obstacles/ObstacleKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -78,7 +78,7 @@ SceneObject& buildBlastBarrel(World& w, SceneObject* parent) {
 
   // Then the explosion's particles, then the intact drum.
   SceneObject& blast = node(w, &root, "Explosion", {0, kBlastHeight / 2, 0});
-  engine::ParticleSettings fx = engine::ParticlePresets::explosion();
+  engine::ParticleSettings fx = content::ParticlePresets::explosion();
   fx.playOnEnable = false;
   fx.looping = false;
   blast.addComponent<engine::ParticleSystem>(fx);
