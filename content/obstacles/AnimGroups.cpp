@@ -1,12 +1,15 @@
-// AnimGroup1 to AnimGroup5: short courses with a moving part each. The parts are built and
-// placed here at rest; the props code gives them their motion (see docs/templates.md for the
-// part names and the suggested settings). Every moving part carries a kinematic rigid body so
-// that it pushes what it meets. Origin: the middle of the span, at ground height.
+// AnimGroup1 to AnimGroup5: short courses with a moving part each, driven by the moving-prop
+// behaviours (see docs/templates.md for the part names and their settings). Every moving part
+// carries a kinematic rigid body so that it pushes what it meets. Origin: the middle of the span,
+// at ground height.
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/Tags.h"
+#include "props/PingPongAxis.h"
+#include "props/RotateSpeed.h"
+#include "props/SmoothPingPong.h"
 
 namespace content::obstacles {
 namespace {
@@ -47,6 +50,12 @@ void animGroup1(World& w, SceneObject& g) {
   SceneObject& block = mover(w, g, "MovingBlock", game::Tags::obstacle, {0, 4.3f, 0});
   addBox(block, {1.72f, 1.72f, 1.72f});
   addBox(block, {0.06f, 4.3f, 0.06f}, {0, 3.0f, 0});  // the cable is as solid as the crate
+  // Hangs low enough to knock the rider off the deck, then lifts clear: ride under it going up.
+  auto& bob = block.addComponent<game::PingPongAxis>();
+  bob.iAxis = 1;
+  bob.pingPongLength = 2.2f;
+  bob.speed = 1.2f;
+  bob.direction = 1;
   Model m;
   m.box(p.crateOrange, {0, 0, 0}, {1.72f, 1.72f, 1.72f});
   m.box(p.woodDark, {0, 0, -0.87f}, {1.4f, 0.16f, 0.02f}, {0, 0, 45});
@@ -66,6 +75,7 @@ void animGroup2(World& w, SceneObject& g) {
   hub.build(w, g, "Hub");
   SceneObject& bar = mover(w, g, "RotatingBar", game::Tags::obstacle, {0, 5.1f, 0});
   addBox(bar, {5.0f, 0.3f, 0.3f});
+  bar.addComponent<game::RotateSpeed>().speed = 60.0f;
   Model m;
   for (int i = 0; i < 5; ++i)
     m.box(i % 2 ? p.rubber : p.hazard, {-2.0f + i, 0, 0}, {1.0f, 0.3f, 0.3f});
@@ -81,6 +91,11 @@ void animGroup3(World& w, SceneObject& g) {
   // The platform's top is level with the containers' tops at either end of its travel.
   SceneObject& deck = mover(w, g, "MidPlatform", game::Tags::ground, {-3, 2.4f, 0});
   addBox(deck, {6.0f, 0.4f, 2.4f});
+  auto& slide = deck.addComponent<game::SmoothPingPong>();
+  slide.start = -3.0f;
+  slide.end = 3.0f;
+  slide.speed = 1.5f;
+  slide.bXAxis = true;
   Model m;
   m.box(p.steel, {0, 0, 0}, {6.0f, 0.4f, 2.4f});
   for (float x : {-2.95f, 2.95f}) m.box(p.hazard, {x, 0.01f, 0}, {0.1f, 0.4f, 2.42f});
@@ -96,6 +111,11 @@ void animGroup4(World& w, SceneObject& g) {
   // At rest the block's top is 1.0 above the origin; it sinks to the origin and back.
   SceneObject& lift = mover(w, g, "LiftBlock", game::Tags::ground, {0, 0, 0});
   addBox(lift, {3.0f, 2.0f, 2.4f});
+  auto& sink = lift.addComponent<game::PingPongAxis>();
+  sink.iAxis = 1;
+  sink.pingPongLength = 1.0f;
+  sink.speed = 0.8f;
+  sink.direction = -1;
   Model m;
   m.box(p.concrete, {0, 0, 0}, {3.0f, 2.0f, 2.4f});
   m.box(p.hazard, {0, 0.96f, 0}, {3.02f, 0.1f, 2.42f});
@@ -112,6 +132,11 @@ void animGroup5(World& w, SceneObject& g) {
   SceneObject& crusher = mover(w, g, "Crusher", game::Tags::obstacle, {0, 6.0f, 0});
   addBox(crusher, {2.0f, 1.5f, 2.4f});
   addBox(crusher, {0.3f, 1.5f, 0.3f}, {0, 1.5f, 0});
+  auto& press = crusher.addComponent<game::SmoothPingPong>();
+  press.start = 6.0f;
+  press.end = 3.9f;
+  press.speed = 3.0f;
+  press.bXAxis = false;
   Model m;
   m.box(p.steelDark, {0, 0, 0}, {2.0f, 1.5f, 2.4f});
   for (float x : {-0.75f, -0.25f, 0.25f, 0.75f})

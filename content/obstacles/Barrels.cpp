@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/Tags.h"
+#include "props/BarrelBlast.h"
 
 namespace content::obstacles {
 namespace {
@@ -92,6 +93,8 @@ SceneObject& buildBlastBarrel(World& w, SceneObject* parent) {
   m.box(p.rubber, {0, kBlastHeight * 0.5f, -kBlastRadius - 0.02f}, {0.16f, 0.16f, 0.02f},
         {0, 0, 45});
   m.build(w, intact, "Model");
+  // Finds its fragments, particles and intact model by child order when it starts.
+  root.addComponent<game::BarrelBlast>();
   return root;
 }
 

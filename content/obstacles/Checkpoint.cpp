@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "game/CheckpointSwitch.h"
 #include "game/Tags.h"
 
 namespace content {
@@ -59,6 +60,11 @@ engine::SceneObject& buildCheckpointTemplate(engine::World& w) {
     bar.box(i % 2 ? p.white : p.red, {0, 0.1f + 0.475f * (i + 0.5f), 0}, {0.14f, 0.475f, 0.08f});
   bar.box(p.steelDark, {0, 0, 0}, {0.3f, 0.3f, 0.14f});
   bar.build(w, plank, "Model");
+
+  auto& sw = root.addComponent<game::CheckpointSwitch>();
+  sw.redLight = &red;
+  sw.greenLight = &green;
+  sw.plank = &plank.transform();
   return root;
 }
 

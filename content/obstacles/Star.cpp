@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "game/Tags.h"
+#include "props/StarMotion.h"
 
 namespace content::obstacles {
 
@@ -14,6 +15,7 @@ SceneObject& buildStar(World& w, SceneObject* parent) {
   root.setLayer(engine::Layers::kIgnoreRaycast);
   // A trigger a little larger than the star, so a pass that grazes a point still collects it.
   addTriggerSphere(root, 0.6f, {0, 0, 0});
+  root.addComponent<game::StarMotion>();
 
   std::vector<glm::vec2> outline;
   for (int i = 0; i < 10; ++i) {

@@ -17,7 +17,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Obstacles.h"
+#include "game/CheckpointSwitch.h"
 #include "game/Tags.h"
+#include "props/BarrelBlast.h"
 
 using engine::SceneObject;
 using engine::World;
@@ -333,4 +335,61 @@ TEST_F(Templates, RideableTopsAreWhereTheDesignTableSaysTheyAre) {
     world.destroy(copy);
     world.runFrame(kStep);
   }
+}
+
+TEST_F(Templates, PlacedCopiesComeAliveWithTheirBehaviours) {
+  // The barrel finds its own parts, blows apart and is whole again when re-placed.
+  SceneObject& barrel = placed(O::BlastBarrel, {10, 0, 0});
+  auto* blast = barrel.getComponent<game::BarrelBlast>();
+  ASSERT_NE(blast, nullptr);
+  world.runFrame(kStep);
+  ASSERT_EQ(blast->tBarrelPieces.size(), barrel.transform().childCount() - 2);
+  ASSERT_NE(blast->solo, nullptr);
+  EXPECT_EQ(blast->solo->name(), "Barrel");
+  EXPECT_NE(blast->explosion, nullptr);
+  blast->Explode();
+  for (int i = 0; i < 30; ++i) world.runFrame(kStep);
+  EXPECT_FALSE(blast->solo->activeSelf());
+  EXPECT_TRUE(blast->tBarrelPieces[0]->gameObject().activeSelf());
+  EXPECT_GT(glm::length(blast->tBarrelPieces[0]->localPosition() - blast->v3BarrelPiecesDefaultPos),
+            0.1f);
+  barrel.setActive(false);
+  barrel.setActive(true);
+  EXPECT_TRUE(blast->solo->activeSelf());
+  for (engine::Transform* f : blast->tBarrelPieces) {
+    EXPECT_FALSE(f->gameObject().activeSelf());
+    EXPECT_EQ(f->localPosition(), blast->v3BarrelPiecesDefaultPos);
+  }
+
+  // The checkpoint's switch is wired to the copy's own lamps and plank.
+  SceneObject& cp = placed(O::Checkpoint, {20, 0, 0});
+  auto* sw = cp.getComponent<game::CheckpointSwitch>();
+  ASSERT_NE(sw, nullptr);
+  EXPECT_EQ(sw->redLight, cp.find("RedLight"));
+  EXPECT_EQ(sw->greenLight, cp.find("GreenLight"));
+  EXPECT_EQ(sw->plank, &cp.find("Plank")->transform());
+  sw->SwitchToGreen();
+  for (int i = 0; i < 20; ++i) world.runFrame(1.0f / 60);
+  EXPECT_TRUE(cp.find("GreenLight")->activeSelf());
+  EXPECT_FALSE(cp.find("RedLight")->activeSelf());
+  EXPECT_NEAR(std::fmod(sw->plank->localEulerAngles().z + 360.0f, 360.0f), 0.0f, 0.01f);
+
+  // Stars spin, and every moving part moves.
+  SceneObject& star = placed(O::Star, {30, 2, 0});
+  const std::pair<O, const char*> movers[] = {{O::AnimGroup1, "MovingBlock"},
+                                              {O::AnimGroup2, "RotatingBar"},
+                                              {O::AnimGroup3, "MidPlatform"},
+                                              {O::AnimGroup4, "LiftBlock"},
+                                              {O::AnimGroup5, "Crusher"}};
+  std::vector<std::pair<SceneObject*, glm::mat4>> before;
+  float z = 100;
+  for (auto [kind, name] : movers) {
+    SceneObject& g = placed(kind, {0, 0, z += 20});
+    before.push_back({g.find(name), g.find(name)->transform().localToWorldMatrix()});
+  }
+  const glm::quat spin0 = star.transform().rotation();
+  for (int i = 0; i < 45; ++i) world.runFrame(kStep);
+  EXPECT_LT(std::abs(glm::dot(spin0, star.transform().rotation())), 0.99f);
+  for (auto& [part, m] : before)
+    EXPECT_NE(part->transform().localToWorldMatrix(), m) << part->name();
 }
