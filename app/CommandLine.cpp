@@ -41,7 +41,8 @@ const char* helpText() {
          "  --seed N               seed the random generator (replays a run exactly)\n"
          "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
-         "                         0: no cap)\n";
+         "                         0: no cap)\n"
+         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -91,6 +92,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--show-template") {
+      if (!value(out.showTemplate)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
     } else if (arg == "--show-level") {

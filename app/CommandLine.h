@@ -18,6 +18,7 @@ struct CommandLine {
   std::string dataDir;
   std::string writeSoundsDir;
   int showLevel = 0;  // --show-level N: draw the whole course of level N (1 to 20)
+  std::string showTemplate;  // --show-template: an obstacle kind's name
 };
 
 inline constexpr double kMaxTimeoutSeconds = 86400;

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
 #include "content/level/LevelViewer.h"
+#include "content/obstacles/TemplateShow.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -116,15 +117,20 @@ int main(int argc, char** argv) {
   catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
+  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
+    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
+    return 2;
+  }
   engine::Application application(cl.app);
   if (cl.showLevel > 0)
     return application.run(
         [&cl](engine::World& world) { content::registerLevelViewer(world, cl.showLevel); });
   const bool saving = !cl.noSave;
-  const int status = application.run([&settings, saving](engine::World& world) {
+  const int status = application.run([&settings, saving, &cl](engine::World& world) {
     world.system<StopOnSignal>();
     world.system<engine::KeyValueStore>().setSavingEnabled(saving);
     content::registerGame(world, settings);
+    if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
   });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
