@@ -33,7 +33,10 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
-         "  --seed N               seed the random generator (replays a run exactly)\n";
+         "  --seed N               seed the random generator (replays a run exactly)\n"
+         "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
+         "                         second bike rig), bike (the bike on a test course),\n"
+         "                         bike-demo (the bike ridden over a ramp by itself)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -64,6 +67,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--sandbox") {
+      if (!value(out.sandbox)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
     } else if (arg == "--frames") {

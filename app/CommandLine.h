@@ -13,6 +13,8 @@ struct CommandLine {
   bool noAds = false;
   std::string dataDir;
   std::string writeSoundsDir;
+  // A test scene to open instead of the game ("second-rig", "bike", "bike-demo").
+  std::string sandbox;
 };
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
