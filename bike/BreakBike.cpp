@@ -2,12 +2,13 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
+#include "props/AddExplosionForce.h"
 
 namespace game {
 namespace {
 
-void breakApart(engine::SceneObject& /*part*/, glm::vec3 /*centre*/) {
-  // wired when AddExplosionForce lands: BreakApart(centre)
+void breakApart(engine::SceneObject& part, glm::vec3 centre) {
+  if (auto* force = part.getComponent<AddExplosionForce>()) force->BreakApart(centre);
 }
 
 }  // namespace

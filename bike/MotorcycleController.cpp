@@ -2,6 +2,7 @@
 
 #include "bike/CollisionSound.h"
 #include "bike/RiderTrigger.h"
+#include "camera/SmoothFollow.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
@@ -36,19 +37,23 @@ struct Buttons {
 Buttons readButtons(const TouchZone* touchZone) {
   Buttons b;
   if (!touchZone) return b;
-  // wired when TouchZone's driving buttons land
+  b.accelerate = touchZone->bAccelerate;
+  b.brake = touchZone->bBrake;
+  b.flipBack = touchZone->bFlipBack;
+  b.flipFront = touchZone->bFlipFront;
   return b;
 }
 
-void displayLevelComplete(TouchZone* /*touchZone*/) {
-  // wired when TouchZone's menu flow lands
+void displayLevelComplete(TouchZone* touchZone) {
+  if (touchZone) touchZone->DisplayLevelComplete();
 }
-void displayLevelFailed(TouchZone* /*touchZone*/) {
-  // wired when TouchZone's menu flow lands
+void displayLevelFailed(TouchZone* touchZone) {
+  if (touchZone) touchZone->DisplayLevelFailed();
 }
 // Points the follow camera at the rag-doll.
-void aimFollowCamera(engine::World& /*world*/, engine::Transform& /*target*/) {
-  // wired when SmoothFollow lands
+void aimFollowCamera(engine::World& world, engine::Transform& target) {
+  if (engine::SceneObject* camera = world.findWithTag(Tags::mainCamera))
+    if (auto* follow = camera->getComponent<SmoothFollow>()) follow->target = &target;
 }
 
 template <class T>

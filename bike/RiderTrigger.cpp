@@ -5,8 +5,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/CakeFactory.h"
+#include "game/CheckpointSwitch.h"
+#include "game/LevelData.h"
 #include "game/OtherSounds.h"
 #include "game/Tags.h"
+#include "props/Barrel_Finish.h"
+#include "props/FireworksStarter.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -16,15 +20,19 @@ void startFireworks(engine::SceneObject& finish) {
   // The fireworks sit on the first child of the finish line's parent.
   engine::Transform* parent = finish.transform().parent();
   if (!parent || parent->childCount() == 0) return;
-  // wired when FireworksStarter lands: parent->child(0)->gameObject() StartFireworks()
+  if (auto* fireworks = parent->child(0)->gameObject().getComponent<FireworksStarter>())
+    fireworks->StartFireworks();
 }
 
-void explodeFinishBarrels(engine::SceneObject& /*stack*/) {
-  // wired when Barrel_Finish lands: ExplodeAllBarrels()
+void explodeFinishBarrels(engine::SceneObject& stack) {
+  if (auto* barrels = stack.getComponent<Barrel_Finish>()) barrels->ExplodeAllBarrels();
 }
 
-void recordCheckpoint(engine::World& /*world*/, engine::SceneObject& /*checkpoint*/) {
-  // wired when LevelData.SetRespawn and CheckpointSwitch land
+void recordCheckpoint(engine::World& world, engine::SceneObject& checkpoint) {
+  if (engine::SceneObject* cake = world.findWithTag(Tags::cake))
+    if (auto* level = cake->getComponent<LevelData>())
+      level->SetRespawn(checkpoint.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+  if (auto* light = checkpoint.getComponent<CheckpointSwitch>()) light->SwitchToGreen();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "bike/BreakBike.h"
 #include "bike/CollisionSound.h"
-#include "bike/DestroyAfter.h"
 #include "bike/MotorcycleController.h"
 #include "bike/RevezeObstacleTrigger.h"
 #include "bike/RiderLook.h"
@@ -16,7 +15,7 @@
 #include "camera/CameraTarget.h"
 #include "content/bike/BikeTuning.h"
 #include "content/bike/RiderRig.h"
-#include "engine/particles/ParticlePresets.h"
+#include "content/effects/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -29,6 +28,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/GameLayers.h"
+#include "props/AddExplosionForce.h"
+#include "props/DestroyParticles.h"
 
 namespace content {
 namespace {
@@ -152,6 +153,7 @@ void frameModel(engine::World& world, SceneObject& body, const BikeMaterials& m,
        {0.08f, 0.06f, 0.22f});
   // Plastics: the parts a blast throws away.
   auto plastic = [&](SceneObject& o) {
+    o.addComponent<game::AddExplosionForce>();
     breaker.bikeParts.push_back(&o);
     return &o;
   };
@@ -234,7 +236,7 @@ SceneObject& buildBikeTemplate(engine::World& world) {
 
   SceneObject& exhaust = world.createTemplate("Exhaust", &body);
   exhaust.transform().setLocalPosition({-0.78f, 0.35f, 0.13f});
-  exhaust.addComponent<engine::ParticleSystem>(engine::ParticlePresets::exhaust());
+  exhaust.addComponent<engine::ParticleSystem>(ParticlePresets::exhaust());
 
   // --- wheels ---
   SceneObject& rear = wheel(world, bike, "Bike_RearWheel", T::kRearWheelX, m, false);
@@ -247,8 +249,8 @@ SceneObject& buildBikeTemplate(engine::World& world) {
   rig.bodyTrigger->addComponent<game::RiderTrigger>();
   // Impact puffs where the rag-doll hits something.
   SceneObject& puff = world.createTemplate("ImpactPuff");
-  puff.addComponent<engine::ParticleSystem>(engine::ParticlePresets::impact());
-  puff.addComponent<game::DestroyAfter>(1.5f);
+  puff.addComponent<engine::ParticleSystem>(ParticlePresets::impact());
+  puff.addComponent<game::DestroyParticles>();
   for (engine::RigidBody* limb : rig.limbs)
     if (auto* sound = limb->gameObject().getComponent<game::CollisionSound>())
       sound->effect = &puff;
