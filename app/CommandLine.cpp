@@ -42,7 +42,10 @@ const char* helpText() {
          "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
          "                         0: no cap)\n"
-         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n";
+         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n"
+         "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
+         "                         second bike rig), bike (the bike on a test course),\n"
+         "                         bike-demo (the bike ridden over a ramp by itself)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -94,6 +97,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.dataDir)) return false;
     } else if (arg == "--show-template") {
       if (!value(out.showTemplate)) return false;
+    } else if (arg == "--sandbox") {
+      if (!value(out.sandbox)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
     } else if (arg == "--show-level") {

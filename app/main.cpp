@@ -14,6 +14,7 @@
 #include "content/GameSetup.h"
 #include "content/level/LevelViewer.h"
 #include "content/obstacles/TemplateShow.h"
+#include "content/bike/BikeSandbox.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -114,6 +115,10 @@ int main(int argc, char** argv) {
     if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
   }
 
+  if (!cl.sandbox.empty() && !content::isBikeSandbox(cl.sandbox)) {
+    std::cerr << "throttle-yard: unknown sandbox '" << cl.sandbox << "'\n";
+    return 2;
+  }
   catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
@@ -131,6 +136,7 @@ int main(int argc, char** argv) {
     world.system<engine::KeyValueStore>().setSavingEnabled(saving);
     content::registerGame(world, settings);
     if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
+    if (!cl.sandbox.empty()) content::registerBikeSandbox(world, cl.sandbox);
   });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
