@@ -33,7 +33,9 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
-         "  --seed N               seed the random generator (replays a run exactly)\n";
+         "  --seed N               seed the random generator (replays a run exactly)\n"
+         "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
+         "                         barrel going off), fireworks (the finish line's fireworks)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -64,6 +66,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--show-effect") {
+      if (!value(out.showEffect)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
     } else if (arg == "--frames") {

@@ -13,6 +13,8 @@ struct CommandLine {
   bool noAds = false;
   std::string dataDir;
   std::string writeSoundsDir;
+  // A stage showing one level effect instead of the game ("barrel", "fireworks").
+  std::string showEffect;
 };
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

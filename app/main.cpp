@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
+#include "content/effects/EffectShowcase.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/store/DataPaths.h"
@@ -31,9 +32,15 @@ int main(int argc, char** argv) {
   engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
+  if (!cl.showEffect.empty() && !content::isEffectShowcase(cl.showEffect)) {
+    std::cerr << "throttle-yard: unknown effect '" << cl.showEffect << "'\n";
+    return 2;
+  }
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
   engine::Application application(cl.app);
-  return application.run(
-      [&settings](engine::World& world) { content::registerGame(world, settings); });
+  return application.run([&settings, &cl](engine::World& world) {
+    content::registerGame(world, settings);
+    if (!cl.showEffect.empty()) content::registerEffectShowcase(world, cl.showEffect);
+  });
 }
