@@ -45,7 +45,9 @@ const char* helpText() {
          "  --show-template NAME   show one obstacle template alone (with --screenshot)\n"
          "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
          "                         second bike rig), bike (the bike on a test course),\n"
-         "                         bike-demo (the bike ridden over a ramp by itself)\n";
+         "                         bike-demo (the bike ridden over a ramp by itself)\n"
+         "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
+         "                         barrel going off), fireworks (the finish line's fireworks)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -99,6 +101,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.showTemplate)) return false;
     } else if (arg == "--sandbox") {
       if (!value(out.sandbox)) return false;
+    } else if (arg == "--show-effect") {
+      if (!value(out.showEffect)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
     } else if (arg == "--show-level") {

@@ -21,6 +21,8 @@ struct CommandLine {
   std::string showTemplate;  // --show-template: an obstacle kind's name
   // A test scene to open instead of the game ("second-rig", "bike", "bike-demo").
   std::string sandbox;
+  // A stage showing one level effect instead of the game ("barrel", "fireworks").
+  std::string showEffect;
 };
 
 inline constexpr double kMaxTimeoutSeconds = 86400;

@@ -15,6 +15,7 @@
 #include "content/level/LevelViewer.h"
 #include "content/obstacles/TemplateShow.h"
 #include "content/bike/BikeSandbox.h"
+#include "content/effects/EffectShowcase.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
   engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
+  if (!cl.showEffect.empty() && !content::isEffectShowcase(cl.showEffect)) {
+    std::cerr << "throttle-yard: unknown effect '" << cl.showEffect << "'\n";
+    return 2;
+  }
 
   // Two copies on one folder would each save their own stale view over the other's progress.
   std::unique_ptr<engine::DataFolderLock> lock;
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
     content::registerGame(world, settings);
     if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
     if (!cl.sandbox.empty()) content::registerBikeSandbox(world, cl.sandbox);
+    if (!cl.showEffect.empty()) content::registerEffectShowcase(world, cl.showEffect);
   });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
