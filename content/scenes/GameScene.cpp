@@ -1,5 +1,7 @@
 #include "content/scenes/GameScene.h"
 
+#include "ads/AdRequests.h"
+#include "content/GameSetup.h"
 #include "content/scenery/YardScenery.h"
 #include "content/scenes/SoundRig.h"
 #include "content/screens/TitleScreen.h"
@@ -28,6 +30,9 @@ void buildGameScene(engine::World& world) {
   game::SoundControl& sound = buildSoundRig(world);
   buildYardScenery(world);
   buildTitleScreen(world, sound);
+
+  // The advertising service, once for the program, and the placements on the main camera.
+  game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 }
 
 }  // namespace content
