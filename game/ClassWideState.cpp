@@ -15,6 +15,15 @@
 
 namespace game {
 
+// Bound here, where every class-wide field meets, so that the game state needs none of these
+// subsystems' headers. Addresses of class-wide fields: fixed before any code runs.
+const CakeFactory::SharedFlags CakeFactory::shared{
+    &MotorcycleController::isControllable,
+    &RiderTrigger::bFinishBarrel,
+    &StarAnim::iStars,
+    &TouchZone::bBreakCoroutine,
+};
+
 void ClassWideState::resetToStartValues() {
   CakeFactory::iCurrentLevel = -1;
   CakeFactory::iPreviousLevel = -1;
@@ -30,6 +39,7 @@ void ClassWideState::resetToStartValues() {
 
   TouchZone::bBreakCoroutine = false;
   TouchZone::bLevelCompleted = false;
+  TouchZone::bInstructionsDisplayed = false;
 
   SoundControl::bSettingsMenu = false;
   SoundControl::bPaused = false;
