@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "content/effects/ParticlePresets.h"
 #include "content/garage/GaragePreview.h"
 #include "content/garage/GarageTurntable.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "content/effects/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
