@@ -298,13 +298,11 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   controls.getComponent<engine::UiRect>()->stretchHeight = true;
   parts.controls = &controls;
 
-  const glm::vec2 windowSize{700, 480};
-  SceneObject& window = widget(world, "StandWindow", controls, {-230, 10}, windowSize);
+  // Below the frame's top bar (the menus' title and home button).
+  const glm::vec2 windowSize{700, 470};
+  SceneObject& window = widget(world, "StandWindow", controls, {-230, -15}, windowSize);
   frame(world, window, windowSize, 8);
   parts.window = &window;
-  auto& title =
-      text(widget(world, "Title", controls, {-230, 268}, {700, 60}), "GARAGE", 54, kSand, true);
-  title.align = engine::TextAlign::Left;
 
   auto& selection = rider.addComponent<game::PlayerSelection>();
   parts.selection = &selection;
@@ -328,7 +326,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   selection.totalMoney->align = engine::TextAlign::Left;
 
   // The rider's sheet, right of the window.
-  SceneObject& sheet = widget(world, "Sheet", controls, {400, -20}, {420, 560});
+  SceneObject& sheet = widget(world, "Sheet", controls, {400, -40}, {420, 540});
   fill(sheet, kPanel);
   for (int i = 0; i < game::PlayerSelection::kRiderCount; ++i)
     selection.bikeSpecs[static_cast<size_t>(i)] = &specPanel(world, sheet, i);
@@ -364,7 +362,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   poor.getComponent<engine::UiRect>()->depth = 3;
   selection.noMoney = &poor;
 
-  button(world, "WatchVideo", controls, {-230, -300}, {420, 64}, "WATCH A VIDEO  +$200",
+  button(world, "WatchVideo", controls, {-230, -308}, {420, 64}, "WATCH A VIDEO  +$200",
          glm::vec4(0.20f, 0.36f, 0.62f, 1), [sel] { sel->WatchVideo(); });
 
   selection.fireworksL = &fwL;

@@ -39,7 +39,7 @@ struct GarageRig {
     cake.setTag(game::Tags::cake);
     prefs = &game::PlayerPrefsData::createOn(cake);
     cake.addComponent<game::SaveOnExit>();
-    cake.addComponent<game::LevelData>();
+    levelData = &cake.addComponent<game::LevelData>();
 
     engine::SceneObject& soundObject = world.createObject("Sound");
     soundObject.setTag(game::Tags::sound);
@@ -79,6 +79,7 @@ struct GarageRig {
 
   engine::World world;
   game::PlayerPrefsData* prefs = nullptr;
+  game::LevelData* levelData = nullptr;
   game::SoundControl* sound = nullptr;
   engine::AudioSource* select = nullptr;
   engine::SceneObject* screen = nullptr;
