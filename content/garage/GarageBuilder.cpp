@@ -225,8 +225,13 @@ engine::SceneObject& fireworks(engine::World& world, const char* name, SceneObje
                                glm::vec3 pos, glm::vec4 color) {
   SceneObject& o = world.createObject(name, &parent);
   o.transform().setLocalPosition(pos);
-  o.transform().setLocalEulerAngles({-90, 0, 0});  // fountains rise
-  o.addComponent<engine::ParticleSystem>(content::ParticlePresets::fireworks(color));
+  // The finish's fountains, sized down to the stand: they rise to the top of the window.
+  engine::ParticleSettings s = content::ParticlePresets::fireworks(color);
+  s.speed = {4.5f, 6.5f};
+  s.coneAngle = 18;
+  s.size = {0.1f, 0.17f};
+  s.rate = 110;
+  o.addComponent<engine::ParticleSystem>(s);
   o.setActive(false);
   return o;
 }
@@ -289,8 +294,8 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
     cam.depth = 10;  // after the main camera
     cam.farClip = 60;
   }
-  SceneObject& fwL = fireworks(world, "FireworksL", stand, {-2.6f, 0, 1.5f}, {1, 0.45f, 0.2f, 1});
-  SceneObject& fwR = fireworks(world, "FireworksR", stand, {2.6f, 0, 1.5f}, {0.4f, 0.7f, 1, 1});
+  SceneObject& fwL = fireworks(world, "FireworksL", stand, {-2.1f, 0, 1.2f}, {1, 0.45f, 0.2f, 1});
+  SceneObject& fwR = fireworks(world, "FireworksR", stand, {2.1f, 0, 1.2f}, {0.4f, 0.7f, 1, 1});
 
   // --- the controls, on the garage screen ---
   SceneObject& controls = widget(world, "GarageControls", garageScreen, {0, 0}, {0, 0});
@@ -309,9 +314,9 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   game::PlayerSelection* sel = &selection;
 
   selection.riderLeft =
-      &arrow(world, "RiderLeft", window, {-300, 0}, "<", [sel] { sel->PrevRider(); });
+      &arrow(world, "RiderLeft", window, {-300, 0}, false, [sel] { sel->PrevRider(); });
   selection.riderRight =
-      &arrow(world, "RiderRight", window, {300, 0}, ">", [sel] { sel->NextRider(); });
+      &arrow(world, "RiderRight", window, {300, 0}, true, [sel] { sel->NextRider(); });
   selection.lockImg = &padlock(world, window, {0, 20});
 
   // Money, top right.
