@@ -1,5 +1,7 @@
 #include "content/scenes/GameScene.h"
 
+#include "ads/AdRequests.h"
+#include "content/GameSetup.h"
 #include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
 #include "content/level/LevelRig.h"
@@ -45,7 +47,8 @@ void buildGameScene(engine::World& world) {
   buildYardScenery(world);
   buildCameraContent(world);
 
-  // The advertising service and its placements on the main camera go here (garage wires them).
+  // The advertising service, once for the program, and the placements on the main camera.
+  game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   (void)screens;
