@@ -244,7 +244,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
                               limit / frameTime > static_cast<double>(HeadlessDriver::kMaxFrames)))
           return fail("bad longest wait " + w[4]);
         if (!driver.value(w[2])) return fail("unknown value " + w[2]);
-        const int frames = static_cast<int>(std::ceil(limit / frameTime));
+        // The frame time is a float: 0.5 s at 0.02 s is 25 frames, not 26.
+        const int frames = static_cast<int>(std::ceil(limit / frameTime * (1 - 1e-6)));
         const bool met = driver.stepUntil(
             [&] { return matches(driver.value(w[2]).value_or(""), w[3], l.quoted[3], nullptr); },
             frames);
@@ -268,7 +269,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
         line += ':';
         line += *v;
       }
-      out << line << "}\n";
+      // Flushed line by line: whoever watches a long run sees each line as it happens.
+      out << line << "}\n" << std::flush;
     } else if (cmd == "expect") {
       auto v = driver.value(w[1]);
       if (!v) return fail("unknown value " + w[1]);
