@@ -36,7 +36,10 @@ const char* helpText() {
          "  --no-save              play without saving (also when another copy of the game\n"
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
-         "  --seed N               seed the random generator (replays a run exactly)\n";
+         "  --seed N               seed the random generator (replays a run exactly)\n"
+"  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
+         "  --fps N                most frames a second (default: the display's refresh;\n"
+         "                         0: no cap)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -112,6 +115,18 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         out.app.headlessFrameTime = s;
       } catch (...) {
         error = "--frame-time needs seconds between 0 and 1, not '" + v + "'";
+        return false;
+      }
+    } else if (arg == "--quality") {
+      if (!value(v)) return false;
+      if (!engine::parseQuality(v, out.app.quality)) {
+        error = "--quality needs auto, low, medium or high, not '" + v + "'";
+        return false;
+      }
+    } else if (arg == "--fps") {
+      if (!value(v)) return false;
+      if (!toInt(v, out.app.fps) || out.app.fps < 0 || out.app.fps > 1000) {
+        error = "--fps needs a whole number of frames a second from 0 to 1000, not '" + v + "'";
         return false;
       }
     } else if (arg == "--size") {

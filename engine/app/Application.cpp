@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Script.h"
@@ -54,7 +56,13 @@ int Application::run(const Setup& setup) {
     logError(error);
     return 2;
   }
-  std::unique_ptr<Renderer> renderer = Renderer::create(error);
+  const RenderQuality quality =
+      options_.quality == RenderQuality::Auto ? qualityForCurrentContext() : options_.quality;
+  RendererOptions ro = optionsForQuality(quality);
+  // A picture is written at the level asked for, and the same on every machine by default.
+  if (picture && options_.quality == RenderQuality::Auto)
+    ro = optionsForQuality(RenderQuality::High);
+  std::unique_ptr<Renderer> renderer = Renderer::create(error, ro);
   if (!renderer) {
     logError(error);
     return 2;
@@ -87,6 +95,29 @@ int Application::runHeadless(World& world) {
   return 0;
 }
 
+namespace {
+
+// Window events that leave the window's pixels undefined: the next frame is drawn even if the
+// scene stands still.
+int watchExposed(void* flag, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT &&
+      (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SHOWN ||
+       e->window.event == SDL_WINDOWEVENT_RESTORED ||
+       e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    *static_cast<bool*>(flag) = true;
+  return 1;
+}
+
+double displayRefresh(SDL_Window* w) {
+  SDL_DisplayMode mode{};
+  const int display = w ? SDL_GetWindowDisplayIndex(w) : 0;
+  if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60.0;
+}
+
+}  // namespace
+
 int Application::runWindowed(World& world) {
   Window& window = *window_;
   window.pumpEvents(world.input(), world.screen());
@@ -95,21 +126,49 @@ int Application::runWindowed(World& world) {
     const int frames = options_.frames > 0 ? options_.frames : 60;
     return renderFramesToPng(world, frames, options_.screenshotPath) ? 0 : 1;
   }
+  Renderer* renderer = world.findSystem<Renderer>();
+  bool exposed = false;
+  SDL_AddEventWatch(watchExposed, &exposed);
   using Clock = std::chrono::steady_clock;
+  const double fps = options_.fps < 0 ? displayRefresh(window.sdlWindow()) : options_.fps;
+  const auto period =
+      fps > 0
+          ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
+          : Clock::duration::zero();
   auto last = Clock::now();
+  auto next = last;
   int frame = 0;
+  // The first frame is drawn at once, before any event or timing: what the start-up scene shows
+  // is on screen as soon as the window is.
+  bool first = true;
   while (!world.quitRequested()) {
-    if (!window.pumpEvents(world.input(), world.screen())) break;
+    if (!first && !window.pumpEvents(world.input(), world.screen())) break;
+    if (exposed && renderer) renderer->invalidate();
+    exposed = false;
     const auto now = Clock::now();
-    const float dt = std::chrono::duration<float>(now - last).count();
+    const float dt = first ? 0.0f : std::chrono::duration<float>(now - last).count();
+    first = false;
     last = now;
+    // The game runs every frame; the picture is drawn only when it changed.
     world.runFrame(dt);
-    if (!window.minimized())
-      window.present();
-    else
-      SDL_Delay(30);  // nothing to show: don't spin
+    const bool drawn = renderer ? renderer->frameDrawn() : true;
+    if (drawn && !window.minimized()) window.present();
+    if (options_.onFrame) options_.onFrame(drawn);
     if (options_.frames >= 0 && ++frame >= options_.frames) break;
+    if (window.minimized()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin
+      next = Clock::now();
+    } else if (period > Clock::duration::zero()) {
+      // A swap that waits for the display has used up the period already; one that does not
+      // (virtual displays, some drivers) would spin: sleep to the next tick. After a long frame
+      // the schedule restarts from now instead of rushing to catch up.
+      next += period;
+      const auto t = Clock::now();
+      if (next < t - period) next = t;
+      std::this_thread::sleep_until(next);
+    }
   }
+  SDL_DelEventWatch(watchExposed, &exposed);
   return 0;
 }
 

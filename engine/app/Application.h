@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 
@@ -26,6 +27,13 @@ struct ApplicationOptions {
   float headlessFrameTime = 1.0f / 60.0f;
   int width = 1280;
   int height = 720;
+  // How much the renderer spends per frame; Auto picks from the GL driver (RenderQuality.h).
+  RenderQuality quality = RenderQuality::Auto;
+  // Most frames a second with a window: -1 follows the display's refresh (60 when unknown),
+  // 0 sets no cap (benchmarks). Frames are paced by sleeping when the swap does not wait.
+  int fps = -1;
+  // Called after every frame with a window, with whether a new picture was drawn (benchmarks).
+  std::function<void(bool drawn)> onFrame;
   std::optional<uint64_t> seed;  // none: from the clock
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -84,6 +85,58 @@ double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// A 64-bit digest of everything a frame is drawn from: equal digests draw equal pictures, so an
+// unchanged frame need not be drawn (or shown) again.
+class FrameHash {
+ public:
+  void addBytes(const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (; n >= 8; b += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, b, 8);
+      mix(w);
+    }
+    if (n > 0) {
+      uint64_t w = 0;
+      std::memcpy(&w, b, n);
+      mix(w ^ (static_cast<uint64_t>(n) << 56));
+    }
+  }
+  template <class T>
+  void add(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    addBytes(&v, sizeof v);
+  }
+  template <class T>
+  void addRange(const std::vector<T>& v) {
+    add(static_cast<uint64_t>(v.size()));
+    addBytes(v.data(), v.size() * sizeof(T));
+  }
+  uint64_t value() const { return h_; }
+
+ private:
+  void mix(uint64_t w) {
+    h_ = (h_ ^ w) * 0x9e3779b97f4a7c15ull;
+    h_ ^= h_ >> 29;
+  }
+  uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+// Records the overlays' quads, so that they can be compared with the last frame's before any of
+// them is drawn.
+class OverlayRecorder : public Draw2D {
+ public:
+  OverlayRecorder(glm::vec2 size, std::vector<Quad2D>& quads) : size_(size), quads_(quads) {}
+  void quad(const Quad2D& q) override {
+    if (q.color.a > 0) quads_.push_back(q);
+  }
+  glm::vec2 size() const override { return size_; }
+
+ private:
+  glm::vec2 size_;
+  std::vector<Quad2D>& quads_;
+};
+
 const Material& defaultMaterial() {
   static const Material m(glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), "Default");
   return m;
@@ -117,9 +170,14 @@ struct Renderer::Impl {
   int shadowSize = 0;
 
   int samples = 1;
+  float resolutionScale = 1.0f;
   glm::ivec2 frameSize{0, 0};
-  GLuint msFbo = 0, msColor = 0, msDepth = 0;
+  // The 3D view's size: the frame's, or smaller at a resolution scale below 1.
+  glm::ivec2 sceneSize{0, 0};
+  GLuint msFbo = 0, msColor = 0, msDepth = 0;  // at sceneSize
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  // At a reduced resolution: the cameras draw (or resolve) here, then it is stretched to the frame.
+  GLuint scaledFbo = 0, scaledColor = 0, scaledDepth = 0;
   bool hasFrame = false;
   glm::ivec2 refusedFrameSize{0, 0};
 
@@ -145,9 +203,32 @@ struct Renderer::Impl {
   std::unordered_map<uint64_t, AtlasEntry> atlasEntries;
   bool atlasFull = false;
 
-  std::vector<DrawItem> items;
-  std::vector<MeshInstance> instanceData;
-  std::vector<SpriteInstance> sprites;
+  struct Range {
+    const Mesh* mesh;
+    std::size_t first, count;
+    std::size_t item;  // first item of the range
+  };
+  // What one camera draws this frame, gathered before anything is drawn.
+  struct CameraPass {
+    Camera* cam = nullptr;
+    glm::ivec4 vp{0};
+    glm::mat4 view{1.0f}, proj{1.0f}, viewProj{1.0f}, lightViewProj{1.0f};
+    glm::vec3 camPos{0.0f}, lightDir{0.0f}, lightColor{0.0f};
+    const RenderSettings* settings = nullptr;
+    const Light* light = nullptr;
+    bool shadows = false;
+    std::vector<DrawItem> items;
+    // [shadow casters by mesh][visible items in draw order]
+    std::vector<MeshInstance> instanceData;
+    std::vector<Range> shadowRanges, drawRanges;
+    std::vector<SpriteInstance> sprites;  // [alpha-blended far to near][additive]
+    std::size_t alphaCount = 0;
+  };
+  std::vector<CameraPass> passes;
+  std::vector<Quad2D> overlayQuads;
+  std::vector<std::pair<float, SpriteInstance>> alphaScratch;
+  std::vector<SpriteInstance> additiveScratch;
+  const RenderSettings defaultSettings;
   int64_t frame = 0;
   bool reportedGlError = false;
 
@@ -173,10 +254,12 @@ struct Renderer::Impl {
   void freeFrame() {
     if (msFbo) glDeleteFramebuffers(1, &msFbo);
     if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
-    GLuint rbs[] = {msColor, msDepth, frameDepth};
-    glDeleteRenderbuffers(3, rbs);
+    if (scaledFbo) glDeleteFramebuffers(1, &scaledFbo);
+    GLuint rbs[] = {msColor, msDepth, frameDepth, scaledColor, scaledDepth};
+    glDeleteRenderbuffers(5, rbs);
     if (frameColor) glDeleteTextures(1, &frameColor);
     msFbo = msColor = msDepth = frameFbo = frameColor = frameDepth = 0;
+    scaledFbo = scaledColor = scaledDepth = 0;
     hasFrame = false;
   }
 
@@ -217,17 +300,40 @@ struct Renderer::Impl {
       return false;
     }
     refusedFrameSize = {0, 0};
+    sceneSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * resolutionScale)));
+    if (sceneSize != size) {
+      glGenFramebuffers(1, &scaledFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
+      glGenRenderbuffers(1, &scaledColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, scaledColor);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sceneSize.x, sceneSize.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColor);
+      glGenRenderbuffers(1, &scaledDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, sceneSize.x, sceneSize.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                scaledDepth);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        logWarning("renderer: no reduced-resolution buffer, drawing the 3D view at full size");
+        glDeleteFramebuffers(1, &scaledFbo);
+        GLuint rbs[] = {scaledColor, scaledDepth};
+        glDeleteRenderbuffers(2, rbs);
+        scaledFbo = scaledColor = scaledDepth = 0;
+        sceneSize = size;
+      }
+    }
     if (samples > 1) {
       glGenFramebuffers(1, &msFbo);
       glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
       glGenRenderbuffers(1, &msColor);
       glBindRenderbuffer(GL_RENDERBUFFER, msColor);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, sceneSize.x,
+                                       sceneSize.y);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
       glGenRenderbuffers(1, &msDepth);
       glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x,
-                                       size.y);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, sceneSize.x,
+                                       sceneSize.y);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                 msDepth);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -242,7 +348,8 @@ struct Renderer::Impl {
     return true;
   }
 
-  GLuint drawFbo() const { return msFbo ? msFbo : frameFbo; }
+  // Where the cameras draw.
+  GLuint sceneFbo() const { return msFbo ? msFbo : scaledFbo ? scaledFbo : frameFbo; }
 
   void ensureShadowMap(int size) {
     if (shadowTex && shadowSize == size) return;
@@ -439,7 +546,12 @@ struct Renderer::Impl {
 
   bool init(std::string& error, const RendererOptions& options) {
     const bool es = !epoxy_is_desktop_gl();
-    if (!meshShader.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error, es) ||
+    // One tap is the hardware's own 2x2 comparison; four make a soft 4x4 edge.
+    const std::string meshFragment = std::string("#define SHADOW_TAPS ") +
+                                     (options.shadowTaps > 1 ? "4" : "1") + "\n" +
+                                     shaders::kMeshFragment;
+    resolutionScale = std::clamp(options.resolutionScale, 0.25f, 1.0f);
+    if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es) ||
         !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
                             es) ||
         !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es) ||
@@ -500,8 +612,11 @@ struct Renderer::Impl {
     return true;
   }
 
-  void drawCamera(World& world, RenderRegistry& reg, Camera& cam, glm::ivec2 screen);
-  void drawOverlays(const std::vector<Overlay*>& overlays, glm::ivec2 screen);
+  void gatherCamera(World& world, RenderRegistry& reg, Camera& cam, glm::ivec2 target,
+                    CameraPass& pass);
+  void hashCamera(const CameraPass& pass, FrameHash& h) const;
+  void submitCamera(CameraPass& pass, std::unordered_map<const Mesh*, GpuMesh*>& gpu);
+  void drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -562,15 +677,11 @@ class OverlayDrawer : public Draw2D {
 
 }  // namespace
 
-void Renderer::Impl::drawOverlays(const std::vector<Overlay*>& overlays, glm::ivec2 screen) {
+void Renderer::Impl::drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen) {
   if (atlasFull) resetAtlas();
-  if (overlays.empty()) return;
+  if (quads.empty()) return;
   OverlayDrawer drawer{glm::vec2(screen), *this};
-  std::vector<Overlay*> sorted = overlays;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Overlay* a, const Overlay* b) {
-    return a->overlayOrder() < b->overlayOrder();
-  });
-  for (Overlay* o : sorted) o->drawOverlay(drawer);
+  for (const Quad2D& q : quads) drawer.quad(q);
   if (drawer.vertices.empty()) return;
   std::size_t first = 0;
   for (auto& r : drawer.runs) {
@@ -609,41 +720,47 @@ void Renderer::Impl::drawOverlays(const std::vector<Overlay*>& overlays, glm::iv
   glDisable(GL_BLEND);
 }
 
-void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, glm::ivec2 screen) {
-  const glm::ivec4 vp(static_cast<int>(std::lround(cam.viewport.x * screen.x)),
-                      static_cast<int>(std::lround(cam.viewport.y * screen.y)),
-                      static_cast<int>(std::lround(cam.viewport.width * screen.x)),
-                      static_cast<int>(std::lround(cam.viewport.height * screen.y)));
-  if (vp.z <= 0 || vp.w <= 0) return;
-  ++stats->camerasDrawn;
-  const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
-  const glm::mat4 view = cam.viewMatrix();
-  const glm::mat4 proj = cam.projectionMatrix(aspect);
-  const glm::mat4 viewProj = proj * view;
-  const ViewVolume volume(viewProj);
-  const glm::vec3 camPos = cam.transform().position();
+void Renderer::Impl::gatherCamera(World& world, RenderRegistry& reg, Camera& cam, glm::ivec2 target,
+                                  CameraPass& pass) {
+  pass.cam = &cam;
+  pass.items.clear();
+  pass.instanceData.clear();
+  pass.shadowRanges.clear();
+  pass.drawRanges.clear();
+  pass.sprites.clear();
+  pass.alphaCount = 0;
+  pass.vp = glm::ivec4(static_cast<int>(std::lround(cam.viewport.x * target.x)),
+                       static_cast<int>(std::lround(cam.viewport.y * target.y)),
+                       static_cast<int>(std::lround(cam.viewport.width * target.x)),
+                       static_cast<int>(std::lround(cam.viewport.height * target.y)));
+  if (pass.vp.z <= 0 || pass.vp.w <= 0) return;
+  const float aspect = static_cast<float>(pass.vp.z) / static_cast<float>(pass.vp.w);
+  pass.view = cam.viewMatrix();
+  pass.proj = cam.projectionMatrix(aspect);
+  pass.viewProj = pass.proj * pass.view;
+  const ViewVolume volume(pass.viewProj);
+  pass.camPos = cam.transform().position();
   const glm::vec3 camForward = glm::normalize(cam.transform().forward());
 
-  const RenderSettings defaults;
-  const RenderSettings* settings = &defaults;
+  pass.settings = &defaultSettings;
   for (RenderSettings* s : reg.settings)
     if (s->isActiveAndEnabled()) {
-      settings = s;
+      pass.settings = s;
       break;
     }
-  const Light* light = nullptr;
+  pass.light = nullptr;
   for (Light* l : reg.lights)
     if (l->isActiveAndEnabled()) {
-      light = l;
+      pass.light = l;
       break;
     }
-  const glm::vec3 lightDir =
-      light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
-  const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.0f);
+  const Light* light = pass.light;
+  pass.lightDir = light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+  pass.lightColor = light ? light->color * light->intensity : glm::vec3(0.0f);
 
   // ---- gather what this camera sees ----
   auto prepStart = Clock::now();
-  items.clear();
+  std::vector<DrawItem>& items = pass.items;
   for (MeshRenderer* mr : reg.meshRenderers) {
     if (!mr->mesh || !mr->isActiveAndEnabled()) continue;
     const int layer = mr->gameObject().layer();
@@ -665,7 +782,7 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     item.instance.emissive = glm::vec4(mat.emissive, 0.0f);
     const glm::vec3 centre =
         glm::vec3(model * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
-    item.depth = glm::dot(centre - camPos, camForward);
+    item.depth = glm::dot(centre - pass.camPos, camForward);
     items.push_back(item);
   }
   // Culling test per item (the shadow pass keeps casters outside the view).
@@ -704,22 +821,15 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   std::stable_sort(order.begin(), order.end(), keyLess);
 
   // Instance buffer: [shadow casters by mesh][visible items in draw order].
-  instanceData.clear();
-  struct Range {
-    const Mesh* mesh;
-    std::size_t first, count;
-    std::size_t item;  // first item of the range
-  };
-  std::vector<Range> shadowRanges, drawRanges;
-
-  const bool shadows = light && light->shadows && light->shadowStrength > 0;
-  glm::mat4 lightViewProj(1.0f);
-  if (shadows) {
-    lightViewProj = ViewVolume::fitShadow(
+  std::vector<MeshInstance>& instanceData = pass.instanceData;
+  pass.shadows = light && light->shadows && light->shadowStrength > 0;
+  pass.lightViewProj = glm::mat4(1.0f);
+  if (pass.shadows) {
+    pass.lightViewProj = ViewVolume::fitShadow(
         cam.transform().localToWorldMatrix(), cam.projection == Projection::Orthographic,
         cam.fieldOfView, cam.orthographicSize, aspect, std::min(light->shadowDistance, cam.farClip),
-        lightDir, shadowSize);
-    const ViewVolume lightVolume(lightViewProj);
+        pass.lightDir, shadowSize);
+    const ViewVolume lightVolume(pass.lightViewProj);
     for (std::size_t oi = 0; oi < order.size(); ++oi) {
       const DrawItem& it = items[order[oi]];
       if (!it.castShadows || it.transparent) continue;
@@ -731,10 +841,10 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
                                     glm::length(glm::vec3(m[2]))});
       const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
       if (radius > 0 && !lightVolume.intersectsSphere(centre, radius)) continue;
-      if (shadowRanges.empty() || shadowRanges.back().mesh != &mesh)
-        shadowRanges.push_back({&mesh, instanceData.size(), 0, order[oi]});
+      if (pass.shadowRanges.empty() || pass.shadowRanges.back().mesh != &mesh)
+        pass.shadowRanges.push_back({&mesh, instanceData.size(), 0, order[oi]});
       instanceData.push_back(it.instance);
-      ++shadowRanges.back().count;
+      ++pass.shadowRanges.back().count;
     }
   }
   for (std::size_t oi = 0; oi < order.size(); ++oi) {
@@ -742,24 +852,119 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     if (!visible[i]) continue;
     const DrawItem& it = items[i];
     ++stats->meshesDrawn;
-    if (drawRanges.empty() || it.transparent || !(items[drawRanges.back().item].key == it.key) ||
-        items[drawRanges.back().item].transparent)
-      drawRanges.push_back({it.key.mesh, instanceData.size(), 0, i});
+    auto& ranges = pass.drawRanges;
+    if (ranges.empty() || it.transparent || !(items[ranges.back().item].key == it.key) ||
+        items[ranges.back().item].transparent)
+      ranges.push_back({it.key.mesh, instanceData.size(), 0, i});
     instanceData.push_back(it.instance);
-    ++drawRanges.back().count;
+    ++ranges.back().count;
   }
-  stats->prepareMilliseconds += msSince(prepStart);
-  uploadInstances(instanceData);
 
-  // Find the shared_ptr of each mesh for its GPU copy (items hold raw pointers).
-  std::unordered_map<const Mesh*, GpuMesh*> gpu;
-  for (MeshRenderer* mr : reg.meshRenderers)
-    if (mr->mesh && !gpu.count(mr->mesh.get())) gpu[mr->mesh.get()] = gpuMesh(mr->mesh);
+  // ---- glows and particles: camera-facing sprites from one sheet ----
+  std::vector<std::pair<float, SpriteInstance>>& alphaSprites = alphaScratch;
+  std::vector<SpriteInstance>& additive = additiveScratch;
+  alphaSprites.clear();
+  additive.clear();
+  if (auto* runner = world.findSystem<ParticleRunner>()) {
+    for (ParticleSystem* ps : runner->systems()) {
+      if (!ps->isActiveAndEnabled()) continue;
+      const int layer = ps->gameObject().layer();
+      if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+      const ParticleSettings& s = ps->settings();
+      const glm::vec4 uv = SpriteSheet::cell(s.sprite);
+      const bool local = s.space == SimulationSpace::Local;
+      const glm::mat4 toWorld = local ? ps->transform().localToWorldMatrix() : glm::mat4(1.0f);
+      for (const Particle& p : ps->simulation().particles()) {
+        if (p.color.a <= 0.002f || p.size <= 0) continue;
+        const glm::vec3 pos = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
+        const glm::vec3 vel = local ? glm::mat3(toWorld) * p.velocity : p.velocity;
+        SpriteInstance si{glm::vec4(pos, p.size), p.color, uv,
+                          glm::vec4(vel, s.stretchWithVelocity ? 0.08f : 0.0f),
+                          glm::vec4(glm::radians(p.rotation), 0, 0, 0)};
+        if (s.blend == ParticleBlend::Alpha)
+          alphaSprites.push_back({glm::dot(pos - pass.camPos, camForward), si});
+        else
+          additive.push_back(si);
+        ++stats->particlesDrawn;
+      }
+    }
+  }
+  for (Glow* g : reg.glows) {
+    if (!g->isActiveAndEnabled() || !g->isOn()) continue;
+    const int layer = g->gameObject().layer();
+    if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+    const glm::vec3 pos = g->transform().position();
+    additive.push_back({glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
+                        SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
+                        glm::vec4(0.0f)});
+    ++stats->glowsDrawn;
+  }
+  std::sort(alphaSprites.begin(), alphaSprites.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [d, s] : alphaSprites) pass.sprites.push_back(s);
+  pass.alphaCount = pass.sprites.size();
+  pass.sprites.insert(pass.sprites.end(), additive.begin(), additive.end());
+  stats->prepareMilliseconds += msSince(prepStart);
+}
+
+void Renderer::Impl::hashCamera(const CameraPass& pass, FrameHash& h) const {
+  const Camera& cam = *pass.cam;
+  h.add(pass.vp);
+  if (pass.vp.z <= 0 || pass.vp.w <= 0) return;
+  h.add(pass.view);
+  h.add(pass.proj);
+  h.add(static_cast<int>(cam.clearMode));
+  h.add(static_cast<int>(cam.projection));
+  h.add(cam.clearColor);
+  const RenderSettings& s = *pass.settings;
+  h.add(s.skyTop);
+  h.add(s.skyHorizon);
+  h.add(s.skyBottom);
+  h.add(s.ambientSky);
+  h.add(s.ambientGround);
+  h.add(s.fogColor);
+  h.add(glm::vec2(s.fogStart, s.fogEnd));
+  h.add(static_cast<int>(s.sun) * 2 + static_cast<int>(s.fog));
+  h.add(pass.lightDir);
+  h.add(pass.lightColor);
+  h.add(pass.lightViewProj);
+  h.add(static_cast<int>(pass.shadows));
+  if (pass.light)
+    h.add(glm::vec4(pass.light->color,
+                    pass.light->shadowStrength + 3.0f * pass.light->shadowSoftness));
+  h.addRange(pass.instanceData);
+  for (const auto* ranges : {&pass.shadowRanges, &pass.drawRanges})
+    for (const Range& r : *ranges) {
+      const DrawItem& it = pass.items[r.item];
+      h.add(r.mesh->id());
+      h.add(r.mesh->version());
+      h.add(it.key.texture ? it.key.texture->id() : 0);
+      h.add(it.key.texture ? it.key.texture->version() : 0);
+      h.add(it.key.uvScale);
+      h.add(static_cast<uint64_t>(r.first) * 4 + it.key.doubleSided * 2 + it.transparent);
+      h.add(static_cast<uint64_t>(r.count));
+    }
+  h.addRange(pass.sprites);
+  h.add(static_cast<uint64_t>(pass.alphaCount));
+}
+
+void Renderer::Impl::submitCamera(CameraPass& pass,
+                                  std::unordered_map<const Mesh*, GpuMesh*>& gpu) {
+  const glm::ivec4 vp = pass.vp;
+  if (vp.z <= 0 || vp.w <= 0) return;
+  const Camera& cam = *pass.cam;
+  ++stats->camerasDrawn;
+  const RenderSettings* settings = pass.settings;
+  const Light* light = pass.light;
+  const glm::vec3 lightDir = pass.lightDir;
+  const glm::mat4& viewProj = pass.viewProj;
+  const glm::mat4& lightViewProj = pass.lightViewProj;
+  uploadInstances(pass.instanceData);
 
   // ---- shadow pass ----
   // With no caster this frame the map still holds the last frame's (or another camera's)
   // depths: shading from it would leave a shadow where nothing stands any more.
-  const bool shadowMapDrawn = shadows && !shadowRanges.empty();
+  const bool shadowMapDrawn = pass.shadows && !pass.shadowRanges.empty();
   if (shadowMapDrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -772,14 +977,14 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     glPolygonOffset(2.0f, 4.0f);
     shadowShader.use();
     shadowShader.set("uLightViewProj", lightViewProj);
-    for (const Range& r : shadowRanges) {
+    for (const Range& r : pass.shadowRanges) {
       GpuMesh* g = gpu[r.mesh];
       glBindVertexArray(g->vao);
       pointInstances(r.first);
       draw(GL_TRIANGLES, g->indexCount, static_cast<GLsizei>(r.count), true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo());
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
   }
 
   // ---- clear and sky ----
@@ -808,14 +1013,14 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   meshShader.set("uViewProj", viewProj);
   meshShader.set("uLightViewProj", lightViewProj);
   meshShader.set("uLightDir", lightDir);
-  meshShader.set("uLightColor", lightColor);
+  meshShader.set("uLightColor", pass.lightColor);
   meshShader.set("uAmbientSky", settings->ambientSky);
   meshShader.set("uAmbientGround", settings->ambientGround);
   meshShader.set("uShadowOn", shadowMapDrawn ? 1.0f : 0.0f);
   meshShader.set("uShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
   meshShader.set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowSize)));
   meshShader.set("uSoftness", light ? std::max(0.0f, light->shadowSoftness) : 1.0f);
-  meshShader.set("uCameraPos", camPos);
+  meshShader.set("uCameraPos", pass.camPos);
   meshShader.set("uFog",
                  glm::vec3(settings->fogStart, settings->fogEnd, settings->fog ? 1.0f : 0.0f));
   meshShader.set("uFogColor", settings->fogColor);
@@ -852,8 +1057,8 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     }
     meshShader.use();
   };
-  for (const Range& r : drawRanges) {
-    const DrawItem& it = items[r.item];
+  for (const Range& r : pass.drawRanges) {
+    const DrawItem& it = pass.items[r.item];
     if (it.transparent && !blending) {
       drawSky();
       glEnable(GL_BLEND);
@@ -880,52 +1085,8 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
   glDepthMask(GL_TRUE);
   drawSky();
 
-  // ---- glows and particles: camera-facing sprites from one sheet ----
-  prepStart = Clock::now();
-  sprites.clear();
-  std::size_t alphaCount = 0;
-  std::vector<std::pair<float, SpriteInstance>> alphaSprites;
-  std::vector<SpriteInstance> additive;
-  if (auto* runner = world.findSystem<ParticleRunner>()) {
-    for (ParticleSystem* ps : runner->systems()) {
-      if (!ps->isActiveAndEnabled()) continue;
-      const int layer = ps->gameObject().layer();
-      if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
-      const ParticleSettings& s = ps->settings();
-      const glm::vec4 uv = SpriteSheet::cell(s.sprite);
-      const bool local = s.space == SimulationSpace::Local;
-      const glm::mat4 toWorld = local ? ps->transform().localToWorldMatrix() : glm::mat4(1.0f);
-      for (const Particle& p : ps->simulation().particles()) {
-        if (p.color.a <= 0.002f || p.size <= 0) continue;
-        const glm::vec3 pos = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
-        const glm::vec3 vel = local ? glm::mat3(toWorld) * p.velocity : p.velocity;
-        SpriteInstance si{glm::vec4(pos, p.size), p.color, uv,
-                          glm::vec4(vel, s.stretchWithVelocity ? 0.08f : 0.0f),
-                          glm::vec4(glm::radians(p.rotation), 0, 0, 0)};
-        if (s.blend == ParticleBlend::Alpha)
-          alphaSprites.push_back({glm::dot(pos - camPos, camForward), si});
-        else
-          additive.push_back(si);
-        ++stats->particlesDrawn;
-      }
-    }
-  }
-  for (Glow* g : reg.glows) {
-    if (!g->isActiveAndEnabled() || !g->isOn()) continue;
-    const int layer = g->gameObject().layer();
-    if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
-    const glm::vec3 pos = g->transform().position();
-    additive.push_back({glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
-                        SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
-                        glm::vec4(0.0f)});
-    ++stats->glowsDrawn;
-  }
-  std::sort(alphaSprites.begin(), alphaSprites.end(),
-            [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (auto& [d, s] : alphaSprites) sprites.push_back(s);
-  alphaCount = sprites.size();
-  sprites.insert(sprites.end(), additive.begin(), additive.end());
-  stats->prepareMilliseconds += msSince(prepStart);
+  const std::vector<SpriteInstance>& sprites = pass.sprites;
+  const std::size_t alphaCount = pass.alphaCount;
   if (!sprites.empty()) {
     glBindVertexArray(spriteVao);
     glBindBuffer(GL_ARRAY_BUFFER, spriteInstanceVbo);
@@ -934,8 +1095,8 @@ void Renderer::Impl::drawCamera(World& world, RenderRegistry& reg, Camera& cam, 
     glBufferData(GL_ARRAY_BUFFER, spriteCapacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sprites.data());
     spriteShader.use();
-    spriteShader.set("uView", view);
-    spriteShader.set("uProj", proj);
+    spriteShader.set("uView", pass.view);
+    spriteShader.set("uProj", pass.proj);
     spriteShader.set("uSheet", 0);
     glBindTexture(GL_TEXTURE_2D, gpuTexture(sheet));
     glEnable(GL_BLEND);
@@ -976,6 +1137,9 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions o
   std::unique_ptr<Renderer> r(new Renderer(options));
   if (!r->impl_->init(error, options)) return nullptr;
   r->options_.samples = r->impl_->samples;
+  r->options_.shadowMapSize = r->impl_->shadowSize;
+  r->options_.shadowTaps = options.shadowTaps > 1 ? 4 : 1;
+  r->options_.resolutionScale = r->impl_->resolutionScale;
   return r;
 }
 
@@ -997,6 +1161,7 @@ void Renderer::removeOverlay(Overlay* overlay) {
 }
 
 void Renderer::onDraw(World& world) {
+  frameDrawn_ = false;
   // Nothing to draw for while switched off or while the window drawn into is minimised.
   SDL_Window* target = SDL_GL_GetCurrentWindow();
   if (!drawing_ || (target && (SDL_GetWindowFlags(target) & SDL_WINDOW_MINIMIZED))) {
@@ -1004,44 +1169,98 @@ void Renderer::onDraw(World& world) {
     return;
   }
   const auto started = std::chrono::steady_clock::now();
+  const RenderStats last = stats_;
   stats_ = RenderStats{};
   Impl& g = *impl_;
   const glm::ivec2 screen(std::max(1, world.screen().width), std::max(1, world.screen().height));
   if (!g.ensureFrame(screen)) return;
-  if (++g.frame % 120 == 0) g.collectGarbage();
 
-  glBindFramebuffer(GL_FRAMEBUFFER, g.drawFbo());
-  glViewport(0, 0, screen.x, screen.y);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  if (auto* reg = world.findSystem<RenderRegistry>()) {
+  // ---- gather everything the frame shows ----
+  RenderRegistry* reg = world.findSystem<RenderRegistry>();
+  std::size_t passCount = 0;
+  if (reg) {
     std::vector<Camera*> cams;
     for (Camera* c : reg->cameras)
       if (c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cams) g.drawCamera(world, *reg, *c, screen);
+    if (g.passes.size() < cams.size()) g.passes.resize(cams.size());
+    for (Camera* c : cams) g.gatherCamera(world, *reg, *c, g.sceneSize, g.passes[passCount++]);
   }
-  g.drawOverlays(overlays_, screen);
+  g.overlayQuads.clear();
+  if (!overlays_.empty()) {
+    OverlayRecorder recorder{glm::vec2(screen), g.overlayQuads};
+    std::vector<Overlay*> sorted = overlays_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Overlay* a, const Overlay* b) {
+      return a->overlayOrder() < b->overlayOrder();
+    });
+    for (Overlay* o : sorted) o->drawOverlay(recorder);
+  }
 
-  if (g.msFbo) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.msFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.frameFbo);
-    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+  // ---- the same picture as the last frame: nothing to draw ----
+  FrameHash h;
+  h.add(screen);
+  h.add(g.sceneSize);
+  h.add(static_cast<uint64_t>(passCount));
+  for (std::size_t i = 0; i < passCount; ++i) g.hashCamera(g.passes[i], h);
+  for (const Quad2D& q : g.overlayQuads) {
+    h.add(q.min);
+    h.add(q.max);
+    h.add(q.color);
+    h.add(q.uvMin);
+    h.add(q.uvMax);
+    const Texture* t = q.texture.get();
+    h.add(t ? t->id() : 0);
+    h.add(t ? t->version() : 0);
+    h.add(t ? static_cast<int>(t->filter) * 4 + static_cast<int>(t->wrap) * 2 + t->mipmaps : -1);
+  }
+  if (options_.skipUnchangedFrames && g.hasFrame && !invalidated_ && h.value() == lastDigest_) {
+    stats_ = last;
+    stats_.textureUploads = 0;  // nothing is uploaded for a frame not drawn
+    stats_.skipped = true;
+    return;
+  }
+  lastDigest_ = h.value();
+  invalidated_ = false;
+
+  // ---- draw it ----
+  if (++g.frame % 120 == 0) g.collectGarbage();
+  glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFbo());
+  glViewport(0, 0, g.sceneSize.x, g.sceneSize.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (passCount > 0) {
+    // Find the shared_ptr of each mesh for its GPU copy (items hold raw pointers).
+    std::unordered_map<const Mesh*, Impl::GpuMesh*> gpu;
+    for (MeshRenderer* mr : reg->meshRenderers)
+      if (mr->mesh && !gpu.count(mr->mesh.get())) gpu[mr->mesh.get()] = g.gpuMesh(mr->mesh);
+    for (std::size_t i = 0; i < passCount; ++i) g.submitCamera(g.passes[i], gpu);
+  }
+  auto blit = [](GLuint from, GLuint to, glm::ivec2 a, glm::ivec2 b) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, a.x, a.y, 0, 0, b.x, b.y, GL_COLOR_BUFFER_BIT,
+                      a == b ? GL_NEAREST : GL_LINEAR);
+  };
+  if (g.scaledFbo) {
+    // The 3D view stretched to the frame; the overlays on top at full resolution.
+    if (g.msFbo) blit(g.msFbo, g.scaledFbo, g.sceneSize, g.sceneSize);
+    blit(g.scaledFbo, g.frameFbo, g.sceneSize, screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+    g.drawOverlays(g.overlayQuads, screen);
+  } else {
+    g.drawOverlays(g.overlayQuads, screen);
+    if (g.msFbo) blit(g.msFbo, g.frameFbo, screen, screen);
   }
   g.hasFrame = true;
+  frameDrawn_ = true;
   if (options_.presentToWindow) {
     // Normally the same size; while a resize is on its way the frame is stretched to fit.
     glm::ivec2 out = screen;
     if (target) SDL_GL_GetDrawableSize(target, &out.x, &out.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, out.x, out.y, GL_COLOR_BUFFER_BIT,
-                      out == screen ? GL_NEAREST : GL_LINEAR);
+    blit(g.frameFbo, 0, screen, out);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!g.reportedGlError) {

@@ -8,6 +8,7 @@
 //
 // Each frame is drawn into an offscreen frame buffer, then copied to the window; the last frame
 // can be read back (readPixels, writeScreenshot).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/System.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 
@@ -22,11 +24,21 @@ class World;
 class Camera;
 
 struct RendererOptions {
-  // Multisampling of the frame (1: none).
+  // Multisampling of the 3D view (1: none).
   int samples = 4;
   int shadowMapSize = 2048;
+  // Taps of the shadow filter: 4 (a soft 4x4 edge) or 1 (the hardware's 2x2 comparison).
+  int shadowTaps = 4;
+  // The 3D view's resolution against the window's (0.25 to 1), stretched to fit; the overlays
+  // are always drawn at full resolution.
+  float resolutionScale = 1.0f;
+  // The level these came from (see RenderQuality.h); for reports only.
+  RenderQuality quality = RenderQuality::High;
   // Copy each frame to the window's own frame buffer (off for pure offscreen use).
   bool presentToWindow = true;
+  // Skip drawing a frame that would show exactly the last one (frameDrawn() tells): nothing to
+  // rasterise and nothing to present while a screen stands still.
+  bool skipUnchangedFrames = true;
 };
 
 struct RenderStats {
@@ -43,6 +55,9 @@ struct RenderStats {
   // Of which the renderer's own work on the CPU (culling, sorting, batching, filling buffers),
   // without the time the GL driver takes; with a software driver the rest is rasterising.
   double prepareMilliseconds = 0;
+  // The frame showed exactly the last one and was not drawn again (the figures above are then
+  // the last drawn frame's, except that nothing was uploaded).
+  bool skipped = false;
 };
 
 class Renderer : public System {
@@ -60,6 +75,12 @@ class Renderer : public System {
   // the window that owns the context is minimised.
   void setDrawingEnabled(bool on) { drawing_ = on; }
   bool drawingEnabled() const { return drawing_; }
+
+  // True when the last onDraw drew a new frame (to present); false when it was unchanged and
+  // skipped, or drawing is off.
+  bool frameDrawn() const { return frameDrawn_; }
+  // Draw the next frame even if it is unchanged (the window was exposed and lost its pixels).
+  void invalidate() { invalidated_ = true; }
 
   void addOverlay(Overlay* overlay);
   void removeOverlay(Overlay* overlay);
@@ -84,6 +105,9 @@ class Renderer : public System {
   RenderStats stats_;
   std::vector<Overlay*> overlays_;
   bool drawing_ = true;
+  bool frameDrawn_ = false;
+  bool invalidated_ = false;
+  uint64_t lastDigest_ = 0;
 };
 
 // Runs `frames` frames of the world (fixed 1/60 s each), then writes the last one as a PNG.

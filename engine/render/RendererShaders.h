@@ -1,5 +1,6 @@
 #pragma once
 // The Renderer's shader sources, in the GLSL ES 3.00 subset (GlShader adds the version line).
+// The mesh fragment shader expects SHADOW_TAPS (1 or 4) defined in front of it.
 namespace engine::shaders {
 
 inline constexpr const char* kMeshVertex = R"(
@@ -71,6 +72,7 @@ float shadowAt(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float ndl = max(dot(n, -uLightDir), 0.0);
   float bias = mix(0.0035, 0.0008, ndl);
+#if SHADOW_TAPS > 1
   // Four filtered taps (each one already a 2x2 comparison) make a soft 4x4 edge.
   vec2 o = uShadowTexel * uSoftness;
   float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias));
@@ -78,6 +80,10 @@ float shadowAt(vec3 n) {
   sum += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias));
   sum += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
   return sum * 0.25;
+#else
+  // One filtered tap: the hardware's 2x2 comparison, a narrower soft edge.
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#endif
 }
 
 void main() {
