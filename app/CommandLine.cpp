@@ -37,7 +37,7 @@ const char* helpText() {
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
          "  --seed N               seed the random generator (replays a run exactly)\n"
-"  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
+         "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
          "                         0: no cap)\n";
 }

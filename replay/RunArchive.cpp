@@ -42,6 +42,7 @@ std::optional<RunRecord> RunArchive::load(const std::filesystem::path& file, std
     case engine::DurableFile::ReadResult::Missing:
       error = file.string() + ": no such file";
       return std::nullopt;
+    case engine::DurableFile::ReadResult::Denied:
     case engine::DurableFile::ReadResult::Failed:
       error = file.string() + ": " + error;
       return std::nullopt;

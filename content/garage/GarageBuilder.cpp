@@ -13,7 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/particles/ParticlePresets.h"
+#include "content/effects/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -226,7 +226,7 @@ engine::SceneObject& fireworks(engine::World& world, const char* name, SceneObje
   SceneObject& o = world.createObject(name, &parent);
   o.transform().setLocalPosition(pos);
   o.transform().setLocalEulerAngles({-90, 0, 0});  // fountains rise
-  o.addComponent<engine::ParticleSystem>(engine::ParticlePresets::fireworks(color));
+  o.addComponent<engine::ParticleSystem>(content::ParticlePresets::fireworks(color));
   o.setActive(false);
   return o;
 }
