@@ -86,18 +86,15 @@ int renameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 }  // namespace
 
 DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, std::string& bytes,
-                                             std::string& error, size_t maxBytes,
-                                             bool* permissionDenied) {
+                                             std::string& error, size_t maxBytes) {
   bytes.clear();
-  if (permissionDenied) *permissionDenied = false;
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     // A missing folder, or a file where a folder should be, means nothing was saved there yet.
     const int code = errno;
     if (code == ENOENT || code == ENOTDIR) return ReadResult::Missing;
     error = errnoText(code);
-    if (permissionDenied) *permissionDenied = code == EACCES || code == EPERM;
-    return ReadResult::Failed;
+    return code == EACCES || code == EPERM ? ReadResult::Denied : ReadResult::Failed;
   }
   FdGuard guard(fd);
   struct stat info {};

@@ -15,14 +15,13 @@ namespace engine {
 
 class DurableFile {
  public:
-  enum class ReadResult { Ok, Missing, Failed };
+  enum class ReadResult { Ok, Missing, Denied, Failed };
 
-  // Reads the whole file into `bytes`. A missing file (or folder) is Missing, not a failure.
-  // Anything that is not a regular file, is larger than `maxBytes`, or fails to read is Failed
-  // with a reason in `error`; `permissionDenied`, when given, tells whether it failed only
-  // because this user may not read it.
+  // Reads the whole file into `bytes`. A missing file (or folder) is Missing, not a failure. A
+  // file this user may not read is Denied. Anything that is not a regular file, is larger than
+  // `maxBytes`, or fails to read is Failed with a reason in `error`.
   static ReadResult readAll(const std::filesystem::path& file, std::string& bytes,
-                            std::string& error, size_t maxBytes, bool* permissionDenied = nullptr);
+                            std::string& error, size_t maxBytes);
 
   // Replaces the file's content with `bytes`, creating missing parent folders. On failure the
   // old file is untouched, no temporary is left behind, and `error` holds the reason. A file that

@@ -48,9 +48,7 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   DurableFile::removeStaleTemporaries(file_);
   std::string bytes;
   std::string reason;
-  bool denied = false;
-  const DurableFile::ReadResult read =
-      DurableFile::readAll(file_, bytes, reason, kMaxFileBytes, &denied);
+  const DurableFile::ReadResult read = DurableFile::readAll(file_, bytes, reason, kMaxFileBytes);
   StoreEntries recovered;
   switch (read) {
     case DurableFile::ReadResult::Missing:
@@ -63,15 +61,14 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
       problem_.kind = LoadProblem::Kind::Damaged;
       problem_.lostLines = StoreFormat::recover(bytes, recovered);
       break;
+    case DurableFile::ReadResult::Denied:
+      // Nothing is wrong with the file that we know of: it is not ours to read. Saving over it
+      // would throw away progress we could not even look at.
+      problem_.kind = LoadProblem::Kind::NoPermission;
+      writeBlocked_ = true;
+      break;
     case DurableFile::ReadResult::Failed:
-      if (denied) {
-        // Nothing is wrong with the file that we know of: it is not ours to read. Saving over
-        // it would throw away progress we could not even look at.
-        problem_.kind = LoadProblem::Kind::NoPermission;
-        writeBlocked_ = true;
-      } else {
-        problem_.kind = LoadProblem::Kind::Unreadable;
-      }
+      problem_.kind = LoadProblem::Kind::Unreadable;
       break;
   }
   problem_.reason = reason;
