@@ -8,6 +8,7 @@
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
+#include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
@@ -34,6 +35,8 @@ void buildGameScene(engine::World& world) {
   buildYardScenery(world);
   buildCameraContent(world);
   buildTitleScreen(world, sound);
+  // Tells the player once, over the first screen, when the save could not be read as it was.
+  game::SaveDamageNotice::build(world);
 }
 
 }  // namespace content

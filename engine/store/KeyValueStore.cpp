@@ -238,15 +238,22 @@ std::optional<std::string> KeyValueStore::takeLoadNotice() {
   ensureLoaded();
   if (noticeTaken_ || problem_.kind == LoadProblem::Kind::None) return std::nullopt;
   noticeTaken_ = true;
-  const int n = problem_.keptEntries;
-  std::string kept = n == 0 ? std::string("Nothing could be kept: the game starts afresh.")
-                            : "Kept " + std::to_string(n) + " saved value" + (n == 1 ? "" : "s") +
-                                  (problem_.usedPrevious ? ", some from the previous save." : ".");
+  const int lost = problem_.lostLines;
+  std::string kept;
+  if (problem_.keptEntries == 0) {
+    kept = "Nothing in it could be recovered: the game starts afresh.";
+  } else if (problem_.usedPrevious) {
+    kept = "What could still be read was kept, and the rest was taken from your previous save.";
+  } else if (lost > 0) {
+    kept = std::to_string(lost) + (lost == 1 ? " entry" : " entries") +
+           " could not be read and went back to the start value; everything else was kept.";
+  } else {
+    kept = "Everything in it could still be read and was kept.";
+  }
   switch (problem_.kind) {
     case LoadProblem::Kind::NoPermission:
-      return "Your saved progress could not be opened: the game may not read its file. "
-             "Nothing will be saved until that is put right. " +
-             kept;
+      return "Your saved progress could not be opened: the game is not allowed to read its "
+             "file. Nothing will be saved until that is put right.";
     case LoadProblem::Kind::Damaged:
       return "Your saved progress was damaged. " + kept;
     default:

@@ -64,7 +64,7 @@ TEST(SaveFallback, OneBadLineLosesOnlyThatEntryAndThePlayerIsToldOnce) {
   const auto notice = store.takeLoadNotice();
   ASSERT_TRUE(notice.has_value());
   EXPECT_NE(notice->find("damaged"), std::string::npos) << *notice;
-  EXPECT_NE(notice->find("Kept 2 saved values"), std::string::npos) << *notice;
+  EXPECT_NE(notice->find("1 entry could not be read"), std::string::npos) << *notice;
   EXPECT_FALSE(store.takeLoadNotice().has_value()) << "a one-time message";
 
   // What was kept is written back, so the next start reads a clean file.
@@ -135,7 +135,7 @@ TEST(SaveFallback, AFileThatMayNotBeReadIsReportedAsSuchAndNeverSavedOver) {
     if (store.open(file)) _exit(11);
     if (store.loadProblem().kind != Kind::NoPermission) _exit(12);
     auto notice = store.takeLoadNotice();
-    if (!notice || notice->find("may not read") == std::string::npos) _exit(13);
+    if (!notice || notice->find("not allowed to read") == std::string::npos) _exit(13);
     if (notice->find("damaged") != std::string::npos) _exit(14);
     store.setInt("iTotalMoney", 1);
     if (store.flush()) _exit(15);
