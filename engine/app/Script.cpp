@@ -231,8 +231,9 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
         // have means the wait could never end.
         if (s / frameTime > static_cast<double>(HeadlessDriver::kMaxFrames))
           return fail("waiting " + w[2] + " seconds takes more frames than a run may have");
-        const auto frames = static_cast<int64_t>(std::ceil(s / frameTime));
-        if (!driver.stepSeconds(s, frames + 1 + frames / 1000)) {
+        // No frame cap beyond that: slow motion takes more frames, and --timeout bounds the
+        // wall-clock time.
+        if (!driver.stepSeconds(s)) {
           err << where << "the clock stood still: " << shown(w[2])
               << " seconds cannot pass (paused, or no frame time allowed)\n";
           return 1;

@@ -45,7 +45,8 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   lastGood_.clear();
   problem_ = {};
 
-  DurableFile::removeStaleTemporaries(file_);
+  // A copy that must not save leaves the folder exactly as it found it.
+  if (savingEnabled_) DurableFile::removeStaleTemporaries(file_);
   std::string bytes;
   std::string reason;
   const DurableFile::ReadResult read = DurableFile::readAll(file_, bytes, reason, kMaxFileBytes);
@@ -102,6 +103,11 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   }
   // The recovered values are written back at the next flush, so the file reads cleanly again.
   dirty_ = !entries_.empty();
+  if (!savingEnabled_) {
+    logWarning("saved data " + printable(file_) + " is damaged (" + reason + "); going on with " +
+               kept + " without saving");
+    return false;
+  }
   std::filesystem::path keptAside;
   std::string moveError;
   if (DurableFile::keepAside(file_, "corrupt", keptAside, moveError)) {

@@ -201,3 +201,17 @@ TEST(Executable, AHeadlessRunStoppedBySigtermOrSigintSaves) {
     EXPECT_NE(readFile(data + "/progress.store").find("fSoundLevel"), std::string::npos);
   }
 }
+
+TEST(Executable, TheScriptTakesTheFrameTimesTheCommandLineTakes) {
+  Folder folder;
+  const std::string values[] = {"0", "-0.1", "1e38", "nan", "inf", "0x", "1", "0.02", "1e-40"};
+  for (const std::string& v : values) {
+    const Result cli = runGame("--headless --no-save --frames 0 --frame-time " + v +
+                               " --data-dir " + folder.str());
+    std::ofstream(folder / "ft.script", std::ios::trunc) << "frame-time " << v << "\n";
+    const Result script = runGame("--headless --no-save --script " + folder / "ft.script" +
+                                  " --data-dir " + folder.str());
+    EXPECT_EQ(cli.status, script.status) << v << "\n" << cli.out << script.out;
+    EXPECT_EQ(cli.status, v == "1" || v == "0.02" || v == "1e-40" ? 0 : 2) << v << "\n" << cli.out;
+  }
+}

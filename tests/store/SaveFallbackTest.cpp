@@ -171,3 +171,18 @@ TEST(SaveFallback, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
   EXPECT_TRUE(elsewhere.namesStartingWith("real.store.tmp-").empty());
   EXPECT_TRUE(data.namesStartingWith("progress.store.tmp-").empty());
 }
+
+TEST(SaveFallback, ACopyThatMustNotSaveLeavesTheFolderAsItFoundIt) {
+  TempFolder folder;
+  const auto file = folder / "progress.store";
+  const std::string damaged = "kvstore 1\ni \"iTotalMoney\" 40\ni \"iUnlo";
+  writeFile(file, damaged);
+  KeyValueStore store;
+  store.setSavingEnabled(false);
+  EXPECT_FALSE(openQuietly(store, file));
+  EXPECT_EQ(store.getInt("iTotalMoney"), 40);  // it still plays with what it could read
+  store.setInt("iTotalMoney", 41);
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(readFile(file), damaged);
+  EXPECT_TRUE(folder.namesStartingWith("progress.store.").empty());
+}
