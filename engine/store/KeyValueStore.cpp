@@ -46,7 +46,10 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   problem_ = {};
 
   // A copy that must not save leaves the folder exactly as it found it.
-  if (savingEnabled_) DurableFile::removeStaleTemporaries(file_);
+  if (savingEnabled_) {
+    DurableFile::removeStaleTemporaries(file_);
+    DurableFile::removeStaleTemporaries(previousFile());
+  }
   std::string bytes;
   std::string reason;
   const DurableFile::ReadResult read = DurableFile::readAll(file_, bytes, reason, kMaxFileBytes);
