@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -10,6 +13,16 @@ namespace {
 bool toInt(std::string_view s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A finite decimal number and nothing else; tiny values read as the numbers they are.
+bool toNumber(const std::string& s, double& out) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
 }
 
 }  // namespace
@@ -82,15 +95,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.noSave = true;
     } else if (arg == "--timeout") {
       if (!value(v)) return false;
-      try {
-        std::size_t used = 0;
-        const double s = std::stod(v, &used);
-        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > kMaxTimeoutSeconds) throw 0;
-        out.timeoutSeconds = s;
-      } catch (...) {
+      double s = 0;
+      if (!toNumber(v, s) || !(s > 0) || s > kMaxTimeoutSeconds) {
         error = "--timeout needs seconds above 0 (at most a day), not '" + v + "'";
         return false;
       }
+      out.timeoutSeconds = s;
     } else if (arg == "--script") {
       if (!value(out.app.scriptPath)) return false;
     } else if (arg == "--screenshot") {
@@ -128,15 +138,13 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.app.seed = seed;
     } else if (arg == "--frame-time") {
       if (!value(v)) return false;
-      try {
-        std::size_t used = 0;
-        const float s = std::stof(v, &used);
-        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > 1) throw 0;
-        out.app.headlessFrameTime = s;
-      } catch (...) {
-        error = "--frame-time needs seconds between 0 and 1, not '" + v + "'";
+      double s = 0;
+      // Read as the script's frame-time command reads it, so both take the same values.
+      if (!toNumber(v, s) || !(s > 0) || s > 1 || !(static_cast<float>(s) > 0)) {
+        error = "--frame-time needs seconds above 0 and at most 1, not '" + v + "'";
         return false;
       }
+      out.app.headlessFrameTime = static_cast<float>(s);
     } else if (arg == "--quality") {
       if (!value(v)) return false;
       if (!engine::parseQuality(v, out.app.quality)) {

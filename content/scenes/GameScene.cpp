@@ -16,6 +16,7 @@
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
 #include "menus/LevelLoader.h"
+#include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
@@ -52,6 +53,8 @@ void buildGameScene(engine::World& world) {
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   (void)screens;
+  // Tells the player once, over the first screen, when the save could not be read as it was.
+  game::SaveDamageNotice::build(world);
 }
 
 }  // namespace content
