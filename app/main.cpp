@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   if (cl.debugKeys) game::DebugKeys::enabled = true;
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
+  // The sounds are synthesized on a loader thread while the window opens; headless, each clip
+  // is made only if something plays it.
+  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   return application.run(
       [&settings](engine::World& world) { content::registerGame(world, settings); });

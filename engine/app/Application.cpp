@@ -153,7 +153,7 @@ int Application::runWindowed(World& world) {
     world.runFrame(dt);
     const bool drawn = renderer ? renderer->frameDrawn() : true;
     if (drawn && !window.minimized()) window.present();
-    if (options_.onFrame) options_.onFrame(drawn);
+    if (options_.onFrame) options_.onFrame(world, drawn);
     if (options_.frames >= 0 && ++frame >= options_.frames) break;
     if (window.minimized()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin

@@ -190,7 +190,10 @@ struct Renderer::Impl {
 
   // The UI atlas: small overlay pictures copied into one page (with a one-pixel border of their
   // own edge pixels against bleeding), plus a white block for plain quads.
-  static constexpr int kAtlasSize = 2048;
+  // The page starts small and doubles (up to the largest size) when a screen's pictures do not
+  // fit: most screens need a quarter of the largest page, and its memory is held all the time.
+  static constexpr int kAtlasFirstSize = 1024;
+  static constexpr int kAtlasMaxSize = 2048;
   static constexpr int kAtlasMaxPicture = 512;
   struct AtlasEntry {
     glm::ivec2 at{0};  // inner top-left
@@ -199,7 +202,8 @@ struct Renderer::Impl {
     std::weak_ptr<Texture> owner;
   };
   GLuint atlasTex = 0;
-  AtlasPacker atlasPacker{kAtlasSize};
+  int atlasSize = kAtlasFirstSize;
+  AtlasPacker atlasPacker{kAtlasFirstSize};
   std::unordered_map<uint64_t, AtlasEntry> atlasEntries;
   bool atlasFull = false;
 
@@ -284,11 +288,7 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
-    glGenRenderbuffers(1, &frameDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              frameDepth);
+
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       logError("renderer: the driver cannot hold a " + std::to_string(size.x) + "x" +
                std::to_string(size.y) + " frame; nothing is drawn at that size");
@@ -344,6 +344,15 @@ struct Renderer::Impl {
         msFbo = msColor = msDepth = 0;
         samples = 1;
       }
+    }
+    if (sceneFbo() == frameFbo) {
+      // Depth only when the cameras draw straight into the frame: the overlays need none.
+      glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+      glGenRenderbuffers(1, &frameDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                frameDepth);
     }
     return true;
   }
@@ -470,7 +479,18 @@ struct Renderer::Impl {
       }
   }
 
+  void allocateAtlas() {
+    glBindTexture(GL_TEXTURE_2D, atlasTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize, atlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    atlasPacker = AtlasPacker(atlasSize);
+  }
+
   void resetAtlas() {
+    if (atlasFull && atlasSize < kAtlasMaxSize) {
+      atlasSize *= 2;
+      allocateAtlas();
+    }
     atlasPacker.reset();
     atlasEntries.clear();
     atlasFull = false;
@@ -482,7 +502,7 @@ struct Renderer::Impl {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 8, 8, GL_RGBA, GL_UNSIGNED_BYTE, white.pixels().data());
   }
 
-  static glm::vec2 atlasWhiteUv() { return glm::vec2(4.0f / kAtlasSize); }
+  glm::vec2 atlasWhiteUv() const { return glm::vec2(4.0f / static_cast<float>(atlasSize)); }
 
   // The picture's place in the atlas (uploading it when new or changed); nullptr when it does
   // not go there (too big, pixel-exact filtering, or the page is full this frame).
@@ -600,9 +620,7 @@ struct Renderer::Impl {
                           reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
     glBindVertexArray(0);
     glGenTextures(1, &atlasTex);
-    glBindTexture(GL_TEXTURE_2D, atlasTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    allocateAtlas();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -632,9 +650,9 @@ class OverlayDrawer : public Draw2D {
     if (q.color.a <= 0) return;
     std::shared_ptr<Texture> own;
     glm::vec2 uv0 = q.uvMin, uv1 = q.uvMax;
-    const float page = static_cast<float>(Renderer::Impl::kAtlasSize);
+    const float page = static_cast<float>(impl_.atlasSize);
     if (!q.texture) {
-      uv0 = uv1 = Renderer::Impl::atlasWhiteUv();
+      uv0 = uv1 = impl_.atlasWhiteUv();
     } else if (const auto* e = inUnitRange(q) ? impl_.atlasSlot(q.texture) : nullptr) {
       const glm::vec2 at(e->at), sz(e->size);
       uv0 = (at + q.uvMin * sz) / page;
