@@ -62,6 +62,8 @@ int Application::run(const Setup& setup) {
   // A picture is written at the level asked for, and the same on every machine by default.
   if (picture && options_.quality == RenderQuality::Auto)
     ro = optionsForQuality(RenderQuality::High);
+  // Only a picture run reads its frames back; a window shows them and keeps none.
+  ro.keepFrame = picture;
   std::unique_ptr<Renderer> renderer = Renderer::create(error, ro);
   if (!renderer) {
     logError(error);
