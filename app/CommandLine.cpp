@@ -23,9 +23,9 @@ const char* helpText() {
          "  --size WxH             window size, or the screen size when headless (1280x720)\n"
          "  --headless             run without window or sound, at a fixed frame time\n"
          "  --script FILE          headless: run a script of timed actions (see README)\n"
-         "  --frames N             stop after N frames (headless default 300)\n"
+         "  --frames N             stop after N frames (headless default 300; not with --script)\n"
          "  --frame-time SECONDS   headless frame time (default 1/60)\n"
-         "  --screenshot FILE.png  write the last frame as a PNG (with --frames)\n"
+         "  --screenshot FILE.png  write the last frame as a PNG (with --frames; not headless)\n"
          "  --write-sounds DIR     write every sound of the game as a WAV file and exit\n"
          "  --data-dir DIR         keep the saved progress in DIR\n"
          "                         (also THROTTLE_YARD_DATA_DIR; default "
@@ -33,6 +33,9 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
+         "  --no-save              play without saving (also when another copy of the game\n"
+         "                         is using the data folder)\n"
+         "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
          "  --seed N               seed the random generator (replays a run exactly)\n"
          "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
@@ -48,6 +51,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         return false;
       }
       into = argv[++i];
+      // An empty value would read as "not given": --data-dir "" would even save to the
+      // player's real folder.
+      if (into.empty()) {
+        error = std::string(arg) + " needs a value, not an empty one";
+        return false;
+      }
       return true;
     };
     std::string v;
@@ -61,6 +70,19 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.debugKeys = true;
     } else if (arg == "--no-ads") {
       out.noAds = true;
+    } else if (arg == "--no-save") {
+      out.noSave = true;
+    } else if (arg == "--timeout") {
+      if (!value(v)) return false;
+      try {
+        std::size_t used = 0;
+        const double s = std::stod(v, &used);
+        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > kMaxTimeoutSeconds) throw 0;
+        out.timeoutSeconds = s;
+      } catch (...) {
+        error = "--timeout needs seconds above 0 (at most a day), not '" + v + "'";
+        return false;
+      }
     } else if (arg == "--script") {
       if (!value(out.app.scriptPath)) return false;
     } else if (arg == "--screenshot") {
@@ -126,6 +148,16 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   }
   if (!out.app.scriptPath.empty() && !out.app.headless) {
     error = "--script runs headless: add --headless";
+    return false;
+  }
+  // Both would be dropped without a word otherwise: a headless run draws nothing to take a
+  // picture of, and a script decides itself how many frames it runs.
+  if (!out.app.screenshotPath.empty() && out.app.headless) {
+    error = "--screenshot draws the game and --headless draws nothing: use one of them";
+    return false;
+  }
+  if (!out.app.scriptPath.empty() && out.app.frames >= 0) {
+    error = "--frames does not limit a --script run: use 'wait frames N' in the script";
     return false;
   }
   return true;

@@ -1,13 +1,74 @@
 // Throttle Yard: the executable. Reads the command line and hands over to the runtime.
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
+#include "engine/core/System.h"
+#include "engine/core/World.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/DebugKeys.h"
+
+namespace {
+
+// The signal that asked the game to stop (0: none yet).
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int signal) {
+  // A second request while the first is still being served means: stop now.
+  if (gStopSignal != 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  gStopSignal = signal;
+}
+
+// Ends the run at the next frame after SIGTERM or SIGINT, the same way the Quit button does,
+// so that a headless run (which has no window to close) saves like a windowed one.
+class StopOnSignal : public engine::System {
+ public:
+  int order() const override { return -1000; }
+  void onUpdate(engine::World& world) override {
+    if (gStopSignal != 0) world.requestQuit();
+  }
+};
+
+void catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// A run that outlives --timeout is stopped from outside the frame loop, so that even a frame
+// that never ends cannot hold it.
+void startWatchdog(double seconds) {
+  std::thread([seconds] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const std::string line = "throttle-yard: stopped: the run took longer than --timeout " +
+                             std::to_string(seconds) + " seconds\n";
+    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)written;
+    ::_exit(3);
+  }).detach();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::CommandLine cl;
@@ -20,6 +81,7 @@ int main(int argc, char** argv) {
     std::cout << app::helpText();
     return 0;
   }
+  if (cl.timeoutSeconds > 0) startWatchdog(cl.timeoutSeconds);
   if (!cl.writeSoundsDir.empty()) {
     if (!::writeSoundLibrary(cl.writeSoundsDir, error)) {
       std::cerr << "throttle-yard: " << error << "\n";
@@ -31,12 +93,39 @@ int main(int argc, char** argv) {
   engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
+
+  // Two copies on one folder would each save their own stale view over the other's progress.
+  std::unique_ptr<engine::DataFolderLock> lock;
+  if (!cl.noSave) {
+    const auto folder = engine::dataDirectory();
+    engine::DataFolderLock::Outcome outcome;
+    std::string detail;
+    lock = engine::DataFolderLock::acquire(folder, outcome, detail);
+    if (outcome == engine::DataFolderLock::Outcome::InUse) {
+      std::cerr << "throttle-yard: the saved progress in " << folder.string()
+                << " is in use by another copy of the game"
+                << (detail.empty() ? "" : " (" + detail + ")")
+                << "; close it first, or start with --no-save to play without saving\n";
+      return 1;
+    }
+    // Without a lock (a read-only folder, ...) the store reports its own failures to save.
+    if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
+  }
+
+  catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
   if (!cl.app.headless) ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
-  return application.run(
-      [&settings](engine::World& world) { content::registerGame(world, settings); });
+  const bool saving = !cl.noSave;
+  const int status = application.run([&settings, saving](engine::World& world) {
+    world.system<StopOnSignal>();
+    world.system<engine::KeyValueStore>().setSavingEnabled(saving);
+    content::registerGame(world, settings);
+  });
+  // The conventional status of a run ended by a signal, now that it has saved.
+  if (gStopSignal != 0) return 128 + gStopSignal;
+  return status;
 }

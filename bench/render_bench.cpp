@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/effects/ParticlePresets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleRunner.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
@@ -27,6 +27,7 @@
 #include "engine/render/TextRasterizer.h"
 
 using namespace engine;
+using content::ParticlePresets;
 
 namespace {
 

@@ -1,9 +1,17 @@
 #pragma once
-// Breaks the bike apart when it is blown up. One instance per bike copy; the class-wide field
-// holds the centre of the last explosion, written by the barrels.
+// Breaks a bike model apart when it is blown up. One instance per breakable bike; the
+// class-wide field holds the centre of the last explosion, written by every BreakBike at start
+// and by the barrels.
+#include <functional>
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
@@ -13,6 +21,17 @@ class BreakBike : public engine::Behaviour {
 
   // Centre of the last explosion.
   static inline glm::vec3 explosionPosition{0.0f, 0.0f, 0.0f};
+
+  // The parts to throw apart, in order; each carries AddExplosionForce.
+  std::vector<engine::SceneObject*> bikeParts;
+
+  // Throws every part away from explosionPosition. Bound to scene events; no code path calls it.
+  void ExplodeBike();
+
+  void remapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void start() override;
 };
 
 }  // namespace game

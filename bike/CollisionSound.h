@@ -1,7 +1,12 @@
 #pragma once
-// Plays the rag-doll's hit sounds. One instance per rag-doll limb; the class-wide flag gates
-// all of them at once (set when a crash starts, cleared by the menus).
+// Impact effect and bone sound where a rag-doll limb hits something. One instance per limb.
+// The class-wide flag gates all of them at once (set when a bike starts, cleared by the menus);
+// the class-wide cool-down is shared by every instance and each active instance runs it down.
 #include "engine/core/Behaviour.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
@@ -11,6 +16,17 @@ class CollisionSound : public engine::Behaviour {
 
   // Rag-doll hit sounds are allowed.
   static inline bool bPlaySound = false;
+  // Seconds until the next bone sound may play, shared by all instances.
+  static inline float fTimer = 0.0f;
+
+  engine::SceneObject* effect = nullptr;     // impact effect template
+  engine::SceneObject* particles = nullptr;  // the effect made at the last contact
+
+  void onCollisionEnter(const engine::Collision& collision) override;
+  void remapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void update() override;
 };
 
 }  // namespace game

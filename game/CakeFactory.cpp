@@ -5,17 +5,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "bike/MotorcycleController.h"
-#include "bike/RiderTrigger.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/ProgressStore.h"
 #include "game/SaturatingMath.h"
 #include "game/Tags.h"
-#include "menus/TouchZone.h"
-#include "progress/PlayerPrefsData.h"
-#include "props/StarAnim.h"
 
 namespace game {
 namespace {
@@ -42,7 +38,10 @@ CakeFactory::CakeFactory(const CakeFactory& other)
       popups(other.popups) {}
 
 void CakeFactory::remapReferences(const engine::CloneMap& map) {
-  map.remap(playerPrefsData);
+  if (auto* store = dynamic_cast<engine::Component*>(playerPrefsData)) {
+    map.remap(store);
+    playerPrefsData = dynamic_cast<ProgressStore*>(store);
+  }
   map.remap(StarParticle);
   map.remap(txtLevelMoney);
   map.remap(txtTotalMoney);
@@ -66,16 +65,16 @@ std::string CakeFactory::twoDigits(int value) {
   return digits;
 }
 
-PlayerPrefsData* CakeFactory::prefs() {
+ProgressStore* CakeFactory::prefs() {
   if (!playerPrefsData)
     if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-      playerPrefsData = cake->getComponent<PlayerPrefsData>();
+      playerPrefsData = cake->getComponent<ProgressStore>();
   return playerPrefsData;
 }
 
 void CakeFactory::start() {
   if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-    if (auto* found = cake->getComponent<PlayerPrefsData>()) playerPrefsData = found;
+    if (auto* found = cake->getComponent<ProgressStore>()) playerPrefsData = found;
   fMin = 0.0f;
   fSec = 0.0f;
   fMilliSec = 0.0f;
@@ -86,7 +85,7 @@ void CakeFactory::ResetStarsAndStuff() {
   iCurrentMoney = 0;
   bFinish = false;
   setText(currentMoneyDisplay, moneyText(0));
-  RiderTrigger::bFinishBarrel = false;
+  *shared.bFinishBarrel = false;
   bLevelComplete = false;
   bLevelFail = false;
   fMin = 0.0f;
@@ -110,7 +109,7 @@ void CakeFactory::InstantiateStarBlast(glm::vec3 starPos) {
 void CakeFactory::update() {
   // The timer only runs while the player drives: not before the first accelerate of a run or
   // respawn, not after a crash or the finish.
-  if (!MotorcycleController::isControllable) return;
+  if (!*shared.isControllable) return;
   fMilliSec += world().time().deltaTime();
   if (fMilliSec >= 1.0f) {
     fSec += 1.0f;
@@ -135,7 +134,7 @@ void CakeFactory::CheckStarConditions() {
   // A request without a level being played (index -1, or outside the levels) would read past
   // the per-level tables: ignore it, like any other invalid request.
   if (level < 0 || level >= iMaxLevel) return;
-  PlayerPrefsData* store = prefs();
+  ProgressStore* store = prefs();
   if (!store) return;
 
   store->IncrementTotalMoney(iCurrentMoney);
@@ -153,7 +152,7 @@ void CakeFactory::CheckStarConditions() {
   int32_t r = step > 0 ? static_cast<int32_t>(iCurrentMoney / step) : 0;
 
   iStarCount = r;
-  StarAnim::iStars = r;
+  *shared.iStars = r;
 
   if (store->GetLevelStarCount(level) < r) {
     if (r >= 4) {
@@ -169,7 +168,7 @@ void CakeFactory::CheckStarConditions() {
 
   bFinish = false;
   store->Save();
-  TouchZone::bBreakCoroutine = true;
+  *shared.bBreakCoroutine = true;
 }
 
 void CakeFactory::ActivatePopup(int popup) {

@@ -18,6 +18,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/EnumIndex.h"
+#include "game/LevelCount.h"
 #include "game/Popups.h"
 
 namespace engine {
@@ -27,14 +28,14 @@ class SceneObject;
 
 namespace game {
 
-class PlayerPrefsData;
+class ProgressStore;
 
 class CakeFactory : public engine::Behaviour {
  public:
   ENGINE_CLONEABLE(CakeFactory)
 
   // Number of levels; level indices run from 0 to iMaxLevel - 1.
-  static constexpr int iMaxLevel = 20;
+  static constexpr int iMaxLevel = kLevelCount;
 
   // Level being played or about to be played, 0 to 19; -1 before any level is chosen.
   static inline int iCurrentLevel = -1;
@@ -73,13 +74,26 @@ class CakeFactory : public engine::Behaviour {
 
   void remapReferences(const engine::CloneMap& map) override;
 
+  // Class-wide values of the bike, the finish trigger, the star display and the menus that a
+  // run's reset and scoring read or change. They are the owners' own fields; the game state
+  // reaches them through these addresses, which are bound where every class-wide field meets
+  // (ClassWideState.cpp), so that it does not depend on those subsystems.
+  struct SharedFlags {
+    const bool* isControllable;  // the player drives the bike: the timer runs
+    bool* bFinishBarrel;         // the rider hit the finish barrels; cleared at a run's start
+    int* iStars;                 // rating shown on the level-complete screen
+    bool* bBreakCoroutine;       // set once a run is scored: no delayed fail screen after it
+  };
+  static const SharedFlags shared;
+
   // Money texts: "$ " and the amount.
   static std::string moneyText(int32_t amount);
   // A whole number with a leading "0" when it is 9 or less ("00" to "09", then "10", ...).
   static std::string twoDigits(int value);
 
   // --- scene wiring ---
-  PlayerPrefsData* playerPrefsData = nullptr;   // found at start on the object tagged "Cake"
+  // The saved progress, found at start on the object tagged "Cake".
+  ProgressStore* playerPrefsData = nullptr;
   engine::SceneObject* StarParticle = nullptr;  // burst effect template
   // Money that sets each star of a level, by level index; a missing entry counts as 0.
   std::vector<int32_t> iMaxCoinsPerLevel;
@@ -110,7 +124,7 @@ class CakeFactory : public engine::Behaviour {
 
  private:
   // The store on the object tagged "Cake", looked up when not yet known.
-  PlayerPrefsData* prefs();
+  ProgressStore* prefs();
 };
 
 }  // namespace game

@@ -9,10 +9,20 @@
 #include "game/CakeFactory.h"
 #include "menus/TouchZone.h"
 #include "progress/GarageBlink.h"
+#include "progress/UnlockStunt.h"
 #include "props/StarAnim.h"
 #include "sound/SoundControl.h"
 
 namespace game {
+
+// Bound here, where every class-wide field meets, so that the game state needs none of these
+// subsystems' headers. Addresses of class-wide fields: fixed before any code runs.
+const CakeFactory::SharedFlags CakeFactory::shared{
+    &MotorcycleController::isControllable,
+    &RiderTrigger::bFinishBarrel,
+    &StarAnim::iStars,
+    &TouchZone::bBreakCoroutine,
+};
 
 void ClassWideState::resetToStartValues() {
   CakeFactory::iCurrentLevel = -1;
@@ -29,6 +39,7 @@ void ClassWideState::resetToStartValues() {
 
   TouchZone::bBreakCoroutine = false;
   TouchZone::bLevelCompleted = false;
+  TouchZone::bInstructionsDisplayed = false;
 
   SoundControl::bSettingsMenu = false;
   SoundControl::bPaused = false;
@@ -43,6 +54,7 @@ void ClassWideState::resetToStartValues() {
   BreakBike::explosionPosition = glm::vec3(0.0f, 0.0f, 0.0f);
   GarageBlink::bGarage1 = false;
   GarageBlink::bGarage2 = false;
+  UnlockStunt::stuntUnlocked = false;
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "game/CakeFactory.h"
+#include "game/LevelCount.h"
+#include "game/ProgressStore.h"
 
 namespace engine {
 class KeyValueStore;
@@ -24,16 +25,16 @@ class SceneObject;
 
 namespace game {
 
-class PlayerPrefsData : public engine::Behaviour {
+class PlayerPrefsData : public engine::Behaviour, public ProgressStore {
  public:
   ENGINE_CLONEABLE(PlayerPrefsData)
 
-  static constexpr int kLevelCount = CakeFactory::iMaxLevel;
+  static constexpr int kLevelCount = game::kLevelCount;
   static constexpr int kRiderCount = 3;
 
   PlayerPrefsData() = default;
   // Copies no saved values and no store binding: a copy loads for itself.
-  PlayerPrefsData(const PlayerPrefsData& other) : Behaviour(other) {}
+  PlayerPrefsData(const PlayerPrefsData& other) : Behaviour(other), ProgressStore() {}
 
   // Adds the store to the game-state object and loads it at once from the world's store.
   static PlayerPrefsData& createOn(engine::SceneObject& cakeObject);
@@ -47,17 +48,17 @@ class PlayerPrefsData : public engine::Behaviour {
   // Reads every field from the bound store; missing keys give their defaults.
   void GetPlayerPrefs();
   // Flushes the key-value store to permanent storage.
-  void Save();
+  void Save() override;
   // The debug reset: erases every key of the store and flushes it. The in-memory copy is left
   // as it is, so the running game goes on with its values; the defaults appear at the next
   // start.
   void EraseAllSaved();
 
   bool GetSoundStatus() const { return bSound; }
-  int32_t GetUnlockedLevelCount() const { return iUnlockedLevels; }
-  int32_t GetTotalMoney() const { return iTotalMoney; }
+  int32_t GetUnlockedLevelCount() const override { return iUnlockedLevels; }
+  int32_t GetTotalMoney() const override { return iTotalMoney; }
   // 0 for an index outside 0 to 19.
-  int32_t GetLevelStarCount(int level) const;
+  int32_t GetLevelStarCount(int level) const override;
   // False for a rider outside 0 to 2.
   bool GetRiderOwnedStatus(int rider) const;
   float GetSoundLevel() const { return fSoundLevel; }
@@ -69,13 +70,13 @@ class PlayerPrefsData : public engine::Behaviour {
   // Each writer updates its field and writes its key, without a flush.
   void SetSoundStatus(bool value);
   // Raise only: a value not above the current one changes and writes nothing.
-  void SetUnlockedLevelCount(int32_t value);
+  void SetUnlockedLevelCount(int32_t value) override;
   // Adds a possibly negative amount; the total stops at the 32-bit limits instead of wrapping.
-  void IncrementTotalMoney(int32_t amount);
+  void IncrementTotalMoney(int32_t amount) override;
   void SetTotalMoney(int32_t value);
   // An index outside the arrays is ignored.
   void SetRiderOwnedStatus(int rider, bool value);
-  void SetLevelStarCount(int level, int32_t value);
+  void SetLevelStarCount(int level, int32_t value) override;
   void SetSoundLevel(float value);
   void SetMusicLevel(float value);
   void SetGameCompleteStatus(bool value);

@@ -13,6 +13,7 @@ packages=(
   build-essential g++ cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbullet-dev libglm-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 fonts-dejavu-core
 )
 

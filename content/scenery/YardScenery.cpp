@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,12 +83,7 @@ void buildYardScenery(engine::World& world) {
   sun.transform().setEulerAngles({50, 30, 0});
   sun.addComponent<engine::Light>();
 
-  SceneObject& cameraObject = world.createObject("Main Camera");
-  cameraObject.setTag(game::Tags::mainCamera);
-  cameraObject.transform().setPosition({2, 4.5f, -16});
-  cameraObject.transform().lookAt({4, 1.5f, 0});
-  auto& camera = cameraObject.addComponent<engine::Camera>();
-  camera.fieldOfView = 42;
+  // The main camera is the camera rig's (content/camera).
 
   SceneObject& yard = world.createObject("MenuYard");
   SceneObject& ground =

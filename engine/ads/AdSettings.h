@@ -8,9 +8,10 @@ namespace engine {
 struct AdSettings {
   // False turns the service off entirely: every request is ignored and nothing is shown.
   bool enabled = true;
-  // Store pages; opening one prints its address (never runs anything).
-  std::string ratingPageAddress = "https://throttleyard.example/rate";
-  std::string otherGamesAddress = "https://throttleyard.example/more-games";
+  // Store pages; opening one prints its address (never runs anything). The game supplies its
+  // own addresses; none is built in.
+  std::string ratingPageAddress;
+  std::string otherGamesAddress;
   // False: every rewarded-video request is answered with "The video is not ready!".
   bool videosAvailable = true;
   // Real seconds a rewarded video plays before it counts as watched.

@@ -1,9 +1,12 @@
 #include "engine/app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/app/DebugValues.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace engine {
 
@@ -50,23 +53,25 @@ HeadlessDriver::HeadlessDriver(World& world, float frameTime)
     : world_(world), frameTime_(frameTime) {}
 
 void HeadlessDriver::step(int frames) {
-  for (int i = 0; i < frames; ++i) world_.runFrame(frameTime_);
+  for (int i = 0; i < frames && !world_.quitRequested(); ++i) world_.runFrame(frameTime_);
 }
 
-void HeadlessDriver::stepSeconds(double seconds) {
+bool HeadlessDriver::stepSeconds(double seconds, int64_t maxFrames) {
   const double until = world_.time().time() + seconds;
-  for (;;) {
+  for (int64_t i = 0; i < std::max<int64_t>(1, maxFrames); ++i) {
     const double before = world_.time().time();
     world_.runFrame(frameTime_);
     const double now = world_.time().time();
+    if (now + 1e-6 >= until || world_.quitRequested()) return true;
     // A clock that stood still this frame (frame time 0, paused, no frame time allowed) would
     // stand still in the next one too: stop rather than spin.
-    if (now + 1e-6 >= until || now <= before) break;
+    if (now <= before) return false;
   }
+  return false;
 }
 
 bool HeadlessDriver::stepUntil(const std::function<bool()>& condition, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
+  for (int i = 0; i < maxFrames && !world_.quitRequested(); ++i) {
     if (condition()) return true;
     world_.runFrame(frameTime_);
   }
@@ -146,6 +151,16 @@ std::optional<std::string> HeadlessDriver::value(const std::string& name) const 
     return std::string(o && o->activeInHierarchy() ? "true" : "false");
   }
   if (auto p = withPath("exists:")) return std::string(world_.find(*p) ? "true" : "false");
+  if (auto p = withPath("label:")) {
+    SceneObject* o = world_.find(*p);
+    const Label* label = o ? o->getComponent<Label>() : nullptr;
+    return label ? jsonString(label->text) : std::string("null");
+  }
+  if (auto p = withPath("slider:")) {
+    SceneObject* o = world_.find(*p);
+    const ProgressBar* bar = o ? o->getComponent<ProgressBar>() : nullptr;
+    return bar ? jsonNumber(bar->value()) : std::string("null");
+  }
   if (auto p = withPath("position:")) {
     SceneObject* o = world_.find(*p);
     if (!o) return std::string("null");

@@ -2,6 +2,7 @@
 // Drives a World without window or sound, frame by frame, for tests and scripted runs: step with a
 // fixed frame time, inject keys, axes and pointers, press on-screen controls by object path, and
 // read objects and named values.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,11 +26,17 @@ class HeadlessDriver {
   float frameTime() const { return frameTime_; }
   void setFrameTime(float seconds) { frameTime_ = seconds; }
 
+  // Every stepper stops early once the game has asked to quit.
   void step(int frames = 1);
-  // Steps until the scaled clock has advanced by at least seconds (at least one frame).
-  void stepSeconds(double seconds);
+  // Steps until the scaled clock has advanced by at least seconds (at least one frame). False
+  // when it cannot get there: the clock stood still for a frame (frame time 0, paused, no frame
+  // time allowed), or maxFrames passed first.
+  bool stepSeconds(double seconds, int64_t maxFrames = kMaxFrames);
   // Steps until the condition holds; false if it did not within maxFrames.
   bool stepUntil(const std::function<bool()>& condition, int maxFrames);
+
+  // The most frames one run may step, as for --frames on the command line.
+  static constexpr int64_t kMaxFrames = 2147483647;
 
   void keyDown(Key key) { world_.input().queueKey(key, true); }
   void keyUp(Key key) { world_.input().queueKey(key, false); }
@@ -51,7 +58,9 @@ class HeadlessDriver {
 
   SceneObject* find(std::string_view path) const { return world_.find(path); }
   // A named value as JSON: the game's DebugValues, or a built-in ("frame", "time", "realtime",
-  // "timeScale", "scene", "active:<path>", "exists:<path>", "position:<path>").
+  // "timeScale", "scene", "active:<path>", "exists:<path>", "position:<path>", "label:<path>"
+  // (the text of a label, null without one), "slider:<path>" (the value of a slider or progress
+  // bar, null without one)).
   std::optional<std::string> value(const std::string& name) const;
 
   void setControlLocator(ControlLocator locator) { locator_ = std::move(locator); }

@@ -43,7 +43,8 @@
 // keeps running. World::destroy(component) disables the component at once (so a joint lets go
 // immediately) and frees it at step 9. A scene load asked for inside a frame (World::loadScene
 // from a handler) also waits for step 9; World::loadSceneAsync completes at step 9 of the second
-// frame after the request.
+// frame after the request: asked for inside frame N, or between frames N and N+1, the new scene
+// is in place at the end of frame N+2 (frame N+1 still runs the old scene).
 namespace engine {
 inline constexpr float kDefaultFixedStep = 0.02f;
 inline constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;

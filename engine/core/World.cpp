@@ -346,7 +346,7 @@ void World::loadScene(int buildIndex) {
     // Asked for by a handler: the asking behaviour (and its object) must outlive its own call,
     // so the scene is replaced at the end of this frame.
     auto load = loadSceneAsync(buildIndex);
-    load->framesWaited_ = 1;
+    load->dueFrame_ = time_.frameCount_;
     return;
   }
   unloadScene();
@@ -359,6 +359,9 @@ void World::loadScene(int buildIndex) {
 std::shared_ptr<SceneLoad> World::loadSceneAsync(int buildIndex) {
   auto load = std::make_shared<SceneLoad>();
   load->buildIndex_ = buildIndex;
+  // frameCount_ is the frame running now (inside a frame) or the last one finished (between
+  // frames); either way the load is due at the end of the second frame after it.
+  load->dueFrame_ = time_.frameCount_ + 2;
   pendingLoads_.push_back(load);
   return load;
 }
@@ -366,11 +369,14 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(int buildIndex) {
 void World::completeSceneLoads() {
   // A load completes at the end of the second frame after it was asked for.
   std::vector<std::shared_ptr<SceneLoad>> ready;
-  for (auto& l : pendingLoads_)
-    if (++l->framesWaited_ >= 2) ready.push_back(l);
+  const int64_t frame = time_.frameCount_;
+  for (auto& l : pendingLoads_) {
+    if (l->framesWaited_ < 2) ++l->framesWaited_;
+    if (frame >= l->dueFrame_) ready.push_back(l);
+  }
   if (ready.empty()) return;
   pendingLoads_.erase(std::remove_if(pendingLoads_.begin(), pendingLoads_.end(),
-                                     [](const auto& l) { return l->framesWaited_ >= 2; }),
+                                     [frame](const auto& l) { return frame >= l->dueFrame_; }),
                       pendingLoads_.end());
   for (auto& l : ready) {
     loadScene(l->buildIndex_);

@@ -35,6 +35,9 @@ class SceneLoad {
   friend class World;
   int buildIndex_ = 0;
   int framesWaited_ = 0;
+  // Frame at whose end the load completes: two frames after the frame of the request (or after
+  // the last finished frame, for a request between frames).
+  int64_t dueFrame_ = 0;
   bool done_ = false;
 };
 
@@ -97,7 +100,7 @@ class World {
   void registerScene(int buildIndex, std::string name, SceneBuilder builder);
   // Replaces the scene now between frames; asked for inside a frame, at that frame's end.
   void loadScene(int buildIndex);
-  // Completes over the next frames, at the end of a frame.
+  // Completes at the end of the second frame after the request (see FrameContract.h).
   std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
   int activeSceneIndex() const { return activeScene_; }
   std::string activeSceneName() const;

@@ -1,7 +1,8 @@
 #pragma once
 // Everything that shapes a particle effect: timing, emission (rate and bursts), the emitter's
 // shape, each particle's start values and how size and colour change over its life. Plain data
-// set by code (see ParticlePresets) and copied with the ParticleSystem that carries it.
+// set by code (the game's own looks live in content/effects) and copied with the ParticleSystem
+// that carries it.
 #include <vector>
 
 #include <glm/glm.hpp>

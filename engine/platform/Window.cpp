@@ -26,13 +26,37 @@ bool hasDisplayHint() {
   return (x && *x) || (w && *w);
 }
 
+// The drivers that show nothing on any screen.
+bool isInvisibleDriver(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
+// SDL_VIDEODRIVER names one of them: the user asked for an invisible window.
+bool invisibleDriverAsked() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && isInvisibleDriver(driver);
+}
+
+constexpr const char* kNoDisplay =
+    "no display could be opened: run with --headless, or under xvfb-run";
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
-  if (options.offscreen)
+  if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  else
+  } else if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // an earlier offscreen window must not stick
+  } else {
+    // Only the kinds of display the environment names: no invisible fallback, and no attempt
+    // at a display that is not there (which prints noise of its own).
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX = x && *x, hasWayland = wl && *wl;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland && hasX ? "wayland,x11"
+                                      : hasWayland       ? "wayland"
+                                                         : "x11");
+  }
   // Fingers arrive as touch events of their own; no pretend mouse on top of them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -42,22 +66,21 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 
   if (!options.offscreen && !hasDisplayHint()) {
     // Nothing to show a window on (no X or Wayland display, no driver asked for).
-    error = "cannot open a window: no display found; run with --headless, or under xvfb-run";
+    error = kNoDisplay;
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = hasDisplayHint()
-                ? std::string("cannot open a window: ") + SDL_GetError()
-                : "cannot open a window: no display found; run with --headless, or under xvfb-run";
+    error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
     return nullptr;
   }
   w->videoInitialised_ = true;
-  // With no display SDL falls back to its offscreen driver by itself: a window nobody can see.
-  // Only a picture run or an explicit SDL_VIDEODRIVER asks for that.
+  // When the display named by DISPLAY or WAYLAND_DISPLAY cannot be reached, SDL falls back to its
+  // offscreen driver by itself: a game running at full speed in a window nobody can see. Only a
+  // picture run or an explicit SDL_VIDEODRIVER asks for that.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (!options.offscreen && !hasDisplayHint() && (driver == "offscreen" || driver == "dummy")) {
-    error = "cannot open a window: no display found; run with --headless, or under xvfb-run";
+  if (!options.offscreen && isInvisibleDriver(driver) && !invisibleDriverAsked()) {
+    error = kNoDisplay;
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

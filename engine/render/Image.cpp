@@ -1,6 +1,8 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -90,8 +92,23 @@ bool Image::savePng(const std::string& path) const {
     logWarning("not writing " + path + ": the picture is empty");
     return false;
   }
-  if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
-    logWarning("could not write " + path);
+  // Encoded in memory and written with every write checked: stb's own file writer ignores write
+  // errors, so a full disk would leave a cut-off picture reported as written.
+  int length = 0;
+  unsigned char* png =
+      stbi_write_png_to_mem(pixels_.data(), width_ * 4, width_, height_, 4, &length);
+  if (!png) {
+    logWarning("could not encode " + path);
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written = file && std::fwrite(png, 1, static_cast<std::size_t>(length), file) ==
+                             static_cast<std::size_t>(length);
+  if (file) written = std::fflush(file) == 0 && written;
+  if (file) written = std::fclose(file) == 0 && written;
+  STBIW_FREE(png);
+  if (!written) {
+    logWarning("could not write " + path + ": " + std::strerror(errno));
     return false;
   }
   return true;

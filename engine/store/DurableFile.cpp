@@ -91,9 +91,10 @@ DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, 
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     // A missing folder, or a file where a folder should be, means nothing was saved there yet.
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-    error = errnoText(errno);
-    return ReadResult::Failed;
+    const int code = errno;
+    if (code == ENOENT || code == ENOTDIR) return ReadResult::Missing;
+    error = errnoText(code);
+    return code == EACCES || code == EPERM ? ReadResult::Denied : ReadResult::Failed;
   }
   FdGuard guard(fd);
   struct stat info {};
@@ -130,8 +131,23 @@ DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, 
   return ReadResult::Ok;
 }
 
-bool DurableFile::replace(const std::filesystem::path& file, std::string_view bytes,
+std::filesystem::path DurableFile::resolveLinks(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  // The kernel's own limit on links followed in one lookup.
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec))) return current;
+    std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+    if (ec) return current;
+    current = target.is_absolute() ? target : folderOf(current) / target;
+  }
+  return path;
+}
+
+bool DurableFile::replace(const std::filesystem::path& link, std::string_view bytes,
                           std::string& error) {
+  // Renaming over a link would put a plain file in its place and leave its target stale.
+  const std::filesystem::path file = resolveLinks(link);
   std::filesystem::path folder = folderOf(file);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -180,8 +196,9 @@ bool DurableFile::replace(const std::filesystem::path& file, std::string_view by
   return true;
 }
 
-bool DurableFile::keepAside(const std::filesystem::path& file, std::string_view tag,
+bool DurableFile::keepAside(const std::filesystem::path& link, std::string_view tag,
                             std::filesystem::path& kept, std::string& error) {
+  const std::filesystem::path file = resolveLinks(link);
   std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
@@ -206,7 +223,8 @@ bool DurableFile::keepAside(const std::filesystem::path& file, std::string_view 
   return false;
 }
 
-void DurableFile::removeStaleTemporaries(const std::filesystem::path& file) {
+void DurableFile::removeStaleTemporaries(const std::filesystem::path& link) {
+  const std::filesystem::path file = resolveLinks(link);
   std::string prefix = temporaryPrefix(file);
   std::error_code ec;
   std::filesystem::directory_iterator it(folderOf(file), ec);

@@ -15,25 +15,33 @@ namespace engine {
 
 class DurableFile {
  public:
-  enum class ReadResult { Ok, Missing, Failed };
+  enum class ReadResult { Ok, Missing, Denied, Failed };
 
-  // Reads the whole file into `bytes`. A missing file (or folder) is Missing, not a failure.
-  // Anything that is not a regular file, is larger than `maxBytes`, or fails to read is Failed
-  // with a reason in `error`.
+  // Reads the whole file into `bytes`. A missing file (or folder) is Missing, not a failure. A
+  // file this user may not read is Denied. Anything that is not a regular file, is larger than
+  // `maxBytes`, or fails to read is Failed with a reason in `error`.
   static ReadResult readAll(const std::filesystem::path& file, std::string& bytes,
                             std::string& error, size_t maxBytes);
 
   // Replaces the file's content with `bytes`, creating missing parent folders. On failure the
-  // old file is untouched, no temporary is left behind, and `error` holds the reason.
+  // old file is untouched, no temporary is left behind, and `error` holds the reason. A file that
+  // is a symbolic link is written through: its final target is replaced, atomically in the
+  // target's own folder, and the link stays as it is.
   static bool replace(const std::filesystem::path& file, std::string_view bytes,
                       std::string& error);
 
-  // Moves the file out of the way as "<name>.<tag>-<UTC time>" (with "-2", "-3"... when that
-  // name is taken), never replacing an existing file. `kept` receives the new path.
+  // The file a path finally names once its symbolic links are followed (the path itself when it
+  // is none). A link to a missing file gives the missing target; a loop gives the path itself.
+  static std::filesystem::path resolveLinks(const std::filesystem::path& file);
+
+  // Moves the file (a link's target) out of the way as "<name>.<tag>-<UTC time>" (with "-2",
+  // "-3"... when that name is taken), never replacing an existing file. `kept` receives the new
+  // path.
   static bool keepAside(const std::filesystem::path& file, std::string_view tag,
                         std::filesystem::path& kept, std::string& error);
 
-  // Deletes "<name>.tmp-<pid>-..." files beside `file` whose writing process has gone.
+  // Deletes "<name>.tmp-<pid>-..." files beside `file` (its link target) whose writing process
+  // has gone.
   static void removeStaleTemporaries(const std::filesystem::path& file);
 };
 

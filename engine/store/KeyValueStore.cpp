@@ -41,32 +41,86 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   entries_.clear();
   dirty_ = false;
   keepAsidePending_ = false;
+  writeBlocked_ = false;
+  lastGood_.clear();
+  problem_ = {};
 
   DurableFile::removeStaleTemporaries(file_);
   std::string bytes;
   std::string reason;
-  switch (DurableFile::readAll(file_, bytes, reason, kMaxFileBytes)) {
+  const DurableFile::ReadResult read = DurableFile::readAll(file_, bytes, reason, kMaxFileBytes);
+  StoreEntries recovered;
+  switch (read) {
     case DurableFile::ReadResult::Missing:
       return true;
     case DurableFile::ReadResult::Ok:
-      if (StoreFormat::decode(bytes, entries_, reason)) return true;
+      if (StoreFormat::decode(bytes, entries_, reason)) {
+        lastGood_ = std::move(bytes);
+        return true;
+      }
+      problem_.kind = LoadProblem::Kind::Damaged;
+      problem_.lostLines = StoreFormat::recover(bytes, recovered);
+      break;
+    case DurableFile::ReadResult::Denied:
+      // Nothing is wrong with the file that we know of: it is not ours to read. Saving over it
+      // would throw away progress we could not even look at.
+      problem_.kind = LoadProblem::Kind::NoPermission;
+      writeBlocked_ = true;
       break;
     case DurableFile::ReadResult::Failed:
+      problem_.kind = LoadProblem::Kind::Unreadable;
       break;
   }
+  problem_.reason = reason;
 
-  std::filesystem::path kept;
+  // What the damaged file lost comes from the previous good save, where there is one; what it
+  // still holds is newer and wins.
+  const std::filesystem::path previous = previousFile();
+  std::string previousBytes;
+  std::string previousReason;
+  StoreEntries older;
+  if (DurableFile::readAll(previous, previousBytes, previousReason, kMaxFileBytes) ==
+          DurableFile::ReadResult::Ok &&
+      StoreFormat::decode(previousBytes, older, previousReason)) {
+    lastGood_ = std::move(previousBytes);
+    for (auto& [key, value] : older) {
+      if (recovered.emplace(key, value).second) problem_.usedPrevious = true;
+    }
+  }
+  entries_ = std::move(recovered);
+  problem_.keptEntries = static_cast<int>(entries_.size());
+  const std::string kept = std::to_string(entries_.size()) + " saved value" +
+                           (entries_.size() == 1 ? "" : "s") +
+                           (problem_.usedPrevious ? " (some from the previous save)" : "");
+
+  if (problem_.kind == LoadProblem::Kind::NoPermission) {
+    logWarning("cannot read saved data " + printable(file_) + ": " + reason +
+               " (check the file's permissions); it is left as it is and not saved over; going "
+               "on with " +
+               kept);
+    return false;
+  }
+  // The recovered values are written back at the next flush, so the file reads cleanly again.
+  dirty_ = !entries_.empty();
+  std::filesystem::path keptAside;
   std::string moveError;
-  if (DurableFile::keepAside(file_, "corrupt", kept, moveError)) {
-    logWarning("cannot read saved data " + printable(file_) + " (" + reason + "); kept it as " +
-               printable(kept.filename()) + " and starting from defaults");
+  if (DurableFile::keepAside(file_, "corrupt", keptAside, moveError)) {
+    problem_.keptAs = keptAside;
+    logWarning("saved data " + printable(file_) + " is damaged (" + reason + "); kept it as " +
+               printable(keptAside.filename()) + " and going on with " + kept);
   } else {
     keepAsidePending_ = true;
-    logWarning("cannot read saved data " + printable(file_) + " (" + reason +
-               ") nor move it aside (" + moveError +
-               "); starting from defaults and leaving the file alone");
+    logWarning("saved data " + printable(file_) + " is damaged (" + reason +
+               ") and cannot be moved aside (" + moveError + "); going on with " + kept +
+               " and leaving the file alone");
   }
   return false;
+}
+
+std::filesystem::path KeyValueStore::previousFile() const {
+  std::filesystem::path previous = file_;
+  previous += kPreviousSuffix;
+  return previous;
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const {
@@ -135,6 +189,12 @@ void KeyValueStore::deleteAll() {
 bool KeyValueStore::flush() {
   ensureLoaded();
   if (!dirty_) return true;
+  if (!savingEnabled_) return false;
+  if (writeBlocked_) {
+    logWarning("not saving to " + printable(file_) +
+               ": it could not be read, and saving would replace it");
+    return false;
+  }
   if (keepAsidePending_) {
     std::filesystem::path kept;
     std::string moveError;
@@ -148,12 +208,50 @@ bool KeyValueStore::flush() {
     keepAsidePending_ = false;
   }
   std::string error;
-  if (!DurableFile::replace(file_, StoreFormat::encode(entries_), error)) {
+  std::string bytes = StoreFormat::encode(entries_);
+  // The save about to be replaced becomes the previous one. Should this fail, the current file
+  // is still good, so saving goes on; the old previous save stays as it was.
+  if (!lastGood_.empty() && lastGood_ != bytes &&
+      !DurableFile::replace(previousFile(), lastGood_, error)) {
+    logWarning("cannot keep the previous save as " + printable(previousFile()) + ": " +
+               printable(error));
+  }
+  if (!DurableFile::replace(file_, bytes, error)) {
     logWarning("cannot save " + printable(file_) + ": " + printable(error));
     return false;
   }
+  lastGood_ = std::move(bytes);
   dirty_ = false;
   return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const KeyValueStore::LoadProblem& KeyValueStore::loadProblem() const {
+  ensureLoaded();
+  return problem_;
+}
+
+std::optional<std::string> KeyValueStore::takeLoadNotice() {
+  ensureLoaded();
+  if (noticeTaken_ || problem_.kind == LoadProblem::Kind::None) return std::nullopt;
+  noticeTaken_ = true;
+  const int n = problem_.keptEntries;
+  std::string kept = n == 0 ? std::string("Nothing could be kept: the game starts afresh.")
+                            : "Kept " + std::to_string(n) + " saved value" + (n == 1 ? "" : "s") +
+                                  (problem_.usedPrevious ? ", some from the previous save." : ".");
+  switch (problem_.kind) {
+    case LoadProblem::Kind::NoPermission:
+      return "Your saved progress could not be opened: the game may not read its file. "
+             "Nothing will be saved until that is put right. " +
+             kept;
+    case LoadProblem::Kind::Damaged:
+      return "Your saved progress was damaged. " + kept;
+    default:
+      return "Your saved progress could not be read. " + kept;
+  }
 }
 
 }  // namespace engine

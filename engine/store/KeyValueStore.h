@@ -5,12 +5,20 @@
 //
 // The store owns an in-memory copy of every entry. Reads and writes work on that copy; only
 // flush() writes the file, atomically and durably (DurableFile), so a crash at any instant leaves
-// either the previous or the new content. A file that cannot be read is never overwritten: it is
-// moved aside under a new name with a one-line warning and the store starts empty, which makes
-// the game fall back to its defaults. The text format is described in StoreFormat.h.
+// either the previous or the new content. Every flush first keeps the content it replaces as
+// "<file>.previous", the last save that was known to be good.
+//
+// A damaged file is never overwritten: it is moved aside under a new name with a one-line
+// warning, every entry that can still be read from it is kept, and entries it lost are taken
+// from the previous save. A file that cannot be read because of its permissions is left alone
+// and not saved over (the game runs on the previous save or its defaults). What happened is kept
+// in loadProblem() so that the game can tell the player once. The text format is described in
+// StoreFormat.h.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/System.h"
@@ -24,6 +32,25 @@ class KeyValueStore : public System {
   static constexpr const char* kFileName = "progress.store";
   // Anything larger is not a store of ours; reading it would only waste memory.
   static constexpr size_t kMaxFileBytes = 64u << 20;
+
+  // Suffix of the previous good save kept beside the file.
+  static constexpr const char* kPreviousSuffix = ".previous";
+
+  // What the last load found wrong with the file.
+  struct LoadProblem {
+    enum class Kind {
+      None,          // read as it is (or there was nothing yet)
+      Damaged,       // some or all of it could not be read; it was moved aside
+      NoPermission,  // this user may not read it; left alone, never saved over
+      Unreadable,    // not a regular file, too large, or a read error
+    };
+    Kind kind = Kind::None;
+    int keptEntries = 0;           // entries the game goes on with
+    int lostLines = 0;             // lines of a damaged file that could not be read
+    bool usedPrevious = false;     // some entries came from the previous save
+    std::string reason;            // the technical cause, as logged
+    std::filesystem::path keptAs;  // where a damaged file was moved
+  };
 
   KeyValueStore() = default;
   KeyValueStore(const KeyValueStore&) = delete;
@@ -50,10 +77,21 @@ class KeyValueStore : public System {
   // since the last load or flush nothing is written.
   bool flush();
 
+  const LoadProblem& loadProblem() const;
+  // One or two sentences for the player about a problem with the saved progress, the first time
+  // it is asked for after a load; nothing when the load went well or it was already taken.
+  std::optional<std::string> takeLoadNotice();
+
+  // Off for a copy of the game that must not save (another copy holds the data folder): flush()
+  // then writes nothing and returns false.
+  void setSavingEnabled(bool enabled) { savingEnabled_ = enabled; }
+  bool savingEnabled() const { return savingEnabled_; }
+
  private:
   void ensureLoaded() const;
   bool load(const std::filesystem::path& file) const;
   void set(std::string_view key, StoreValue value);
+  std::filesystem::path previousFile() const;
 
   // Loading is lazy so that const reads can trigger it; these are the store's cache of the file.
   mutable bool loaded_ = false;
@@ -64,6 +102,14 @@ class KeyValueStore : public System {
   // The file on disk is unreadable but could not be moved aside yet: flush() must not write
   // over it until it has been.
   mutable bool keepAsidePending_ = false;
+  // The file may not be written over at all (it could not be read for its permissions).
+  mutable bool writeBlocked_ = false;
+  // The bytes of the last content known good (loaded cleanly or written): kept as the previous
+  // save by the next flush.
+  mutable std::string lastGood_;
+  mutable LoadProblem problem_;
+  bool noticeTaken_ = false;
+  bool savingEnabled_ = true;
 };
 
 }  // namespace engine

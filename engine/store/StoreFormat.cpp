@@ -35,6 +35,54 @@ std::string lineError(size_t lineNumber, std::string_view what) {
 
 }  // namespace
 
+// One entry line; nullptr when it reads, otherwise what is wrong with it.
+const char* StoreFormat::parseEntry(std::string_view line, std::string& key, StoreValue& value) {
+  if (line.size() < 2 || line[1] != ' ' || (line[0] != 'i' && line[0] != 'f')) {
+    return "unknown entry type";
+  }
+  char type = line[0];
+  std::string_view rest = line.substr(2);
+  if (!unquoteKey(rest, key)) return "bad key";
+  if (rest.size() < 2 || rest.front() != ' ') return "no value";
+  rest.remove_prefix(1);
+  if (type == 'i') {
+    int32_t i = 0;
+    if (!parseInt(rest, i)) return "bad integer value";
+    value = i;
+  } else {
+    float f = 0.0f;
+    if (!parseFloat(rest, f)) return "bad float value";
+    value = f;
+  }
+  return nullptr;
+}
+
+int StoreFormat::recover(std::string_view text, StoreEntries& entries) {
+  entries.clear();
+  int lost = 0;
+  bool first = true;
+  while (!text.empty()) {
+    const size_t newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    const bool header = first && line.starts_with(kMagic);
+    first = false;
+    if (header) continue;
+    std::string key;
+    StoreValue value;
+    if (parseEntry(line, key, value) == nullptr) {
+      if (!entries.emplace(std::move(key), value).second) ++lost;
+      continue;
+    }
+    uint64_t count = 0;
+    const bool endLine = line.starts_with(kEndMarker) && line.size() > kEndMarker.size() &&
+                         line[kEndMarker.size()] == ' ' &&
+                         parseCount(line.substr(kEndMarker.size() + 1), count);
+    if (!endLine && !line.empty()) ++lost;
+  }
+  return lost;
+}
+
 std::string StoreFormat::quoteKey(std::string_view key) {
   std::string out;
   out.reserve(key.size() + 2);
@@ -242,25 +290,9 @@ bool StoreFormat::decode(std::string_view text, StoreEntries& entries, std::stri
       continue;
     }
 
-    if (line.size() < 2 || line[1] != ' ' || (line[0] != 'i' && line[0] != 'f')) {
-      return fail(lineError(lineNumber, "unknown entry type"));
-    }
-    char type = line[0];
-    std::string_view rest = line.substr(2);
     std::string key;
-    if (!unquoteKey(rest, key)) return fail(lineError(lineNumber, "bad key"));
-    if (rest.size() < 2 || rest.front() != ' ') return fail(lineError(lineNumber, "no value"));
-    rest.remove_prefix(1);
     StoreValue value;
-    if (type == 'i') {
-      int32_t i = 0;
-      if (!parseInt(rest, i)) return fail(lineError(lineNumber, "bad integer value"));
-      value = i;
-    } else {
-      float f = 0.0f;
-      if (!parseFloat(rest, f)) return fail(lineError(lineNumber, "bad float value"));
-      value = f;
-    }
+    if (const char* why = parseEntry(line, key, value)) return fail(lineError(lineNumber, why));
     if (!entries.emplace(std::move(key), value).second) {
       return fail(lineError(lineNumber, "key appears twice"));
     }

@@ -33,6 +33,10 @@ class StoreFormat {
   // duplicate key, missing or wrong end line, bytes after it) returns false, leaves `entries`
   // empty and puts a short reason naming the line in `error`.
   static bool decode(std::string_view text, StoreEntries& entries, std::string& error);
+  // For a file that decode() refused: fills `entries` with every entry line that still reads
+  // (the first of a key that appears twice) and returns the number of other lines that are not
+  // the header or the end line and could not be read.
+  static int recover(std::string_view text, StoreEntries& entries);
 
   static std::string quoteKey(std::string_view key);
   // Reads a quoted key from the front of `text`; on success `text` is advanced past the closing
@@ -41,6 +45,9 @@ class StoreFormat {
   static std::string formatFloat(float value);
   static bool parseFloat(std::string_view text, float& value);
   static bool parseInt(std::string_view text, int32_t& value);
+
+ private:
+  static const char* parseEntry(std::string_view line, std::string& key, StoreValue& value);
 };
 
 }  // namespace engine

@@ -63,7 +63,8 @@ TEST(Script, KeysWaitsPrintsAndExpectations) {
                           "print presses frame active:Counter\n"
                           "expect presses 2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\"frame\":7,\"presses\":2,\"frame\":7,\"active:Counter\":true}\n");
+  // "frame" starts every line and is not written a second time.
+  EXPECT_EQ(r.out, "{\"frame\":7,\"presses\":2,\"active:Counter\":true}\n");
   EXPECT_EQ(run(driver, "expect presses 3\n").status, 1);
 }
 
@@ -89,9 +90,9 @@ TEST(Script, MalformedLinesAndUnknownNamesAreErrorsNotCrashes) {
   for (const Case& c : cases) EXPECT_EQ(run(driver, c.text).status, c.status) << c.text;
 }
 
-TEST(Script, WaitingSecondsWhileTheClockCannotMoveEndsAfterOneFrame) {
-  // A frame time of 0, a paused game or a zero frame-time cap leave the scaled clock standing:
-  // a wait in seconds must not spin for ever.
+TEST(Script, AWaitInSecondsThatCannotFinishIsAnErrorAndNeverSpins) {
+  // A paused game, a zero frame-time cap or a driver without frame time leave the scaled clock
+  // standing: the wait must neither spin for ever nor report success.
   struct Runaway : std::exception {};
   struct FrameLimit : System {
     int frames = 0;
@@ -102,10 +103,11 @@ TEST(Script, WaitingSecondsWhileTheClockCannotMoveEndsAfterOneFrame) {
   struct Case {
     const char* what;
     float frameTime, timeScale, maxDelta;
+    int status, frames;
   };
-  const Case cases[] = {{"frame time 0", 0.0f, 1.0f, 1.0f / 3.0f},
-                        {"time scale 0", 0.02f, 0.0f, 1.0f / 3.0f},
-                        {"no frame time allowed", 0.02f, 1.0f, 0.0f}};
+  const Case cases[] = {{"time scale 0", 0.02f, 0.0f, 1.0f / 3.0f, 1, 1},
+                        {"no frame time allowed", 0.02f, 1.0f, 0.0f, 1, 1},
+                        {"frame time 0", 0.0f, 1.0f, 1.0f / 3.0f, 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     World world;
@@ -115,8 +117,9 @@ TEST(Script, WaitingSecondsWhileTheClockCannotMoveEndsAfterOneFrame) {
     HeadlessDriver driver(world, c.frameTime);
     ScriptRun r;
     EXPECT_NO_THROW(r = run(driver, "wait seconds 1\nprint frame\n"));
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(limit.frames, 1);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(limit.frames, c.frames);
+    EXPECT_TRUE(r.out.empty()) << "the script stops at the wait";
   }
 }
 
@@ -183,7 +186,7 @@ TEST(Executable, HeadlessRunsAScriptAndReportsItsStatus) {
   while (fgets(buf, sizeof buf, p)) out += buf;
   const int status = pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-  EXPECT_NE(out.find("{\"frame\":5,\"frame\":5,\"scene\":\"Game\"}"), std::string::npos) << out;
+  EXPECT_NE(out.find("{\"frame\":5,\"scene\":\"Game\"}"), std::string::npos) << out;
 }
 
 TEST(Executable, HelpAndBadOptions) {

@@ -55,3 +55,49 @@ TEST(SceneLoad, ALoadAskedForDuringAFrameHappensAtItsEnd) {
   world.runFrame(0.02f);
   EXPECT_EQ(gUpdatesAfterLoader, 20);
 }
+
+namespace {
+
+class AsyncLoader : public Behaviour {
+ public:
+  ENGINE_CLONEABLE(AsyncLoader)
+  std::shared_ptr<SceneLoad> load;
+
+ protected:
+  void start() override { load = world().loadSceneAsync(1); }
+};
+
+}  // namespace
+
+// The start-up scene asks for the game scene from a behaviour, inside a frame; a tool may ask
+// between frames. Both wait until the end of the second frame after the request.
+TEST(SceneLoad, AnAsyncLoadCompletesAtTheEndOfTheSecondFrameAfterTheRequest) {
+  for (const bool insideFrame : {true, false}) {
+    SCOPED_TRACE(insideFrame ? "asked inside a frame" : "asked between frames");
+    World world;
+    world.registerScene(0, "Startup", [insideFrame](World& w) {
+      if (insideFrame) w.createObject("Loader").addComponent<AsyncLoader>();
+    });
+    world.registerScene(1, "Game", [](World& w) { w.createObject("Arrival"); });
+    world.loadScene(0);
+    std::shared_ptr<SceneLoad> load;
+    if (insideFrame) {
+      world.runFrame(0.02f);  // frame N: the loader starts and asks
+      load = world.findComponent<AsyncLoader>()->load;
+    } else {
+      world.runFrame(0.02f);  // frame N, then the request between N and N+1
+      load = world.loadSceneAsync(1);
+    }
+    ASSERT_NE(load, nullptr);
+    EXPECT_FALSE(load->isDone());
+    world.runFrame(0.02f);  // N+1: still the old scene
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(world.activeSceneName(), "Startup");
+    EXPECT_GT(load->progress(), 0.0f);
+    world.runFrame(0.02f);  // N+2: in place at its end
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(world.activeSceneName(), "Game");
+    EXPECT_NE(world.find("Arrival"), nullptr);
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+  }
+}

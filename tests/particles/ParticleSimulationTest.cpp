@@ -2,9 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/effects/ParticlePresets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleRunner.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,6 +12,7 @@
 namespace {
 
 using namespace engine;
+using content::ParticlePresets;
 
 const glm::mat4 kIdentity(1.0f);
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "GlFixture.h"
+#include "content/effects/ParticlePresets.h"
 #include "engine/core/SceneObject.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace engine;
+using content::ParticlePresets;
 
 // A label drawn by the test itself through the overlay interface.
 class LabelOverlay : public Overlay {

@@ -56,7 +56,9 @@ TEST_F(GameStart, UniqueTaggedObjectsAndMenuMusicOnAFirstRun) {
   game::SoundControl& s = sound();
   ASSERT_NE(s.menuBGM, nullptr);
   EXPECT_TRUE(s.menuBGM->isPlaying());
-  EXPECT_FLOAT_EQ(s.menuBGM->volume(), 0.2f);  // a fifth of the first-run music level
+  // The music starts at a fifth of the first-run level and comes up to it once the main menu's
+  // items have come in.
+  EXPECT_FLOAT_EQ(s.menuBGM->volume(), 1.0f);
   EXPECT_FALSE(s.gameBGM->isPlaying());
   EXPECT_FLOAT_EQ(game::SoundControl::fSoundLevel, 1.0f);
 }

@@ -179,17 +179,18 @@ TEST_F(KeyValueStoreTest, UnchangedStoreIsNotRewritten) {
   EXPECT_TRUE(std::signbit(reloaded.getFloat("f")));
 }
 
-TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndWhatStillReadsIsKept) {
   struct Case {
     const char* name;
     std::string bytes;
+    int32_t money;  // what the store goes on with (42: the key is gone)
   };
   const Case cases[] = {
-      {"garbage", std::string("\0\x13\xff garbage \x80\n\n", 15)},
-      {"truncated", "kvstore 1\ni \"iTotalMoney\" 500\ni \"iUnlo"},
-      {"wrong type marker", "kvstore 1\nx \"iTotalMoney\" 500\nend 1\n"},
-      {"bad header", "progress\ni \"iTotalMoney\" 500\nend 1\n"},
-      {"empty", ""},
+      {"garbage", std::string("\0\x13\xff garbage \x80\n\n", 15), 42},
+      {"truncated", "kvstore 1\ni \"iTotalMoney\" 500\ni \"iUnlo", 500},
+      {"wrong type marker", "kvstore 1\nx \"iTotalMoney\" 500\nend 1\n", 42},
+      {"bad header", "progress\ni \"iTotalMoney\" 500\nend 1\n", 500},
+      {"empty", "", 42},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,8 +205,8 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
 
     EXPECT_NE(warning.find("warning"), std::string::npos) << warning;
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
-    EXPECT_FALSE(store.hasKey("iTotalMoney"));
-    EXPECT_EQ(store.getInt("iTotalMoney", 42), 42);
+    EXPECT_EQ(store.getInt("iTotalMoney", 42), c.money);
+    EXPECT_EQ(store.loadProblem().kind, KeyValueStore::LoadProblem::Kind::Damaged);
 
     auto kept = folder.namesStartingWith("progress.store.corrupt-");
     ASSERT_EQ(kept.size(), 1u);

@@ -1,6 +1,8 @@
-#include "engine/particles/ParticlePresets.h"
+#include "content/effects/ParticlePresets.h"
 
-namespace engine {
+namespace content {
+
+using namespace engine;
 
 ParticleSettings ParticlePresets::explosion() {
   ParticleSettings s;
@@ -152,4 +154,4 @@ ParticleSettings ParticlePresets::impact() {
   return s;
 }
 
-}  // namespace engine
+}  // namespace content

@@ -1,10 +1,14 @@
 #pragma once
-// The game's particle effects, built in code: put the settings on a ParticleSystem.
+// The game's particle effects, built in code: put the settings on a ParticleSystem. These are
+// the game's own looks (barrel blasts, star bursts, fireworks, dust, exhaust, impacts), kept with
+// the game's content rather than in the runtime. No state.
 #include <glm/glm.hpp>
 
 #include "engine/particles/ParticleSettings.h"
 
-namespace engine {
+namespace content {
+
+using engine::ParticleSettings;
 
 class ParticlePresets {
  public:
@@ -22,4 +26,4 @@ class ParticlePresets {
   static ParticleSettings impact();
 };
 
-}  // namespace engine
+}  // namespace content

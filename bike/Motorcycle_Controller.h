@@ -1,0 +1,96 @@
+#pragma once
+// The second bike rig ("Reveze(Clone)" with the frame "Bike_Body"): an older rig with forks on
+// joints of their own, a gentler drive that ramps its spin limit up, a rear-wheel brake, and
+// debug keys for slow motion. The level assembly never creates it; the sandbox rides it, and the
+// weight blocks and the fly-through hand-over address it by its paths. Its class-wide flags have
+// the live bike's names and meanings but are its own.
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+class Animation;
+class ConfigurableJoint;
+class HingeJoint;
+class RigidBody;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CakeFactory;
+class SoundControl;
+class TouchZone;
+
+class Motorcycle_Controller : public engine::Behaviour {
+ public:
+  ENGINE_CLONEABLE(Motorcycle_Controller)
+
+  static inline bool crash = false;
+  static inline bool crashed = false;
+  static inline bool isControllable = true;
+  static inline bool isReady = false;
+
+  static constexpr float kLeanFactor = 100.0f;
+  static constexpr float kLevelEndSpeed = 0.1f;
+  static constexpr float kBrakeDrag = 10.0f;
+  static constexpr float kBrakeSpinLimit = 7.0f;
+  static constexpr float kSlowMotionScale = 0.2f;
+
+  TouchZone* touchZone = nullptr;
+  CakeFactory* cakeFactory = nullptr;
+  SoundControl* soundControl = nullptr;
+
+  engine::RigidBody* body = nullptr;
+  engine::Transform* frontFork = nullptr;
+  engine::Transform* rearFork = nullptr;
+  engine::Transform* frontWheel = nullptr;
+  engine::Transform* rearWheel = nullptr;
+  float speed = 60.0f;
+  float groundedWeightFactor = 20.0f;
+  float inAirRotationSpeed = 10.0f;
+  engine::Transform* tGrimRider = nullptr;
+  engine::RigidBody* hips = nullptr;
+  engine::RigidBody* spine = nullptr;
+  engine::RigidBody* head = nullptr;
+  engine::RigidBody* leftUpLeg = nullptr;
+  engine::RigidBody* leftLeg = nullptr;
+  engine::RigidBody* leftFoot = nullptr;
+  engine::RigidBody* rightUpLeg = nullptr;
+  engine::RigidBody* rightLeg = nullptr;
+  engine::RigidBody* rightFoot = nullptr;
+  engine::RigidBody* leftArm = nullptr;
+  engine::RigidBody* leftForeArm = nullptr;
+  engine::RigidBody* leftHand = nullptr;
+  engine::RigidBody* rightArm = nullptr;
+  engine::RigidBody* rightForeArm = nullptr;
+  engine::RigidBody* rightHand = nullptr;
+  std::optional<engine::RaycastHit> hit;
+  bool inAir = false;
+  bool accelerate = false;
+  bool brake = false;
+  bool left = false;
+  bool right = false;
+  bool bLeftAnimated = false;
+  bool bRightAnimated = false;
+  engine::SceneObject* tailLight = nullptr;
+  engine::SceneObject* exhaust = nullptr;
+  engine::SceneObject* charJacket = nullptr;
+
+  engine::Animation* riderAnimation() const;
+  void remapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+
+ private:
+  void crashStep();
+  void groundTest();
+  void setTailLight(bool on);
+};
+
+}  // namespace game

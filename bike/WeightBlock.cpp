@@ -1,0 +1,7 @@
+#include "bike/WeightBlock.h"
+
+namespace game {
+
+void WeightBlock::onTriggerEnter(engine::Collider&) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "content/bike/RiderLooks.h"
+
+namespace content {
+
+void applyRiderLook(engine::SceneObject&, int) {}
+
+}  // namespace content

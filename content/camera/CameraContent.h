@@ -1,0 +1,20 @@
+#pragma once
+// The game scene's cameras and level effects, built in code: the main camera rig (tag
+// "MainCamera": the view, the follow camera, the screen fitting), the fly-through camera
+// "CameraLust" with its skip and scroll controls, the flight and scroll paths of every level,
+// the star burst template of CakeFactory and the effects of the finish line. One call from the
+// game scene's builder; safe when parts of the scene it wires are missing.
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+void buildCameraContent(engine::World& world);
+
+// The parts, for tests and the sandbox.
+engine::SceneObject& buildMainCamera(engine::World& world);
+engine::SceneObject& buildFlyThroughCamera(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+// The fly-through paths of the levels, derived from each level's course (start height, finish,
+// where its obstacles stand and how high they reach) rather than drawn by hand: the flight rises
+// over the start, sweeps along the obstacles to the finish, swings round and comes back to the
+// bike; the scroll path runs along the course at the height of its obstacles. Both are sampled
+// from a smooth curve (centripetal Catmull-Rom through a few key points), so the tween's
+// straight segments are short and the flight reads as smooth. No state.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class TweenSystem;
+}
+
+namespace content {
+
+// What a path needs to know of a level.
+struct LevelCourse {
+  float startHeight = 0.0f;
+  glm::vec3 finish{100.0f, 0.0f, 0.0f};
+  // Each obstacle's position; y is where it reaches up to (position y plus its height).
+  std::vector<glm::vec3> obstacleTops;
+};
+
+// Points of the smooth curve through keys, about `spacing` world units apart.
+std::vector<glm::vec3> sampleSmoothCurve(const std::vector<glm::vec3>& keys, float spacing);
+
+std::vector<glm::vec3> flightPathPoints(const LevelCourse& course);
+std::vector<glm::vec3> scrollPathPoints(const LevelCourse& course);
+
+// The course of level index 0..19 from the level content table.
+LevelCourse levelCourse(int levelIndex);
+
+// Registers "Path1".."Path20" and "PathScroll1".."PathScroll20".
+void registerFlyThroughPaths(engine::TweenSystem& tweens);
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// Ties the garage's 3D stand to the garage screen. The stand sits far above the yard and has a
+// camera of its own; the screen's UI is drawn over every camera, so the screen leaves a
+// see-through window and this camera draws only into the window's rectangle on screen. Sits on
+// the garage screen's root: the stand is shown exactly while the screen is. Owns no state; the
+// stand, camera and window are wired by the garage builder.
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace content {
+
+class GaragePreview : public engine::Behaviour {
+ public:
+  ENGINE_CLONEABLE(GaragePreview)
+
+  engine::SceneObject* stand = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::SceneObject* window = nullptr;
+
+  // Fits the camera's viewport to the window widget (also for tests and screenshots).
+  void FitViewport();
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+  void lateUpdate() override;
+};
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#include "progress/UnlockStunt.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/CakeFactory.h"
+
+namespace game {
+
+// The notice starts hidden. This runs in awake, before the first enabling, so that a first
+// enabling on the seventh level keeps the notice it has just shown.
+void UnlockStunt::awake() {
+  if (newStunt) newStunt->setActive(false);
+}
+
+void UnlockStunt::onEnable() {
+  const bool showNow = CakeFactory::iCurrentLevel == kStuntLevel && !stuntUnlocked;
+  if (showNow) stuntUnlocked = true;
+  if (newStunt) newStunt->setActive(showNow);
+}
+
+}  // namespace game

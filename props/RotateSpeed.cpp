@@ -1,0 +1,14 @@
+#include "props/RotateSpeed.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void RotateSpeed::update() {
+  angle += speed * world().time().deltaTime();
+  if (angle >= 360.0f) angle -= 360.0f;
+  transform().setLocalEulerAngles({0.0f, 0.0f, angle});
+}
+
+}  // namespace game

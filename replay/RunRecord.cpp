@@ -1,0 +1,18 @@
+#include "replay/RunRecord.h"
+
+namespace replay {
+
+double RunRecord::duration() const {
+  double total = 0.0;
+  for (const RunFrame& frame : frames) total += frame.deltaTime;
+  return total;
+}
+
+bool isBetterRun(const RunRecord& candidate, const RunRecord* best) {
+  if (candidate.outcome != RunOutcome::Finished) return false;
+  if (best == nullptr || best->outcome != RunOutcome::Finished) return true;
+  if (candidate.finishTime != best->finishTime) return candidate.finishTime < best->finishTime;
+  return candidate.stars > best->stars;
+}
+
+}  // namespace replay

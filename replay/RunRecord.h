@@ -1,0 +1,62 @@
+#pragma once
+// One recorded run: what the game read while it was ridden, frame by frame, so that the headless
+// game can ride it again step for step. A run holds its level, rider, random seed and, once it
+// ends, how it ended; its frames hold the frame time and the driving inputs (the four buttons,
+// the two axes and the two joystick buttons). Plain data, no behaviour: the recorder fills it,
+// the replayer and the ghost read it, RunFile turns it into text and back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+// The driving inputs of one frame, as the bike reads them.
+struct RunInput {
+  static constexpr uint8_t kAccelerate = 1 << 0;
+  static constexpr uint8_t kBrake = 1 << 1;
+  static constexpr uint8_t kFlipBack = 1 << 2;
+  static constexpr uint8_t kFlipFront = 1 << 3;
+  static constexpr uint8_t kJoystick1 = 1 << 4;
+  static constexpr uint8_t kJoystick2 = 1 << 5;
+  static constexpr uint8_t kAllButtons = 0x3f;
+
+  uint8_t buttons = 0;
+  float vertical = 0.0f;
+  float horizontal = 0.0f;
+
+  bool has(uint8_t button) const { return (buttons & button) != 0; }
+  friend bool operator==(const RunInput&, const RunInput&) = default;
+};
+
+struct RunFrame {
+  float deltaTime = 0.0f;
+  RunInput input;
+  friend bool operator==(const RunFrame&, const RunFrame&) = default;
+};
+
+enum class RunOutcome { Unfinished, Finished, Crashed };
+
+struct RunRecord {
+  static constexpr int kFormatVersion = 1;
+  static constexpr int kLevelCount = 20;
+  static constexpr int kRiderCount = 3;
+
+  int level = 0;  // 0 to 19
+  int rider = 0;  // 0 to 2
+  uint64_t seed = 0;
+  RunOutcome outcome = RunOutcome::Unfinished;
+  float finishTime = 0.0f;  // the level clock at the finish, seconds
+  int money = 0;            // the run's money at its end
+  int stars = 0;            // rating 0 to 3 at the finish
+  std::vector<RunFrame> frames;
+
+  // Total game time the frames cover.
+  double duration() const;
+  friend bool operator==(const RunRecord&, const RunRecord&) = default;
+};
+
+// True when `candidate` should replace `best` as the level's best run: only finished runs
+// count; a faster finish wins, then more stars at the same time.
+bool isBetterRun(const RunRecord& candidate, const RunRecord* best);
+
+}  // namespace replay

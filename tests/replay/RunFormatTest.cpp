@@ -1,0 +1,128 @@
+// Recorded runs survive the trip to text and back bit for bit, and anything else is refused
+// with a reason instead of being ridden differently.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "replay/RunArchive.h"
+#include "replay/RunFormat.h"
+
+namespace {
+
+using replay::RunFormat;
+using replay::RunFrame;
+using replay::RunInput;
+using replay::RunOutcome;
+using replay::RunRecord;
+
+RunRecord sampleRun() {
+  RunRecord run;
+  run.level = 6;
+  run.rider = 2;
+  run.seed = 18446744073709551615ull;
+  run.outcome = RunOutcome::Finished;
+  run.finishTime = 41.2833366f;
+  run.money = 140;
+  run.stars = 3;
+  RunFrame idle{1.0f / 60.0f, {}};
+  RunFrame gas{1.0f / 60.0f, {RunInput::kAccelerate | RunInput::kFlipBack, 0.0f, -1.0f}};
+  RunFrame odd{0.0123456789f, {RunInput::kJoystick2, 0.333333343f, 1e-40f}};
+  run.frames.assign(30, idle);
+  run.frames.insert(run.frames.end(), 200, gas);
+  run.frames.push_back(odd);
+  run.frames.push_back(gas);
+  return run;
+}
+
+TEST(RunFormat, WritesAndReadsBackBitForBit) {
+  RunRecord run = sampleRun();
+  std::string text = RunFormat::write(run);
+  RunRecord back;
+  std::string error;
+  ASSERT_TRUE(RunFormat::read(text, back, error)) << error;
+  EXPECT_EQ(back, run);
+  // Identical frames are kept as one line each run of them.
+  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 16);
+}
+
+TEST(RunFormat, RefusesDamagedAndForeignFiles) {
+  const std::string good = RunFormat::write(sampleRun());
+  auto replaced = [&good](std::string_view from, std::string_view to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "not a recorded run"},
+      {"other file", "kvstore 1\nend 0\n", "not a recorded run"},
+      {"newer version", replaced("tyrun 1", "tyrun 2"), "format version 2"},
+      {"no such level", replaced("level 6", "level 20"), "no such level"},
+      {"negative level", replaced("level 6", "level -1"), "no such level"},
+      {"no such rider", replaced("rider 2", "rider 3"), "no such rider"},
+      {"cut short", good.substr(0, good.size() / 2), "cut short"},
+      {"no newline at the end", good.substr(0, good.size() - 1), "cut short"},
+      {"edited frame", replaced(" 00 ", " 01 "), "checksum"},
+      {"too many frames claimed", replaced("frames 232", "frames 99999999"), "too many"},
+      {"unknown buttons", replaced(" 05 ", " ff "), "unknown buttons"},
+      {"trailing data", good + "x\n", "after the end"},
+  };
+  for (const Case& c : cases) {
+    RunRecord run;
+    run.level = 11;
+    std::string error;
+    EXPECT_FALSE(RunFormat::read(c.text, run, error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+    EXPECT_EQ(run.level, 11) << c.what << ": a refused file must not change the run";
+  }
+}
+
+TEST(RunArchive, KeepsTheBestRunApartFromTheLast) {
+  auto folder = std::filesystem::path(TY_TEST_BINARY_DIR) / "replay-archive";
+  std::filesystem::remove_all(folder);
+  replay::RunArchive archive(folder);
+  std::string error;
+
+  RunRecord fast = sampleRun();
+  fast.finishTime = 30.0f;
+  fast.stars = 2;
+  ASSERT_TRUE(archive.keep(fast, error)) << error;
+
+  RunRecord slow = fast;
+  slow.finishTime = 35.0f;
+  slow.stars = 3;
+  ASSERT_TRUE(archive.keep(slow, error)) << error;
+  EXPECT_EQ(archive.best(6, error)->finishTime, 30.0f) << "a slower run never replaces the best";
+  EXPECT_EQ(replay::RunArchive::load(archive.lastRunPath(6), error)->finishTime, 35.0f);
+
+  RunRecord crashed = fast;
+  crashed.outcome = RunOutcome::Crashed;
+  crashed.finishTime = 1.0f;
+  ASSERT_TRUE(archive.keep(crashed, error));
+  EXPECT_EQ(archive.best(6, error)->finishTime, 30.0f) << "a crashed run is never the best";
+
+  RunRecord tie = fast;
+  tie.stars = 3;
+  ASSERT_TRUE(archive.keep(tie, error));
+  EXPECT_EQ(archive.best(6, error)->stars, 3) << "same time, more stars wins";
+
+  // A damaged best run is set aside, not silently lost, and the next finish becomes the best.
+  std::ofstream(archive.bestRunPath(6), std::ios::trunc) << "tyrun 1\nlev";
+  EXPECT_FALSE(archive.hasBest(6));
+  ASSERT_TRUE(archive.keep(slow, error)) << error;
+  EXPECT_EQ(archive.best(6, error)->finishTime, 35.0f);
+  int setAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().find("unreadable") != std::string::npos) ++setAside;
+  }
+  EXPECT_EQ(setAside, 1);
+}
+
+}  // namespace
