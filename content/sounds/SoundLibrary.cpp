@@ -4,6 +4,12 @@
 #include <atomic>
 #include <functional>
 #include <system_error>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 #include <thread>
 
 #include "content/sounds/EffectSynth.h"
@@ -138,6 +144,12 @@ SoundLibrary::~SoundLibrary() {
 void SoundLibrary::prepareInBackground() const {
   std::call_once(loader_->started, [this] {
     loader_->thread = std::thread([this] {
+#ifdef __linux__
+      // The lowest priority: on a machine with few cores, opening the window and drawing the
+      // first frames come first; the loader takes what time is left (and all of it while the
+      // game waits for a clip).
+      setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
       // What the title screen plays first, then the rest in the library's order.
       std::vector<const engine::AudioClip*> order;
       for (const char* first : {"music_menu", "tap", "select", "popup"})
