@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
     std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
     return 2;
   }
+  // The sounds are synthesized on a loader thread while the window opens; headless, each clip
+  // is made only if something plays it.
+  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   if (cl.showLevel > 0)
     return application.run(
