@@ -739,11 +739,17 @@ void TouchZone::placeDoorsOpen() {
 }
 
 void TouchZone::showBanner() {
-  if (ad_Banner) ad_Banner->ShowAd();
+  if (ad_Banner)
+    ad_Banner->ShowAd();
+  else
+    AdRequests::ShowBanner();
 }
 
 void TouchZone::hideBanner() {
-  if (ad_Banner) ad_Banner->HideAd();
+  if (ad_Banner)
+    ad_Banner->HideAd();
+  else
+    AdRequests::HideBanner();
 }
 
 void TouchZone::requestInterstitial(float realDelay) {

@@ -1,6 +1,12 @@
 #include "content/scenes/GameScene.h"
 
+#include "ads/AdRequests.h"
+#include "content/GameSetup.h"
+#include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
+#include "content/garage/GarageBuilder.h"
+#include "content/level/LevelRig.h"
+#include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
 #include "content/scenes/GameValues.h"
 #include "content/scenes/SoundRig.h"
@@ -12,6 +18,7 @@
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
 #include "menus/LevelLoader.h"
+#include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
@@ -29,6 +36,9 @@ void buildGameScene(engine::World& world) {
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
   game::CakeFactory& cake = gameState.addComponent<game::CakeFactory>();
+  engine::SceneObject& bikeTemplate = buildBikeTemplate(world);
+  const LevelRig rig =
+      buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
@@ -42,10 +52,15 @@ void buildGameScene(engine::World& world) {
   buildYardScenery(world);
   buildCameraContent(world);
 
-  // The advertising service and its placements on the main camera go here (garage wires them).
+  // The advertising service, once for the program, and the placements on the main camera.
+  game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
-  (void)screens;
+  placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
+  buildGarage(world, *screens.playerSelection, &bikeTemplate,
+              [&touchZone] { touchZone.ClickPlayFromPlayerSelection(); });
+  // Tells the player once, over the first screen, when the save could not be read as it was.
+  game::SaveDamageNotice::build(world);
 
   // The values scripts and tests read by name.
   registerGameValues(world);
