@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
+#include "game/LevelContent.h"
 #include "game/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
@@ -36,6 +37,9 @@ void buildGameScene(engine::World& world) {
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
   game::CakeFactory& cake = gameState.addComponent<game::CakeFactory>();
+  // Each level's stars are worth three ratings: every star collected rates 3.
+  cake.iMaxCoinsPerLevel.assign(game::LevelContent::kStarsPerLevel.begin(),
+                                game::LevelContent::kStarsPerLevel.end());
   engine::SceneObject& bikeTemplate = buildBikeTemplate(world);
   const LevelRig rig =
       buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
