@@ -316,8 +316,8 @@ TEST_F(ScreenFlow, RRebuildsLevelsUpToTenAndRespawnsFromElevenOn) {
   driver->step();
   driver->keyUp(engine::Key::R);
   driver->step();
-  EXPECT_EQ(state(), MenuState::Pause);
-  EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+  EXPECT_EQ(state(), MenuState::Pause) << "no resume";
+  EXPECT_TRUE(shown("Canvas/Pause"));
   EXPECT_TRUE(TouchZone::bBreakCoroutine);
   EXPECT_FALSE(TouchZone::bLevelCompleted);
   EXPECT_FALSE(tz->crashed->activeSelf());
