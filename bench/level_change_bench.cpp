@@ -1,7 +1,8 @@
 // What changing level costs: the level is taken down and the next one placed from the pools,
 // with a fresh bike each time. Prints the time per change and the heap allocations per change,
-// counted by a replacement of the global allocator, beside the allocations of copying the bike
-// alone: a level change should allocate nothing but its new bike.
+// counted by a replacement of the global allocator, beside what replacing the bike alone costs
+// and what a change costs with no bike wired: a level change should allocate nothing but its
+// new bike.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,12 +94,23 @@ int main() {
     world.runFrame(kFrame);
   }
 
-  // The bike alone: a copy of the template, freed again.
-  long long before = gAllocations;
-  engine::SceneObject& lone = world.instantiate(bike);
-  const long long bikeCopy = gAllocations - before;
-  world.destroy(lone);
+  // The bike alone, replaced as a level change replaces it: the old copy switched off and
+  // destroyed, a new one made. Averaged like the level changes.
+  engine::SceneObject* lone = &world.instantiate(bike);
   world.runFrame(kFrame);
+  long long bikeAllocations = 0;
+  long long before = 0;
+  for (int i = 0; i < kChanges; ++i) {
+    before = gAllocations;
+    lone->setActive(false);
+    world.destroy(*lone);
+    lone = &world.instantiate(bike);
+    bikeAllocations += gAllocations - before;
+    world.runFrame(kFrame);
+  }
+  world.destroy(*lone);
+  world.runFrame(kFrame);
+  const double bikeCopy = static_cast<double>(bikeAllocations) / kChanges;
 
   long long changeAllocations = 0;
   double seconds = 0;
@@ -116,9 +128,22 @@ int main() {
   std::printf("time per change: %.3f ms\n", seconds * 1000.0 / kChanges);
   std::printf("heap allocations per change: %.1f\n",
               static_cast<double>(changeAllocations) / kChanges);
-  std::printf("heap allocations of one bike copy: %lld\n", bikeCopy);
-  std::printf("allocations per change beyond the new bike: %.1f\n",
-              static_cast<double>(changeAllocations) / kChanges - static_cast<double>(bikeCopy));
+  std::printf("heap allocations of replacing the bike alone: %.1f\n", bikeCopy);
+
+  // The same changes with no bike template wired: what the level change itself allocates.
+  level.Player = nullptr;
+  level.LoadLevel();
+  world.runFrame(kFrame);
+  long long bare = 0;
+  for (int i = 0; i < kChanges; ++i) {
+    game::CakeFactory::iCurrentLevel = (i * 7) % game::LevelContent::kLevels;
+    before = gAllocations;
+    level.LoadLevel();
+    bare += gAllocations - before;
+    world.runFrame(kFrame);
+  }
+  std::printf("heap allocations per change without a bike: %.1f (the start camera routine)\n",
+              static_cast<double>(bare) / kChanges);
   game::ClassWideState::resetToStartValues();
   return 0;
 }
