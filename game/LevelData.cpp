@@ -27,14 +27,27 @@ constexpr glm::vec3 kStartCameraAngles(0.0f, 30.0f, 0.0f);
 constexpr float kStartCameraDistance = 7.0f;
 constexpr float kStartCameraHeight = 2.3f;
 
-// --- calls into the menus, the bike, the camera and the props (wired as they land) ---
-bool resetRequested(TouchZone* /*touchZone*/) {
-  return false;
+bool resetRequested(const TouchZone* touchZone) {
+  return touchZone && touchZone->bReset;
 }
-void resetTouchInput(TouchZone* /*touchZone*/) {}
-void stopFireworks(FireworksStarter* /*fireworks*/) {}
-void setBikeSpeed(MotorcycleController* /*bike*/, float /*speed*/) {}
-void setFollow(engine::Transform* /*camera*/, engine::Transform* /*target*/) {}
+void resetTouchInput(TouchZone* touchZone) {
+  if (touchZone) touchZone->ResetAll();
+}
+void stopFireworks(FireworksStarter* fireworks) {
+  if (fireworks) fireworks->StopFireworks();
+}
+void setBikeSpeed(MotorcycleController* bike, float speed) {
+  if (bike) bike->speed = speed;
+}
+// The follow camera on the main camera tracks the new bike from the start framing.
+void setFollow(engine::Transform* camera, engine::Transform* target) {
+  if (!camera) return;
+  if (auto* follow = camera->gameObject().getComponent<SmoothFollow>()) {
+    follow->target = target;
+    follow->distance = kStartCameraDistance;
+    follow->height = kStartCameraHeight;
+  }
+}
 
 }  // namespace
 
