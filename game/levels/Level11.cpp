@@ -9,11 +9,11 @@ namespace game::levels {
 void Level11(LevelData& d) {
   using enum Obstacles;
   d.SetObstacle(Ground_Flat, {315, 0, 0});
-  d.SetObstacle(Group3, {17, 0, 0});
-  d.SetObstacle(Ramp10, {30.721f, 0.73f, 0}, {0, -90, 0});
-  d.SetObstacle(BlastBarrel, {33.9f, 0, 0});
-  d.SetObstacle(Ramp10, {37.079f, 0.73f, 0}, {0, 90, 0});
-  d.SetObstacle(Group8, {54.8f, 0, 0});
+  d.SetObstacle(Group3, {27, 0, 0});
+  d.SetObstacle(Ramp10, {40.721f, 0.73f, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {43.637f, 0, 0});
+  d.SetObstacle(Ramp10, {46.552f, 0.73f, 0}, {0, 90, 0});
+  d.SetObstacle(Group8, {64.273f, 0, 0});
   d.SetObstacle(Ramp1, {97.53f, 3.629f, 0}, {17.245f, -90, 0}, {1, 1, 5.463f});
   d.SetObstacle(Pillar, {110.1f, 0, 0}, {0, 0, 0}, {1, 1.2f, 1});
   d.SetObstacle(Pillar, {115.9f, 0, 0}, {0, 0, 0}, {1, 1.2f, 1});
@@ -21,7 +21,7 @@ void Level11(LevelData& d) {
   d.SetObstacle(Ramp1, {127.643f, 3.63f, 0}, {-18.435f, -90, 0}, {1, 1, 5.1215f});
   d.SetObstacle(Group10, {159.85f, 0, 0});
   d.SetObstacle(BlastBarrel, {156.85f, 0, 0});
-  d.SetObstacle(URodPillar, {176.571f, 0, 0});
+  d.SetObstacle(URodPillar, {176.571f, 0, 0}, {0, 90, 0});
   d.SetObstacle(Group11, {200.292f, 0, 0});
   d.SetObstacle(Ramp1, {221.04f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
   d.SetObstacle(Box_Grey, {224.873f, 0.86f, 0});
@@ -43,8 +43,8 @@ void Level11(LevelData& d) {
   d.SetObstacle(BlastBarrel, {50, 0, 9});
   d.SetObstacle(BlastBarrel, {55, 0, 9});
   d.SetObstacle(BlastBarrel, {60, 0, 9});
-  d.SetObstacle(Star, {17.86f, 3.12f, 0});
-  d.SetObstacle(Star, {37.58f, 1.95f, 0});
+  d.SetObstacle(Star, {17.86f, 1.4f, 0});
+  d.SetObstacle(Star, {37.58f, 1.4f, 0});
   d.SetObstacle(Star, {57.31f, 3.08f, 0});
   d.SetObstacle(Star, {77.03f, 1.4f, 0});
   d.SetObstacle(Star, {96.75f, 4.89f, 0});

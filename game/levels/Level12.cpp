@@ -8,12 +8,12 @@ namespace game::levels {
 void Level12(LevelData& d) {
   using enum Obstacles;
   d.SetObstacle(Ground_Flat, {315, 0, 0});
-  d.SetObstacle(Group1, {17, 0, 0});
-  d.SetObstacle(BlastBarrel, {15, 0, 0});
-  d.SetObstacle(Group2, {40, 0, 0});
-  d.SetObstacle(URodPillar, {58, 0, 0});
-  d.SetObstacle(Ramp1, {75.527f, 0.904f, 0}, {15.945f, -90, 0}, {1, 1, 1.5826f});
-  d.SetObstacle(BoardDown, {82, 1, 0});
+  d.SetObstacle(Group1, {27, 0, 0});
+  d.SetObstacle(BlastBarrel, {25, 0, 0});
+  d.SetObstacle(Group2, {50, 0, 0});
+  d.SetObstacle(URodPillar, {68, 0, 0}, {0, 90, 0});
+  d.SetObstacle(Ramp1, {85.527f, 0.904f, 0}, {15.945f, -90, 0}, {1, 1, 1.5826f});
+  d.SetObstacle(BoardDown, {92, 1, 0});
   d.SetObstacle(Ramp1, {120.03f, 2.425f, 0}, {17.484f, -90, 0}, {1, 1, 3.6467f});
   d.SetObstacle(URodPillar, {130, 0, 0}, {0, 0, 0}, {1, 1.26f, 1});
   d.SetObstacle(SPRamp, {138, 2.52f, 0}, {0, 90, 0}, {1, 1.008f, 1});
@@ -24,7 +24,7 @@ void Level12(LevelData& d) {
   d.SetObstacle(Ramp1, {200.527f, 0.904f, 0}, {15.945f, -90, 0}, {1, 1, 1.5826f});
   d.SetObstacle(BoardDown, {207, 1, 0});
   d.SetObstacle(Group14, {233, 0, 0});
-  d.SetObstacle(URodPillar, {262, 0, 0});
+  d.SetObstacle(URodPillar, {262, 0, 0}, {0, 90, 0});
   d.SetObstacle(Group15, {288, 0, 0});
   d.SetObstacle(BlastBarrel, {291, 0, 0});
   d.SetObstacle(Ramp1, {317.527f, 0.904f, 0}, {15.945f, -90, 0}, {1, 1, 1.5826f});
@@ -33,10 +33,10 @@ void Level12(LevelData& d) {
   d.SetObstacle(BlastBarrel, {20, 0, 9});
   d.SetObstacle(BlastBarrel, {25, 0, 9});
   d.SetObstacle(BlastBarrel, {30, 0, 9});
-  d.SetObstacle(Star, {18.59f, 2.6f, 0});
-  d.SetObstacle(Star, {39.76f, 4, 0});
+  d.SetObstacle(Star, {18.59f, 1.4f, 0});
+  d.SetObstacle(Star, {39.76f, 1.4f, 0});
   d.SetObstacle(Star, {60.94f, 1.4f, 0});
-  d.SetObstacle(Star, {82.12f, 2.36f, 0});
+  d.SetObstacle(Star, {82.12f, 1.43f, 0});
   d.SetObstacle(Star, {103.29f, 1.4f, 0});
   d.SetObstacle(Star, {124.47f, 5.33f, 0});
   d.SetObstacle(Star, {145.65f, 1.4f, 0});
