@@ -34,7 +34,8 @@ void buildGameScene(engine::World& world) {
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
   game::CakeFactory& cake = gameState.addComponent<game::CakeFactory>();
-  buildLevelRig(world, gameState, buildObstacleTemplates(world), &buildBikeTemplate(world));
+  const LevelRig levelRig =
+      buildLevelRig(world, gameState, buildObstacleTemplates(world), &buildBikeTemplate(world));
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
@@ -52,7 +53,7 @@ void buildGameScene(engine::World& world) {
   game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
-  (void)screens;
+  placeLevelSliders(screens, levelRig.levelProgress, levelRig.levelCheckpoint);
   // Tells the player once, over the first screen, when the save could not be read as it was.
   game::SaveDamageNotice::build(world);
 }
