@@ -325,8 +325,12 @@ void LevelData::update() {
       levelProg->setValue(body->transform().position().x / finishX);
   }
   if (levelCheckpoint && CakeFactory::iCurrentLevel >= 10 && finishX != 0.0f) {
-    if (engine::SceneObject* cp = world().findWithTag(Tags::checkpoint))
-      levelCheckpoint->setValue(cp->transform().position().x / finishX);
+    // The placed checkpoint is the first copy of its pool; a scene search only when none is.
+    const auto& pool = goObstacles[static_cast<size_t>(Obstacles::Checkpoint)];
+    engine::SceneObject* cp = !pool.empty() && pool[0]->activeInHierarchy()
+                                  ? pool[0]
+                                  : world().findWithTag(Tags::checkpoint);
+    if (cp) levelCheckpoint->setValue(cp->transform().position().x / finishX);
   }
 }
 
