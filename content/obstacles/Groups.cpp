@@ -4,12 +4,15 @@
 #include <functional>
 
 #include "content/obstacles/ObstacleKit.h"
+#include "content/obstacles/RearmVolumes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "game/Tags.h"
 
 namespace content::obstacles {
 namespace {
+
+using content::RearmVolumes;
 
 using Builder = std::function<SceneObject&(World&, SceneObject*)>;
 
@@ -137,8 +140,10 @@ void group13(World& w, SceneObject& g) {
   ramp(w, g, kRamp7, -20, -10, 4.0f, true);
   ramp(w, g, kRamp7, 10, 20, 4.0f, false);
   // The camera pulls back for the long jump and comes in again after the landing.
-  trigger(w, g, "CameraChange", game::Tags::cameraChange, {-14, 5, 0}, {1, 10, 4});
-  trigger(w, g, "CameraChange2", game::Tags::cameraChange, {24, 3, 0}, {1, 6, 4});
+  auto& rearm = g.addComponent<RearmVolumes>();
+  rearm.volumes = {
+      &trigger(w, g, "CameraChange", game::Tags::cameraChange, {-14, 5, 0}, {1, 10, 4}),
+      &trigger(w, g, "CameraChange2", game::Tags::cameraChange, {24, 3, 0}, {1, 6, 4})};
   trigger(w, g, "PerfectLanding", game::Tags::perfectLanding, {15, 2.8f, 0}, {8, 2.5f, 3});
 }
 

@@ -16,8 +16,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Obstacles.h"
 #include "game/CheckpointSwitch.h"
+#include "game/Obstacles.h"
 #include "game/Tags.h"
 #include "props/BarrelBlast.h"
 
@@ -392,4 +392,18 @@ TEST_F(Templates, PlacedCopiesComeAliveWithTheirBehaviours) {
   EXPECT_LT(std::abs(glm::dot(spin0, star.transform().rotation())), 0.99f);
   for (auto& [part, m] : before)
     EXPECT_NE(part->transform().localToWorldMatrix(), m) << part->name();
+}
+
+TEST_F(Templates, CameraVolumesThatSwitchedOffComeBackWhenTheGroupIsPlacedAgain) {
+  SceneObject& g = placed(O::Group13);
+  SceneObject* first = g.find("CameraChange");
+  SceneObject* second = g.find("CameraChange2");
+  ASSERT_TRUE(first && second);
+  // The camera target switches a volume off once it has used it.
+  first->setActive(false);
+  second->setActive(false);
+  g.setActive(false);
+  g.setActive(true);
+  EXPECT_TRUE(first->activeInHierarchy());
+  EXPECT_TRUE(second->activeInHierarchy());
 }
