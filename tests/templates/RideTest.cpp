@@ -18,6 +18,8 @@
 #include "engine/physics/RigidBody.h"
 #include "game/ClassWideState.h"
 #include "game/GameLayers.h"
+#include "game/LevelContent.h"
+#include "game/LevelData.h"
 
 using game::MotorcycleController;
 using O = game::Obstacles;
@@ -81,6 +83,55 @@ TEST(Ride, DISABLED_Survey) {
     std::printf("%s: top %.2f, end x %.1f, crashed %d\n",
                 std::string(game::obstacleName(kind)).c_str(), r.maxHeight, r.endX, r.crashed);
   }
+}
+
+// A developer's probe: a held throttle through a whole level of the table, built from these
+// templates on the flat test course (LEVEL=1..20; prints where the ride ends).
+TEST(Ride, DISABLED_Level) {
+  const int level = std::getenv("LEVEL") ? std::atoi(std::getenv("LEVEL")) - 1 : 0;
+  game::LevelData table;
+  table.iObstaclesPerLevel = game::LevelContent::kEntriesPerLevel;
+  table.SetupLevelObstacleOrder();
+  game::ClassWideState::resetToStartValues();
+  engine::World world;
+  engine::HeadlessDriver driver{world, 1.0f / 60.0f};
+  world.setHeadless(true);
+  auto& layers = world.system<engine::PhysicsWorld>().layers();
+  game::GameLayers::nameLayers(
+      [&layers](int layer, const std::string& name) { layers.setLayerName(layer, name); });
+  content::BikeTestCourse course;
+  course.withRamp = false;
+  course.withCamera = false;
+  world.beginBuild();
+  content::buildBikeTestCourse(world, course);
+  auto templates = content::buildObstacleTemplates(world);
+  const auto l = static_cast<std::size_t>(level);
+  for (std::size_t i = 0; i < table.iObstacleOrder[l].size(); ++i) {
+    const auto k = static_cast<std::size_t>(table.iObstacleOrder[l][i]);
+    if (k == static_cast<std::size_t>(O::Ground1) || k == static_cast<std::size_t>(O::Ground_Flat))
+      continue;  // the course has its own ground
+    engine::SceneObject& copy = world.instantiate(*templates[k]);
+    copy.transform().setPosition(table.v3ObstaclePositions[l][i]);
+    copy.transform().setEulerAngles(table.v3ObstacleRotations[l][i]);
+    copy.transform().setLocalScale(table.v3ObstacleScales[l][i]);
+  }
+  engine::SceneObject& bikeTemplate = content::buildBikeTemplate(world);
+  engine::SceneObject& bike = content::spawnTestBike(
+      world, bikeTemplate, 0, {0, game::LevelContent::kBikeStartHeight[l], 0});
+  world.endBuild();
+  driver.step(2);
+  auto& body = *bike.getComponent<MotorcycleController>()->body;
+  driver.setAxis("Vertical", 1.0f);
+  for (int i = 0; i < 60 * 60 && !MotorcycleController::crash; ++i) {
+    driver.step();
+    if (i % 30 == 0)
+      std::printf("  t %.1f x %.2f y %.2f up %.2f\n", i / 60.0, body.position().x,
+                  body.position().y, (body.rotation() * glm::vec3(0, 1, 0)).y);
+    if (body.position().x > game::LevelContent::kFinishLine[l].x) break;
+  }
+  std::printf("level %d: end x %.1f of %.0f, crash %d\n", level + 1, body.position().x,
+              game::LevelContent::kFinishLine[l].x, MotorcycleController::crash ? 1 : 0);
+  game::ClassWideState::resetToStartValues();
 }
 
 // The static groups and the sliding-platform group are ridden at full throttle without a crash;
