@@ -95,7 +95,7 @@ SceneObject& wheel(engine::World& world, SceneObject& bike, const std::string& n
   c.setFriction(T::kTyreFriction);
   engine::RigidBody::Settings s;
   s.mass = T::kWheelMass;
-  s.angularDrag = 0.05f;
+  s.angularDrag = T::kWheelSpinDrag;
   s.continuousCollision = true;
   s.constraints = engine::RigidBodyConstraints::FreezePositionZ |
                   engine::RigidBodyConstraints::FreezeRotationX |

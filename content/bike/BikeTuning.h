@@ -17,8 +17,11 @@ struct BikeTuning {
   static constexpr float kWheelWidth = 0.16f;
   // Light wheels against a heavy frame: the drive impulse spins them up at once, so the pull is
   // set by grip, and the frame keeps its line over bumps.
-  static constexpr float kWheelMass = 2.0f;
+  static constexpr float kWheelMass = 1.5f;
   static constexpr float kWheelInertia = 3.0f;
+  // Spin drag of the wheels (rolling resistance and engine braking): without it the heavy
+  // wheels keep as much energy as the whole bike and push it on long after the brake.
+  static constexpr float kWheelSpinDrag = 1.0f;
   // Grip of the tyre (the ground's 0.6 averages with it): about 0.85 g of pull before the rear
   // wheel spins, which is brisk and, with the high centre of mass, just lifts the front on
   // full throttle from standing.
@@ -40,7 +43,7 @@ struct BikeTuning {
   static constexpr float kFrameMass = 12.0f;
   // Centre of mass between the rider's hips and the tank, high as on a trials bike with a
   // standing rider: leaning moves the weight, and a landing on the back wheel stays rideable.
-  static constexpr float kFrameComY = 0.34f;
+  static constexpr float kFrameComY = 0.22f;
   static constexpr float kFrameComX = -0.12f;
   // Pitch inertia of bike and rider together. Lower spins faster in the air; this gives about
   // one turn per second with lean held, which makes flips possible off the big ramps only.

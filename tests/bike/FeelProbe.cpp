@@ -79,3 +79,25 @@ TEST(FeelProbe, DISABLED_JumpTrace) {
     std::printf("\n");
   }
 }
+
+TEST(FeelProbe, DISABLED_WheelieDown) {
+  BikeCourse c;
+  c.bike->find("Body/GrimRider/Hips/Spine/BodyTrigger")->addComponent<CrashWitness>();
+  c.throttle(true);
+  c.seconds(3.0);
+  c.horizontal(-1);
+  for (int i = 0; i < 75; ++i) {
+    c.driver.step();
+    if (i % 6 == 0) std::printf(" %.0f", pitchDegrees(c));
+  }
+  std::printf(" | fwd:");
+  c.horizontal(1);
+  for (int i = 0; i < 72; ++i) {
+    c.driver.step();
+    if (i % 4 == 0)
+      std::printf(" %.0f%s(w%.1f fy%.2f ry%.2f)", pitchDegrees(c), c.controller().inAir ? "A" : "",
+                  c.frame().angularVelocity().z, c.controller().frontWheel->position().y,
+                  c.controller().rearWheel->position().y);
+  }
+  std::printf("\n");
+}
