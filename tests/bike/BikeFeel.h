@@ -14,12 +14,12 @@ inline float pitchDegrees(BikeCourse& c) {
 }
 
 struct Feel {
-  float timeTo10 = -1;        // s from standing, full throttle; -1 if never
-  float topSpeed = 0;         // m/s on the flat
-  float jumpDistance = 0;     // m from the ramp's lip to the first touch down
-  float airRotation = 0;      // turn rate (deg/s) gained in 0.5 s of lean back in the air
-  float stoppingDistance = 0; // m from top speed with the brake held
-  bool landedJump = false;    // the jump ended on the wheels
+  float timeTo10 = -1;         // s from standing, full throttle; -1 if never
+  float topSpeed = 0;          // m/s on the flat
+  float jumpDistance = 0;      // m from the ramp's lip to the first touch down
+  float airRotation = 0;       // turn rate (deg/s) gained in 0.5 s of lean back in the air
+  float stoppingDistance = 0;  // m from top speed with the brake held
+  bool landedJump = false;     // the jump ended on the wheels
 };
 
 // Full throttle from standing on the flat.
@@ -57,8 +57,7 @@ inline void measureJump(int rider, Feel& f, bool leanInAir) {
     if (airborne && leanInAir && leanSteps < 30) {
       ++leanSteps;
       if (leanSteps == 1) leanStart = c.frame().angularVelocity().z;
-      if (leanSteps == 30)
-        f.airRotation = glm::degrees(c.frame().angularVelocity().z - leanStart);
+      if (leanSteps == 30) f.airRotation = glm::degrees(c.frame().angularVelocity().z - leanStart);
     }
     if (airborne && !c.controller().inAir && x > lip + 0.5f) {
       f.jumpDistance = c.controller().frontWheel->position().x - lip;

@@ -51,7 +51,8 @@ TEST(BikeFeel, ADropOnTheWheelsIsSurvivableAndOneOnTheHeadIsNot) {
     c.throttle(true);
     c.driver.step(2);  // the run starts
     c.throttle(false);
-    const glm::quat turn = glm::angleAxis(glm::radians(upsideDown ? 180.0f : 0.0f), glm::vec3(0, 0, 1));
+    const glm::quat turn =
+        glm::angleAxis(glm::radians(upsideDown ? 180.0f : 0.0f), glm::vec3(0, 0, 1));
     c.bike->transform().setPositionAndRotation({5.0f, 3.2f, 0.0f}, turn);
     c.seconds(2.0);
     EXPECT_EQ(MotorcycleController::crash, upsideDown);

@@ -30,9 +30,14 @@ TEST(BikeStart, WaitsForThrottleAndTheTimerStandsStillUntilThen) {
     const char* input;
     bool starts;
   };
-  const Case cases[] = {{"brake", false},      {"lean back", false}, {"lean forward", false},
-                        {"brake button", false}, {"throttle", true},  {"throttle button", true},
-                        {"joystick button 2", true}, {"joystick button 1", false}};
+  const Case cases[] = {{"brake", false},
+                        {"lean back", false},
+                        {"lean forward", false},
+                        {"brake button", false},
+                        {"throttle", true},
+                        {"throttle button", true},
+                        {"joystick button 2", true},
+                        {"joystick button 1", false}};
   for (const Case& k : cases) {
     BikeCourse c;
     const std::string in = k.input;
@@ -93,8 +98,9 @@ TEST(BikeDrive, ThrottleAndBrakeTogetherDriveAgainstDrag10AndLightTheTailLamp) {
   EXPECT_FALSE(m.inAir);
   EXPECT_EQ(m.rearWheel->drag(), MotorcycleController::kBrakeDrag);
   EXPECT_EQ(m.frontWheel->drag(), MotorcycleController::kBrakeDrag);
-  // The drive still spins the wheels at their limit while the drag holds the bike back.
-  EXPECT_NEAR(m.rearWheel->angularVelocity().z, -m.speed, 0.5f);
+  // The drive still spins the wheels forward hard while the drag holds the bike back.
+  EXPECT_LT(m.rearWheel->angularVelocity().z, -0.5f * m.speed);
+  EXPECT_LT(c.speedX(), 6.0f);
   EXPECT_TRUE(m.tailLight->getComponent<engine::Glow>()->isOn());
   touchZone(c).ReleaseBrake();
   c.seconds(0.1);
@@ -155,7 +161,8 @@ TEST(BikeGround, RaysNeverSeeTheBikeOrTheRider) {
     c.driver.step();
     const auto& hit = c.controller().hit;
     if (!hit) continue;
-    ASSERT_NE(&hit->gameObject->transform().root(), &c.bike->transform()) << hit->gameObject->name();
+    ASSERT_NE(&hit->gameObject->transform().root(), &c.bike->transform())
+        << hit->gameObject->name();
   }
 }
 

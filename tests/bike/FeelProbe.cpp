@@ -45,11 +45,13 @@ TEST(FeelProbe, DISABLED_Lean) {
     for (int i = 0; i < 90; ++i) {
       c.driver.step();
       maxPitch = std::max(maxPitch, pitchDegrees(c));
-      if (i % 10 == 0) std::printf("  rolling lean back t=%.2f pitch %.1f\n", i / 60.0, pitchDegrees(c));
+      if (i % 10 == 0)
+        std::printf("  rolling lean back t=%.2f pitch %.1f\n", i / 60.0, pitchDegrees(c));
     }
     c.horizontal(0);
     c.seconds(1.0);
-    std::printf("rolling+back 1.5s: max pitch %.1f, crash %d\n", maxPitch, MotorcycleController::crash);
+    std::printf("rolling+back 1.5s: max pitch %.1f, crash %d\n", maxPitch,
+                MotorcycleController::crash);
   }
 }
 
