@@ -158,7 +158,10 @@ void MotorcycleController::update() {
 void MotorcycleController::levelEndStep() {
   const bool finished = cakeFactory && cakeFactory->GetFinishStatus();
   engine::Animation* anim = riderAnimation();
-  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail) {
+  // Once booked the run is complete: should booking leave the finish status set (no saved
+  // progress to book into), the level end still runs only once.
+  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail &&
+      !CakeFactory::bLevelComplete) {
     isControllable = false;
     if (!RiderTrigger::bFinishBarrel && anim) anim->stop();
     cakeFactory->CheckStarConditions();
