@@ -11,9 +11,9 @@ namespace content {
 
 struct BikeTuning {
   // --- wheels ---
-  // A trials wheel about 0.76 m across rolls 0.38 m per radian: the spin limit is the top
-  // speed, 28 rad/s giving 10.6 m/s.
-  static constexpr float kWheelRadius = 0.38f;
+  // A big trials wheel, 0.84 m across with its tyre, rolls 0.42 m per radian: the spin limit is
+  // the top speed, 25 rad/s giving 10.5 m/s.
+  static constexpr float kWheelRadius = 0.42f;
   static constexpr float kWheelWidth = 0.16f;
   // Light wheels: the brake drag (which slows the wheels, not the frame) stops the bike in a
   // few metres, and they add little to the pitch inertia, so the bike turns in the air.
@@ -24,7 +24,7 @@ struct BikeTuning {
   // about 1.5 s, spinning the rear wheel when the front is light.
   static constexpr float kTyreFriction = 0.8f;
   // Wheel centres below the bike's origin, which the level places 0.7 above the ground.
-  static constexpr float kWheelY = -0.30f;
+  static constexpr float kWheelY = -0.28f;
   static constexpr float kRearWheelX = -0.70f;
   static constexpr float kFrontWheelX = 0.72f;
 
@@ -58,9 +58,9 @@ struct BikeTuning {
   static constexpr float kSpineMass = 10.0f;
 
   // Bike speed (MotorcycleController.speed, the wheels' spin limit in rad/s) of each rider, for
-  // the level's iBikeSpeed table: the bought riders are noticeably faster (10.6, 12.2 and
-  // 13.7 m/s at the top).
-  static constexpr std::array<int, 3> kRiderBikeSpeed{28, 32, 36};
+  // the level's iBikeSpeed table (content/level keeps the same values): the bought riders are
+  // noticeably faster (10.5, 11.8 and 13.4 m/s at the top).
+  static constexpr std::array<int, 3> kRiderBikeSpeed{25, 28, 32};
 };
 
 }  // namespace content
