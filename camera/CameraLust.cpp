@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "bike/MotorcycleController.h"
 #include "camera/CameraTarget.h"
 #include "engine/core/MathUtil.h"
@@ -174,7 +176,9 @@ void CameraLust::update() {
     yaw_ += (wanted - yaw_) * engine::clamp01(2.0f * dt);
   }
   lastPosition_ = p;
-  transform().setEulerAngles({kPitch, yaw_, 0.0f});
+  // Tilted down towards the riding line, wherever the path takes the camera.
+  const float pitch = glm::degrees(std::atan2(p.y - kLookHeight, std::fmax(1.0f, -p.z)));
+  transform().setEulerAngles({pitch, yaw_, 0.0f});
 }
 
 }  // namespace game

@@ -78,8 +78,8 @@ class CameraLust : public engine::Behaviour {
   void update() override;
 
  private:
-  // Downward tilt of the fly-through view, degrees.
-  static constexpr float kPitch = 12.0f;
+  // The view looks down at this height over the riding line (z = 0).
+  static constexpr float kLookHeight = 1.5f;
 
   void handOver(bool stopMove);
   void closeView();

@@ -15,6 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "game/CakeFactory.h"
+#include "game/LevelData.h"
 #include "game/Tags.h"
 
 namespace content {
@@ -99,11 +100,11 @@ SceneObject& buildFlyThroughCamera(engine::World& world) {
 void buildCameraContent(engine::World& world) {
   buildMainCamera(world);
   buildFlyThroughCamera(world);
-  registerFlyThroughPaths(world.system<engine::TweenSystem>());
-
-  if (SceneObject* cake = world.findWithTag(game::Tags::cake))
-    if (auto* factory = cake->getComponent<game::CakeFactory>())
-      factory->StarParticle = &buildStarParticleTemplate(world);
+  SceneObject* cake = world.findWithTag(game::Tags::cake);
+  auto* level = cake ? cake->getComponent<game::LevelData>() : nullptr;
+  registerFlyThroughPaths(world.system<engine::TweenSystem>(), level ? &level->obstacles : nullptr);
+  if (auto* factory = cake ? cake->getComponent<game::CakeFactory>() : nullptr)
+    factory->StarParticle = &buildStarParticleTemplate(world);
 }
 
 }  // namespace content
