@@ -5,6 +5,7 @@
 #include "camera/iPadCheck_Camera.h"
 #include "content/camera/FlyThroughPaths.h"
 #include "content/effects/Effects.h"
+#include "content/effects/LevelProps.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
@@ -105,6 +106,7 @@ void buildCameraContent(engine::World& world) {
   registerFlyThroughPaths(world.system<engine::TweenSystem>(), level ? &level->obstacles : nullptr);
   if (auto* factory = cake ? cake->getComponent<game::CakeFactory>() : nullptr)
     factory->StarParticle = &buildStarParticleTemplate(world);
+  attachLevelProps(world);
 }
 
 }  // namespace content

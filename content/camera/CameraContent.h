@@ -2,8 +2,9 @@
 // The game scene's cameras and level effects, built in code: the main camera rig (tag
 // "MainCamera": the view, the follow camera, the screen fitting), the fly-through camera
 // "CameraLust" with its skip and scroll controls, the flight and scroll paths of every level,
-// the star burst template of CakeFactory and the effects of the finish line. One call from the
-// game scene's builder; safe when parts of the scene it wires are missing.
+// the star burst template of CakeFactory, and the level objects' behaviours (attachLevelProps).
+// One call from the game scene's builder, after the level assembly's, whose templates, finish
+// stack and finish line it completes; safe when parts of the scene it wires are missing.
 namespace engine {
 class SceneObject;
 class World;
