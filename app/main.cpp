@@ -12,6 +12,9 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
+#include "content/level/LevelViewer.h"
+#include "content/obstacles/TemplateShow.h"
+#include "content/bike/BikeSandbox.h"
 #include "content/effects/EffectShowcase.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
@@ -117,15 +120,31 @@ int main(int argc, char** argv) {
     if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
   }
 
+  if (!cl.sandbox.empty() && !content::isBikeSandbox(cl.sandbox)) {
+    std::cerr << "throttle-yard: unknown sandbox '" << cl.sandbox << "'\n";
+    return 2;
+  }
   catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
+  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
+    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
+    return 2;
+  }
+  // The sounds are synthesized on a loader thread while the window opens; headless, each clip
+  // is made only if something plays it.
+  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
+  if (cl.showLevel > 0)
+    return application.run(
+        [&cl](engine::World& world) { content::registerLevelViewer(world, cl.showLevel); });
   const bool saving = !cl.noSave;
   const int status = application.run([&settings, saving, &cl](engine::World& world) {
     world.system<StopOnSignal>();
     world.system<engine::KeyValueStore>().setSavingEnabled(saving);
     content::registerGame(world, settings);
+    if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
+    if (!cl.sandbox.empty()) content::registerBikeSandbox(world, cl.sandbox);
     if (!cl.showEffect.empty()) content::registerEffectShowcase(world, cl.showEffect);
   });
   // The conventional status of a run ended by a signal, now that it has saved.
