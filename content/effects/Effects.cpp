@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/effects/ParticlePresets.h"
+#include "content/sounds/FireworksSound.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -64,6 +65,9 @@ game::FireworksStarter& addFinishFireworks(engine::World& world, engine::SceneOb
     starter.leftFireworks.push_back(&addFirework(world, parent, {-out, ground, 3.2f}, c));
     starter.rightFireworks.push_back(&addFirework(world, parent, {out, ground, 3.2f}, c));
   }
+  engine::SceneObject& voice = world.createObject("FireworksSound", &parent);
+  voice.transform().setLocalPosition({0, ground, 3.2f});
+  starter.sound = &voice.addComponent<engine::AudioSource>(fireworksSound());
   return starter;
 }
 
