@@ -30,7 +30,10 @@ engine::SceneObject* liveRoot(const engine::World& world, std::string_view name)
 }  // namespace
 
 CameraLust::CameraLust(const CameraLust& other)
-    : Behaviour(other), camSkip(other.camSkip), camScroll(other.camScroll) {}
+    : Behaviour(other),
+      camStart(other.camStart),
+      camSkip(other.camSkip),
+      camScroll(other.camScroll) {}
 
 float CameraLust::flightSeconds(int levelIndex) {
   return static_cast<float>(levelIndex) * 1.2f + 10.0f;
@@ -158,6 +161,13 @@ void CameraLust::closeView() {
 
 void CameraLust::update() {
   if (world().input().key(engine::Key::Keypad5)) ReadyToPlay();
+  if (camStart) {
+    const int level = CakeFactory::iCurrentLevel;
+    const bool offered = !flying_ && MotorcycleController::isReady &&
+                         !MotorcycleController::crashed && level >= 0 &&
+                         level < CakeFactory::iMaxLevel;
+    if (camStart->activeSelf() != offered) camStart->setActive(offered);
+  }
   if (!showing_) return;
   // The view is up until the run starts (the bike no longer waits), the level is set up again
   // (a new bike) or the bike crashed.

@@ -36,6 +36,9 @@ class CameraLust : public engine::Behaviour {
   CameraLust(const CameraLust& other);
 
   // --- scene wiring ---
+  // The riding screen's control that starts the flight (StartFlyThrough); shown while the bike
+  // waits at the start and no flight runs.
+  engine::SceneObject* camStart = nullptr;
   // The skip control shown during the flight (its button calls ReadyToPlay).
   engine::SceneObject* camSkip = nullptr;
   // The scroll control shown after the flight; its first child carries the scroll bar.

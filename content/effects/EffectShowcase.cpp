@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "camera/CameraLust.h"
 #include "content/camera/CameraContent.h"
 #include "content/effects/Effects.h"
 #include "content/scenery/YardScenery.h"
+#include "content/scenes/GameScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/CakeFactory.h"
+#include "game/LevelData.h"
 #include "game/Tags.h"
+#include "menus/TouchZone.h"
 #include "props/BarrelBlast.h"
 #include "props/EffectShowcase.h"
 #include "props/FireworksStarter.h"
@@ -51,15 +56,42 @@ void fireworksStage(engine::World& world) {
   director.cues.push_back({10, [&starter] { starter.StartFireworks(); }});
 }
 
+// The game itself, taken to level 1's start as the level selection does it; with `fly`, the
+// riding screen's fly-through control is pressed once the doors have opened.
+void rideStage(engine::World& world, bool fly) {
+  buildGameScene(world);
+  auto& director = world.createObject("Showcase").addComponent<game::EffectShowcase>();
+  director.cues.push_back({5, [&world] {
+                             game::CakeFactory::iCurrentLevel = 0;
+                             game::TouchZone::bInstructionsDisplayed = true;
+                             SceneObject* cake = world.findWithTag(game::Tags::cake);
+                             if (auto* level =
+                                     cake ? cake->getComponent<game::LevelData>() : nullptr)
+                               level->LoadLevel();
+                             SceneObject* gc = world.findWithTag(game::Tags::gameController);
+                             if (auto* tz = gc ? gc->getComponent<game::TouchZone>() : nullptr)
+                               tz->ClickLevel();
+                           }});
+  if (fly)
+    director.cues.push_back({150, [&world] {
+                               SceneObject* o = world.find("CameraLust");
+                               if (auto* lust = o ? o->getComponent<game::CameraLust>() : nullptr)
+                                 lust->StartFlyThrough();
+                             }});
+}
+
 }  // namespace
 
 bool isEffectShowcase(std::string_view name) {
-  return name == "barrel" || name == "fireworks";
+  return name == "barrel" || name == "fireworks" || name == "ride" || name == "flythrough";
 }
 
 void registerEffectShowcase(engine::World& world, std::string_view name) {
   if (name == "barrel") world.registerScene(1, "Game", barrelStage);
   if (name == "fireworks") world.registerScene(1, "Game", fireworksStage);
+  if (name == "ride") world.registerScene(1, "Game", [](engine::World& w) { rideStage(w, false); });
+  if (name == "flythrough")
+    world.registerScene(1, "Game", [](engine::World& w) { rideStage(w, true); });
 }
 
 }  // namespace content

@@ -52,7 +52,7 @@ void buildGameScene(engine::World& world) {
   game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
-  (void)screens;
+  wireCameraControls(world, screens);
   // Tells the player once, over the first screen, when the save could not be read as it was.
   game::SaveDamageNotice::build(world);
 }
