@@ -93,6 +93,7 @@ void CameraLust::SetPath(int levelNum, glm::vec3 /*position*/) {
   flight_ = tweens.moveAlongPath(gameObject(), path, flightSeconds(levelNum), settings);
 
   if (camSkip) camSkip->setActive(true);
+  if (camStart) camStart->setActive(false);
   flying_ = true;
   bike_ = liveRoot(world(), SceneNames::liveBike);
   hadBike_ = bike_.get() != nullptr;
@@ -139,6 +140,7 @@ void CameraLust::handOver(bool stopMove) {
   MotorcycleController::isReady = true;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(true);
+  if (camStart) camStart->setActive(true);  // the flight can be watched again
   fPercent = 0.0f;
   tweens.putOnPath(gameObject(), pathScroll, fPercent);
 }
@@ -156,17 +158,20 @@ void CameraLust::closeView() {
   flying_ = false;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(false);
+  if (camStart)
+    camStart->setActive(MotorcycleController::isReady && !MotorcycleController::crashed);
   show(false);
 }
 
 void CameraLust::update() {
   if (world().input().key(engine::Key::Keypad5)) ReadyToPlay();
-  if (camStart) {
-    const int level = CakeFactory::iCurrentLevel;
-    const bool offered = !flying_ && MotorcycleController::isReady &&
-                         !MotorcycleController::crashed && level >= 0 &&
-                         level < CakeFactory::iMaxLevel;
-    if (camStart->activeSelf() != offered) camStart->setActive(offered);
+  // The start control follows the bike: offered when a bike starts waiting at the start, taken
+  // away when the run starts (or the rider crashes); during a flight the skip control stands in
+  // for it. Until the first level is set up it stays as the screen shows it.
+  const bool waiting = MotorcycleController::isReady && !MotorcycleController::crashed;
+  if (waiting != bikeWaiting_) {
+    bikeWaiting_ = waiting;
+    if (camStart && !flying_) camStart->setActive(waiting);
   }
   if (!showing_) return;
   // The view is up until the run starts (the bike no longer waits), the level is set up again

@@ -36,8 +36,8 @@ class CameraLust : public engine::Behaviour {
   CameraLust(const CameraLust& other);
 
   // --- scene wiring ---
-  // The riding screen's control that starts the flight (StartFlyThrough); shown while the bike
-  // waits at the start and no flight runs.
+  // The riding screen's control that starts the flight (StartFlyThrough): shown when a bike
+  // starts waiting at the start, hidden during a flight and once the run has started.
   engine::SceneObject* camStart = nullptr;
   // The skip control shown during the flight (its button calls ReadyToPlay).
   engine::SceneObject* camSkip = nullptr;
@@ -96,6 +96,7 @@ class CameraLust : public engine::Behaviour {
   // The bike that waited when the flight began; the view closes when it is replaced.
   engine::Ref<engine::SceneObject> bike_;
   bool hadBike_ = false;
+  bool bikeWaiting_ = false;
   glm::vec3 lastPosition_{0.0f};
   float yaw_ = 0.0f;
 };

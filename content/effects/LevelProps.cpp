@@ -41,14 +41,6 @@ T& ensure(SceneObject& o) {
   return o.addComponent<T>();
 }
 
-void armBarrel(SceneObject& barrel, bool finish) {
-  ensure<game::BarrelBlast>(barrel).finishBarrel = finish;
-  const std::size_t n = barrel.transform().childCount();
-  for (std::size_t i = 0; i + 2 < n; ++i)
-    if (auto* body = barrel.transform().child(i)->gameObject().getComponent<engine::RigidBody>())
-      body->setMass(kFragmentMass);
-}
-
 SceneObject* kind(const game::LevelData& level, game::Obstacles k) {
   return level.obstacles[static_cast<std::size_t>(k)];
 }
@@ -93,6 +85,14 @@ void animGroups(const game::LevelData& level) {
 }
 
 }  // namespace
+
+void armBarrel(SceneObject& barrel, bool finish) {
+  ensure<game::BarrelBlast>(barrel).finishBarrel = finish;
+  const std::size_t n = barrel.transform().childCount();
+  for (std::size_t i = 0; i + 2 < n; ++i)
+    if (auto* body = barrel.transform().child(i)->gameObject().getComponent<engine::RigidBody>())
+      body->setMass(kFragmentMass);
+}
 
 void attachLevelProps(engine::World& world) {
   SceneObject* cake = world.findWithTag(game::Tags::cake);

@@ -7,11 +7,14 @@
 // "Cake") and on "FinishPoint/FireworksParent"; whatever is missing is skipped, and a part that
 // already has its behaviour keeps it.
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 
 void attachLevelProps(engine::World& world);
+// A blast barrel's BarrelBlast and fragment weights (the template, or a finish-stack copy).
+void armBarrel(engine::SceneObject& barrel, bool finishBarrel);
 
 }  // namespace content
