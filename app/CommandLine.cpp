@@ -60,7 +60,8 @@ const char* helpText() {
          "                         second bike rig), bike (the bike on a test course),\n"
          "                         bike-demo (the bike ridden over a ramp by itself)\n"
          "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
-         "                         barrel going off), fireworks (the finish line's fireworks)\n";
+         "                         barrel going off), fireworks (the finish line's fireworks),\n"
+         "                         ride (level 1's start), flythrough (level 1's fly-through)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {

@@ -54,6 +54,7 @@ void buildGameScene(engine::World& world) {
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   placeLevelSliders(screens, levelRig.levelProgress, levelRig.levelCheckpoint);
+  wireCameraControls(world, screens);
   // Tells the player once, over the first screen, when the save could not be read as it was.
   game::SaveDamageNotice::build(world);
 }
