@@ -1,17 +1,24 @@
 // The screens of the ride itself: the heads-up display with the driving buttons, the crash
 // overlay and the pause screen.
+#include <array>
+
+#include "camera/CameraLust.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PositionTween.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
+#include "menus/Popup.h"
 #include "menus/ShowSlow.h"
 #include "menus/TouchZone.h"
 
@@ -113,20 +120,6 @@ void buildRidingScreen(Wiring& w) {
       button(world, "FlyThrough", root, {-112, -124}, {130, 64}, "VIEW", kBlue, {}, {1.0f, 1.0f});
   w.screens.flyThrough = &fly;
 
-  // The fly-over's own controls, shown by the fly-through camera while it runs / after it.
-  SceneObject& skip =
-      button(world, "CamSkip", root, {0, 150}, {220, 72}, "SKIP ▶▶", kOrange, {}, {0.5f, 0.0f});
-  skip.setActive(false);
-  w.screens.camSkip = &skip;
-  SceneObject& scroll = widget(world, "CamScroll", root, {0, 250}, {560, 60}, {0.5f, 0.0f});
-  SceneObject& scrollBar = widget(world, "Bar", scroll, {0, 0}, {560, 30});
-  auto& scrollSlider = scrollBar.addComponent<engine::Slider>();
-  scrollSlider.fillColor = kBlue;
-  scrollSlider.thumbSize = {50, 60};
-  scrollSlider.thumbTexture = disc();
-  scroll.setActive(false);
-  w.screens.camScroll = &scroll;
-
   // --- the "slow down" sign of two levels ---
   SceneObject& slow = widget(world, "SlowBoard", root, {0, -160}, {300, 64}, {0.5f, 1.0f});
   slow.addComponent<engine::Sprite>(kOrange).texture = roundedPanel({300, 64}, 20);
@@ -134,6 +127,24 @@ void buildRidingScreen(Wiring& w) {
   slow.setActive(false);
   w.screens.slowBoard = &slow;
   root.addComponent<game::ShowSlow>().slowBoard = &slow;
+
+  // --- stunt popups: a word that pops up over the bike, rises and hides itself ---
+  static constexpr std::array<const char*, 7> kPopupWords = {
+      "BACK FLIP!", "FRONT FLIP!",      "CHRIST AIR!", "SUPERMAN!",
+      "SIDEKICK!",  "PERFECT LANDING!", "BONUS STOP!"};
+  SceneObject& popups = screenRoot(world, "Popups", root);
+  for (std::size_t i = 0; i < kPopupWords.size(); ++i) {
+    SceneObject& p = widget(world, kPopupWords[i], popups, {0, 110}, {700, 90});
+    text(p, kPopupWords[i], 64, i == 5 ? kGreen : kGold);
+    auto& popup = p.addComponent<game::Popup>();
+    p.addComponent<engine::ScaleTween>(glm::vec3(0.3f, 0.3f, 1.0f), glm::vec3(1.0f), 0.35f, 0.0f,
+                                       engine::Ease::OutBack);
+    auto& rise = p.addComponent<engine::PositionTween>(glm::vec3(0, 110, 0), glm::vec3(0, 170, 0),
+                                                       1.2f, 0.0f, engine::Ease::OutQuad);
+    rise.onFinished = [&popup] { popup.DisableGameObject(); };
+    p.setActive(false);
+    cake.popups[i] = &p;
+  }
 
   // --- the four driving buttons: lean on the left thumb, brake and throttle on the right ---
   driveButton(

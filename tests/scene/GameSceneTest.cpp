@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameSetup.h"
+#include "engine/ads/AdService.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/store/DataPaths.h"
@@ -87,6 +88,12 @@ TEST_F(GameStart, TheMusicLevelSetInTheSettingsIsKeptAfterQuit) {
   EXPECT_FLOAT_EQ(sound().menuBGM->volume(), 0.0f);
   ASSERT_TRUE(driver->click("Canvas/Settings/Panel/Back"));
   driver->step(kWipeFrames);
+  // Going home asks for an interstitial; the player closes it.
+  if (auto* ads = AdService::instance()) {
+    EXPECT_TRUE(ads->interstitialShown());
+    ads->closeInterstitial();
+  }
+  driver->step();
   ASSERT_TRUE(driver->click("Canvas/MainMenu/Quit"));
   driver->step();
   ASSERT_TRUE(driver->click("Canvas/ExitMenu/Panel/Quit"));
