@@ -268,7 +268,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
         {3.6f, 0.24f, 3.6f});
 
   SceneObject& turntable = world.createObject("Turntable", &stand);
-  turntable.transform().setLocalEulerAngles({0, 30, 0});
+  turntable.transform().setLocalEulerAngles({0, -70, 0});
   turntable.addComponent<GarageTurntable>();
   solid(world, "Disc", turntable, cylinder, {0.80f, 0.40f, 0.12f, 1}, {0, -0.09f, 0},
         {3.2f, 0.18f, 3.2f});
