@@ -45,15 +45,22 @@ game::GarageBlink& addGarageHint(engine::World& world, SceneObject& garageButton
   // The normal look is the button as the menus drew it; the highlighted one lies over it.
   SceneObject& normal = cover(world, "Normal", garageButton);
   SceneObject& lit = cover(world, "Blink", garageButton);
-  lit.addComponent<engine::Sprite>(glm::vec4(1.0f, 0.84f, 0.30f, 1.0f));
+  auto& glow = lit.addComponent<engine::Sprite>(glm::vec4(1.0f, 0.84f, 0.30f, 1.0f));
+  // The same shape as the button's own face.
+  if (auto* face = garageButton.getComponent<engine::Sprite>()) {
+    glow.texture = face->texture;
+    glow.uvMin = face->uvMin;
+    glow.uvMax = face->uvMax;
+  }
   text(cover(world, "Text", lit), "GARAGE", 34, glm::vec4(1.0f));
   lit.setActive(false);
 
   SceneObject* notice = nullptr;
   if (!levelFail) {
-    notice = &widget(world, "BikeReady", garageButton, {0, 78}, {360, 56});
-    notice->addComponent<engine::Sprite>(glm::vec4(0.16f, 0.46f, 0.20f, 0.95f));
-    text(cover(world, "Text", *notice), "A NEW RIDER IS READY!", 26, glm::vec4(1.0f));
+    // A badge on the button's top right corner, clear of the screen's other buttons.
+    notice = &widget(world, "BikeReady", garageButton, {75, 40}, {170, 40});
+    notice->addComponent<engine::Sprite>(glm::vec4(0.16f, 0.56f, 0.22f, 1.0f));
+    text(cover(world, "Text", *notice), "NEW RIDER!", 24, glm::vec4(1.0f));
     notice->getComponent<engine::UiRect>()->depth = 5;
     notice->setActive(false);
   }
@@ -67,9 +74,10 @@ game::GarageBlink& addGarageHint(engine::World& world, SceneObject& garageButton
 }
 
 game::UnlockStunt& addStuntNotice(engine::World& world, SceneObject& screen) {
-  SceneObject& notice = widget(world, "NewStunt", screen, {0, 250}, {520, 64});
+  // A ribbon below the screen's panel.
+  SceneObject& notice = widget(world, "NewStunt", screen, {0, -334}, {520, 46});
   notice.addComponent<engine::Sprite>(glm::vec4(0.55f, 0.16f, 0.62f, 0.95f));
-  text(cover(world, "Text", notice), "NEW STUNT UNLOCKED!", 32, glm::vec4(1.0f));
+  text(cover(world, "Text", notice), "NEW STUNT UNLOCKED!", 30, glm::vec4(1.0f));
   notice.getComponent<engine::UiRect>()->depth = 5;
   notice.setActive(false);
   auto& stunt = screen.addComponent<game::UnlockStunt>();

@@ -23,6 +23,7 @@
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
+#include "progress/GarageBlink.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/PlayerSelection.h"
 #include "render/GlFixture.h"
@@ -96,6 +97,36 @@ TEST_F(GarageScreenPicture, ARiderOnTheStandAndThePurchaseCelebration) {
   EXPECT_GT(
       garage->fireworksL->getComponent<engine::ParticleSystem>()->simulation().particleCount(), 0u);
   save(img, "garage_celebration.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GarageScreenPicture, TheLevelCompleteScreenCarriesTheGarageHintAndTheNewRiderNotice) {
+  content::registerGame(*world);
+  world->loadScene(1);
+  seconds(1.5f);
+  auto* zone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+  ASSERT_TRUE(zone);
+  // The seventh level done on the free rider, with the money for the next one.
+  game::CakeFactory::iCurrentLevel = 6;
+  game::CakeFactory::iSelectedRider = 0;
+  zone->DisableAllMenu();
+  world->find("Canvas/LevelComplete")->setActive(true);
+  const engine::Image img = seconds(0.3f);
+  save(img, "level_complete_garage_hint.png");
+  engine::SceneObject* notice = world->find("Canvas/LevelComplete/Panel/Garage/BikeReady");
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  engine::SceneObject* stunt = world->find("Canvas/LevelComplete/NewStunt");
+  ASSERT_TRUE(stunt);
+  EXPECT_TRUE(stunt->activeInHierarchy());
+  EXPECT_TRUE(game::GarageBlink::bGarage1);
+  // The garage button blinks: lit at once, dark at 0.6 s, lit again at 1.2 s.
+  seconds(1.0f);
+  EXPECT_TRUE(world->find("Canvas/LevelComplete/Panel/Garage/Blink")->activeSelf());
+  save(seconds(0.05f), "level_complete_garage_blink.png");
 }
 
 }  // namespace
