@@ -4,7 +4,7 @@
 #include "content/GameSetup.h"
 #include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
-#include "content/garage/GarageBuilder.h"
+#include "content/garage/GarageContent.h"
 #include "content/level/LevelRig.h"
 #include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
@@ -62,8 +62,7 @@ void buildGameScene(engine::World& world) {
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
   wireCameraControls(world, screens);
-  buildGarage(world, *screens.playerSelection, &bikeTemplate,
-              [&touchZone] { touchZone.ClickPlayFromPlayerSelection(); });
+  buildGarageContent(world, screens, touchZone);
   // Tells the player once, over the first screen, when the save could not be read as it was.
   game::SaveDamageNotice::build(world);
 
