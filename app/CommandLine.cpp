@@ -46,13 +46,21 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
+         "  --show-level N         draw the whole course of level N (1 to 20) from the side\n"
+         "                         (with --screenshot; try --size 1920x1080)\n"
          "  --no-save              play without saving (also when another copy of the game\n"
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
          "  --seed N               seed the random generator (replays a run exactly)\n"
          "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
-         "                         0: no cap)\n";
+         "                         0: no cap)\n"
+         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n"
+         "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
+         "                         second bike rig), bike (the bike on a test course),\n"
+         "                         bike-demo (the bike ridden over a ramp by itself)\n"
+         "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
+         "                         barrel going off), fireworks (the finish line's fireworks)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -99,8 +107,20 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--show-template") {
+      if (!value(out.showTemplate)) return false;
+    } else if (arg == "--sandbox") {
+      if (!value(out.sandbox)) return false;
+    } else if (arg == "--show-effect") {
+      if (!value(out.showEffect)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
+    } else if (arg == "--show-level") {
+      if (!value(v)) return false;
+      if (!toInt(v, out.showLevel) || out.showLevel < 1 || out.showLevel > 20) {
+        error = "--show-level needs a level number from 1 to 20, not '" + v + "'";
+        return false;
+      }
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!toInt(v, out.app.frames) || out.app.frames < 0) {
