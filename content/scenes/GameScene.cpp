@@ -53,8 +53,8 @@ void buildGameScene(engine::World& world) {
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   (void)screens;
-  // Tells the player once, over the first screen, when the save could not be read as it was.
-  game::SaveDamageNotice::build(world);
+  // Tells the player once, on the main menu, when the save could not be read as it was.
+  if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
 }
 
 }  // namespace content
