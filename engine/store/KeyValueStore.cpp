@@ -44,6 +44,7 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   writeBlocked_ = false;
   lastGood_.clear();
   problem_ = {};
+  noticeTaken_ = false;
 
   // A copy that must not save leaves the folder exactly as it found it.
   if (savingEnabled_) {
