@@ -27,6 +27,9 @@
 
 namespace {
 
+// Exit status of a copy that found the data folder held by another.
+constexpr int kFolderInUse = 4;
+
 // The signal that asked the game to stop (0: none yet).
 volatile std::sig_atomic_t gStopSignal = 0;
 
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
                 << " is in use by another copy of the game"
                 << (detail.empty() ? "" : " (" + detail + ")")
                 << "; close it first, or start with --no-save to play without saving\n";
-      return 1;
+      return kFolderInUse;
     }
     // Without a lock (a read-only folder, ...) the store reports its own failures to save.
     if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";

@@ -170,7 +170,7 @@ TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
   ASSERT_TRUE(waitForText(folder / "first.out", "{\"frame\":")) << readFile(folder / "first.out");
 
   const Result second = runGame("--headless --frames 1 --data-dir " + data);
-  EXPECT_EQ(second.status, 1) << second.out;
+  EXPECT_EQ(second.status, 4) << second.out;
   EXPECT_NE(second.out.find(data), std::string::npos) << "names the folder: " << second.out;
   EXPECT_NE(second.out.find("in use"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find("--no-save"), std::string::npos) << second.out;
