@@ -17,7 +17,7 @@ struct CommandLine {
   double timeoutSeconds = 0;
   std::string dataDir;
   std::string writeSoundsDir;
-  int showLevel = 0;  // --show-level N: draw the whole course of level N (1 to 20)
+  int showLevel = 0;         // --show-level N: draw the whole course of level N (1 to 20)
   std::string showTemplate;  // --show-template: an obstacle kind's name
   // A test scene to open instead of the game ("second-rig", "bike", "bike-demo").
   std::string sandbox;

@@ -63,8 +63,8 @@ void buildGameScene(engine::World& world) {
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
   wireCameraControls(world, screens);
   buildGarageContent(world, screens, touchZone);
-  // Tells the player once, over the first screen, when the save could not be read as it was.
-  game::SaveDamageNotice::build(world);
+  // Tells the player once, on the main menu, when the save could not be read as it was.
+  if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
 
   // The values scripts and tests read by name.
   registerGameValues(world);
