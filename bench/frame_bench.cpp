@@ -28,6 +28,7 @@
 #include "content/GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
 #include "game/CakeFactory.h"
@@ -269,7 +270,45 @@ void row(const char* what, double game, double bare, const char* unit) {
 
 }  // namespace
 
+// Pictures side by side, halved, over a row of details at full size (the same spot of each),
+// for comparing the quality levels: frame_bench --side-by-side OUT.png IN.png...
+int sideBySide(const std::string& out, const std::vector<std::string>& in) {
+  std::vector<engine::Image> pics;
+  for (const auto& path : in) {
+    std::string error;
+    pics.push_back(engine::Image::load(path, &error));
+    if (pics.back().empty()) {
+      std::fprintf(stderr, "frame_bench: %s: %s\n", path.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  const int w = pics[0].width() / 2, h = pics[0].height() / 2;
+  const int cw = w, ch = h / 2;  // the detail: a quarter of the picture at full size
+  const int cx = pics[0].width() / 40, cy = pics[0].height() * 9 / 20;
+  engine::Image all(w * static_cast<int>(pics.size()), h + ch);
+  for (std::size_t i = 0; i < pics.size(); ++i) {
+    const engine::Image& p = pics[i];
+    const int ox = w * static_cast<int>(i);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        glm::uvec4 sum(0);
+        for (int k = 0; k < 4; ++k)
+          sum += glm::uvec4(p.at(std::min(p.width() - 1, 2 * x + k % 2),
+                                 std::min(p.height() - 1, 2 * y + k / 2)));
+        all.set(ox + x, y, glm::u8vec4(sum / 4u));
+      }
+    for (int y = 0; y < ch; ++y)
+      for (int x = 0; x < cw; ++x)
+        all.set(ox + x, h + y,
+                x < 2 ? glm::u8vec4(0, 0, 0, 255)
+                      : p.at(std::min(p.width() - 1, cx + x), std::min(p.height() - 1, cy + y)));
+  }
+  return all.savePng(out) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 3 && std::string(argv[1]) == "--side-by-side")
+    return sideBySide(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   engine::RenderQuality quality = engine::RenderQuality::Auto;
   double seconds = 5, idleSeconds = 10;
   int launches = 5;
