@@ -1293,8 +1293,20 @@ void Renderer::onDraw(World& world) {
 
   // ---- draw it ----
   if (++g.frame % 120 == 0) g.collectGarbage();
-  glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFbo());
-  glViewport(0, 0, g.sceneSize.x, g.sceneSize.y);
+  // The window's size: normally the screen's; while a resize is on its way the picture is
+  // stretched to fit.
+  glm::ivec2 window = screen;
+  if (target) SDL_GL_GetDrawableSize(target, &window.x, &window.y);
+  window = glm::max(window, glm::ivec2(1));
+  // Where the picture is composed: the frame, or the window itself.
+  const GLuint out = g.frameFbo;
+  const glm::ivec2 outSize = g.frameFbo ? screen : window;
+  // With no camera (a loading picture) the overlays go straight where the picture is composed:
+  // nothing to clear or stretch twice.
+  const bool overlaysOnly = passCount == 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, overlaysOnly ? out : g.sceneFbo());
+  glViewport(0, 0, overlaysOnly ? outSize.x : g.sceneSize.x,
+             overlaysOnly ? outSize.y : g.sceneSize.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -1312,15 +1324,9 @@ void Renderer::onDraw(World& world) {
     glBlitFramebuffer(0, 0, a.x, a.y, 0, 0, b.x, b.y, GL_COLOR_BUFFER_BIT,
                       a == b ? GL_NEAREST : GL_LINEAR);
   };
-  // The window's size: normally the screen's; while a resize is on its way the picture is
-  // stretched to fit.
-  glm::ivec2 window = screen;
-  if (target) SDL_GL_GetDrawableSize(target, &window.x, &window.y);
-  window = glm::max(window, glm::ivec2(1));
-  // Where the picture is composed: the frame, or the window itself.
-  const GLuint out = g.frameFbo;
-  const glm::ivec2 outSize = g.frameFbo ? screen : window;
-  if (g.scaledFbo) {
+  if (overlaysOnly) {
+    g.drawOverlays(g.overlayQuads, screen, outSize);
+  } else if (g.scaledFbo) {
     // The 3D view stretched to the frame; the overlays on top at full resolution.
     if (g.msFbo) blit(g.msFbo, g.scaledFbo, g.sceneSize, g.sceneSize);
     blit(g.scaledFbo, out, g.sceneSize, outSize);
