@@ -109,6 +109,9 @@ class World {
   void runFrame(float realDeltaSeconds);
 
   Time& time() { return time_; }
+  // The next frame starts its fixed steps afresh, with no part-step carried over from earlier
+  // frames: a recorded run then takes the same physics steps in any game that replays it.
+  void restartFixedStepPhase() { time_.accumulator_ = 0; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }

@@ -702,6 +702,65 @@ void PhysicsWorld::syncJoints() {
   }
 }
 
+void PhysicsWorld::restartSimulationHistory() {
+  flush();
+  DynamicsWorld& world = impl_->world;
+  for (int i = world.getNumConstraints() - 1; i >= 0; --i)
+    world.removeConstraint(world.getConstraint(i));
+
+  struct Entry {
+    uint64_t sequence;
+    bool isBody;
+  };
+  std::vector<std::pair<Entry, btCollisionObject*>> objects;
+  btCollisionObjectArray& array = world.getCollisionObjectArray();
+  for (int i = 0; i < array.size(); ++i) {
+    btCollisionObject* object = array[i];
+    if (btRigidBody* body = btRigidBody::upcast(object);
+        body && object->getUserPointer() && (bullet::flagsOf(*object) & bullet::kBodyObject)) {
+      objects.push_back({{static_cast<RigidBody*>(object->getUserPointer())->sequence_, true},
+                         object});
+    } else if (object->getUserPointer()) {
+      objects.push_back(
+          {{static_cast<Collider*>(object->getUserPointer())->sequence_, false}, object});
+    } else {
+      objects.push_back({{0, false}, object});
+    }
+  }
+  // Bodies before standalone colliders, each in the order they were first enabled.
+  std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+    if (a.first.isBody != b.first.isBody) return a.first.isBody;
+    return a.first.sequence < b.first.sequence;
+  });
+  for (auto& [entry, object] : objects) {
+    if (entry.isBody)
+      world.removeRigidBody(btRigidBody::upcast(object));
+    else
+      world.removeCollisionObject(object);
+  }
+  impl_->broadphase.resetPool(&impl_->dispatcher);
+  for (auto& [entry, object] : objects) {
+    if (entry.isBody) {
+      btRigidBody* body = btRigidBody::upcast(object);
+      const btVector3 gravity = body->getGravity();
+      world.addRigidBody(body);
+      body->setGravity(gravity);  // adding a body gives it the world's gravity
+      body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      world.addCollisionObject(object);
+      const bool owned = (bullet::flagsOf(*object) & (bullet::kDynamic | bullet::kKinematic)) != 0;
+      object->forceActivationState(owned ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+      world.updateSingleAabb(object);
+    }
+  }
+  std::vector<Joint*> ordered;
+  for (Joint* j : joints_)
+    if (j->constraint_) ordered.push_back(j);
+  std::sort(ordered.begin(), ordered.end(),
+            [](const Joint* a, const Joint* b) { return a->sequence_ < b->sequence_; });
+  for (Joint* j : ordered) world.addConstraint(j->constraint_.get(), !j->enableCollision());
+}
+
 void PhysicsWorld::refilter(const btCollisionObject* only) {
   btOverlappingPairCache* cache = impl_->broadphase.getOverlappingPairCache();
   // Drop the pairs the filter now refuses...
