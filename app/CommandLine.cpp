@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -10,6 +13,16 @@ namespace {
 bool toInt(std::string_view s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A finite decimal number and nothing else; tiny values read as the numbers they are.
+bool toNumber(const std::string& s, double& out) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
 }
 
 }  // namespace
@@ -33,13 +46,21 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
+         "  --show-level N         draw the whole course of level N (1 to 20) from the side\n"
+         "                         (with --screenshot; try --size 1920x1080)\n"
          "  --no-save              play without saving (also when another copy of the game\n"
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
          "  --seed N               seed the random generator (replays a run exactly)\n"
          "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
-         "                         0: no cap)\n";
+         "                         0: no cap)\n"
+         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n"
+         "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
+         "                         second bike rig), bike (the bike on a test course),\n"
+         "                         bike-demo (the bike ridden over a ramp by itself)\n"
+         "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
+         "                         barrel going off), fireworks (the finish line's fireworks)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -74,23 +95,32 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.noSave = true;
     } else if (arg == "--timeout") {
       if (!value(v)) return false;
-      try {
-        std::size_t used = 0;
-        const double s = std::stod(v, &used);
-        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > kMaxTimeoutSeconds) throw 0;
-        out.timeoutSeconds = s;
-      } catch (...) {
+      double s = 0;
+      if (!toNumber(v, s) || !(s > 0) || s > kMaxTimeoutSeconds) {
         error = "--timeout needs seconds above 0 (at most a day), not '" + v + "'";
         return false;
       }
+      out.timeoutSeconds = s;
     } else if (arg == "--script") {
       if (!value(out.app.scriptPath)) return false;
     } else if (arg == "--screenshot") {
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--show-template") {
+      if (!value(out.showTemplate)) return false;
+    } else if (arg == "--sandbox") {
+      if (!value(out.sandbox)) return false;
+    } else if (arg == "--show-effect") {
+      if (!value(out.showEffect)) return false;
     } else if (arg == "--write-sounds") {
       if (!value(out.writeSoundsDir)) return false;
+    } else if (arg == "--show-level") {
+      if (!value(v)) return false;
+      if (!toInt(v, out.showLevel) || out.showLevel < 1 || out.showLevel > 20) {
+        error = "--show-level needs a level number from 1 to 20, not '" + v + "'";
+        return false;
+      }
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!toInt(v, out.app.frames) || out.app.frames < 0) {
@@ -108,15 +138,13 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.app.seed = seed;
     } else if (arg == "--frame-time") {
       if (!value(v)) return false;
-      try {
-        std::size_t used = 0;
-        const float s = std::stof(v, &used);
-        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > 1) throw 0;
-        out.app.headlessFrameTime = s;
-      } catch (...) {
-        error = "--frame-time needs seconds between 0 and 1, not '" + v + "'";
+      double s = 0;
+      // Read as the script's frame-time command reads it, so both take the same values.
+      if (!toNumber(v, s) || !(s > 0) || s > 1 || !(static_cast<float>(s) > 0)) {
+        error = "--frame-time needs seconds above 0 and at most 1, not '" + v + "'";
         return false;
       }
+      out.app.headlessFrameTime = static_cast<float>(s);
     } else if (arg == "--quality") {
       if (!value(v)) return false;
       if (!engine::parseQuality(v, out.app.quality)) {

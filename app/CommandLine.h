@@ -17,6 +17,12 @@ struct CommandLine {
   double timeoutSeconds = 0;
   std::string dataDir;
   std::string writeSoundsDir;
+  int showLevel = 0;  // --show-level N: draw the whole course of level N (1 to 20)
+  std::string showTemplate;  // --show-template: an obstacle kind's name
+  // A test scene to open instead of the game ("second-rig", "bike", "bike-demo").
+  std::string sandbox;
+  // A stage showing one level effect instead of the game ("barrel", "fireworks").
+  std::string showEffect;
 };
 
 inline constexpr double kMaxTimeoutSeconds = 86400;

@@ -12,6 +12,10 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
+#include "content/level/LevelViewer.h"
+#include "content/obstacles/TemplateShow.h"
+#include "content/bike/BikeSandbox.h"
+#include "content/effects/EffectShowcase.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
   engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
+  if (!cl.showEffect.empty() && !content::isEffectShowcase(cl.showEffect)) {
+    std::cerr << "throttle-yard: unknown effect '" << cl.showEffect << "'\n";
+    return 2;
+  }
 
   // Two copies on one folder would each save their own stale view over the other's progress.
   std::unique_ptr<engine::DataFolderLock> lock;
@@ -112,15 +120,32 @@ int main(int argc, char** argv) {
     if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
   }
 
+  if (!cl.sandbox.empty() && !content::isBikeSandbox(cl.sandbox)) {
+    std::cerr << "throttle-yard: unknown sandbox '" << cl.sandbox << "'\n";
+    return 2;
+  }
   catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
+  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
+    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
+    return 2;
+  }
+  // The sounds are synthesized on a loader thread while the window opens; headless, each clip
+  // is made only if something plays it.
+  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
+  if (cl.showLevel > 0)
+    return application.run(
+        [&cl](engine::World& world) { content::registerLevelViewer(world, cl.showLevel); });
   const bool saving = !cl.noSave;
-  const int status = application.run([&settings, saving](engine::World& world) {
+  const int status = application.run([&settings, saving, &cl](engine::World& world) {
     world.system<StopOnSignal>();
     world.system<engine::KeyValueStore>().setSavingEnabled(saving);
     content::registerGame(world, settings);
+    if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
+    if (!cl.sandbox.empty()) content::registerBikeSandbox(world, cl.sandbox);
+    if (!cl.showEffect.empty()) content::registerEffectShowcase(world, cl.showEffect);
   });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;

@@ -22,10 +22,12 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 5; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
     SoundLibrary fresh;
+    fresh.makeAll();
     times.push_back(secondsSince(t0));
   }
   std::sort(times.begin(), times.end());
   const SoundLibrary& library = soundLibrary();
+  library.makeAll();
   double seconds = 0;
   std::size_t bytes = 0;
   for (const auto& e : library.entries()) {
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     std::printf("%-18s %5.2f s  %s\n", e.clip->name().c_str(), e.clip->length(),
                 s.describe().c_str());
     seconds += e.clip->length();
-    bytes += e.clip->samples().size() * sizeof(float);
+    bytes += e.clip->bytes();
   }
   std::printf("library: %zu clips, %.1f s of sound, %.1f MiB in memory\n", library.entries().size(),
               seconds, static_cast<double>(bytes) / (1 << 20));

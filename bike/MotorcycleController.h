@@ -10,6 +10,7 @@
 // the bike's own hierarchy; the three shared behaviours are found by tag at start.
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/RaycastHit.h"
@@ -52,6 +53,8 @@ class MotorcycleController : public engine::Behaviour {
   static constexpr float kBrakeDrag = 10.0f;
   // Extra length of the ground rays beyond the wheel's half height.
   static constexpr float kRayMargin = 0.2f;
+  // Name of the tail light's glow that shows the brake.
+  static constexpr std::string_view kHaloGlow = "Halo";
 
   // --- found at start by tag ---
   TouchZone* touchZone = nullptr;        // "GameController"

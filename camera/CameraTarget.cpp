@@ -62,6 +62,9 @@ void CameraTarget::SetCameraPosition() {
   follower();
   bSecondChange = false;
   setTimeScaleOne(world());
+  for (const auto& v : firedVolumes)
+    if (engine::SceneObject* o = v.get()) o->setActive(true);
+  firedVolumes.clear();
 }
 
 void CameraTarget::update() {
@@ -242,8 +245,9 @@ void CameraTarget::onTriggerEnter(engine::Collider& other) {
     bDisableGameBGM = false;
     if (SoundControl* s = soundControl(world())) s->Play_Music_Game();
   }
-  // Each volume fires once.
+  // Each volume fires once per bike.
   volume.setActive(false);
+  firedVolumes.emplace_back(&volume);
 }
 
 }  // namespace game

@@ -7,11 +7,14 @@
 //
 // Several moves may run at once; each writes its values every frame until it ends, so the last
 // one to write in a frame wins. The crash stops the plain moves at their next step.
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 
 namespace game {
 
@@ -23,6 +26,10 @@ class CameraTarget : public engine::Behaviour {
 
   // A camera-change volume has switched the game music off.
   static inline bool bDisableGameBGM = false;
+  // The volumes switched off as they fired. The next bike (level start, restart, respawn) puts
+  // them back, so that a level ridden again changes its framing again; volumes belong to pooled
+  // obstacle copies that are re-placed, not rebuilt.
+  static inline std::vector<engine::Ref<engine::SceneObject>> firedVolumes;
 
   // Length of a plain camera move, seconds.
   static constexpr float kMoveDuration = 0.8f;
@@ -46,7 +53,8 @@ class CameraTarget : public engine::Behaviour {
   // A random stunt framing of kind 1, 2 or 3; any other kind does nothing.
   void StuntCamera(int type);
 
-  // Finds the follower, clears bSecondChange, puts the time scale back to 1.
+  // Finds the follower, clears bSecondChange, puts the time scale back to 1, re-arms the
+  // volumes that fired for the previous bike.
   void SetCameraPosition();
 
   // The timed routines behind the framing changes (public so that tests and scene events can

@@ -1,6 +1,8 @@
 #pragma once
-// Widens an orthographic camera's view on near-square screens (4:3 tablets): at start, sets the
-// camera's orthographic size to 1.3 there and leaves it as authored elsewhere. No state.
+// Widens a camera's view on near-square screens (4:3 tablets), where a view authored for wide
+// screens would lose the sides of the course: at start, an orthographic camera gets the
+// orthographic size 1.3, a perspective one a view 1.3 times as tall (its field of view widened
+// to match). Elsewhere the camera stays as authored. No state.
 #include "engine/core/Behaviour.h"
 
 namespace game {

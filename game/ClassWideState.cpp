@@ -47,6 +47,7 @@ void ClassWideState::resetToStartValues() {
   SoundControl::fMusicLevel = 0.0f;
 
   CameraTarget::bDisableGameBGM = false;
+  CameraTarget::firedVolumes.clear();
   CameraLust::bReady = false;
   CollisionSound::bPlaySound = false;
   RiderTrigger::bFinishBarrel = false;

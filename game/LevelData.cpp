@@ -4,6 +4,7 @@
 
 #include "bike/MotorcycleController.h"
 #include "camera/CameraLust.h"
+#include "camera/SmoothFollow.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,7 @@
 #include "game/SceneNames.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
+#include "props/FireworksStarter.h"
 
 namespace game {
 namespace {
@@ -56,7 +58,7 @@ LevelData::LevelData(const LevelData& other)
 void LevelData::remapReferences(const engine::CloneMap& map) {
   map.remap(cakeFactory);
   map.remap(touchZone);
-  // fireworksStarter is found at start, never copied.
+  map.remap(fireworksStarter);
   map.remap(Player);
   map.remap(obstacles);
   map.remap(finishBarrel);
@@ -117,7 +119,8 @@ void LevelData::start() {
     cakeFactory = cake->getComponent<CakeFactory>();
   if (engine::SceneObject* gc = w.findWithTag(Tags::gameController))
     touchZone = gc->getComponent<TouchZone>();
-  // FireworksStarter on "FinishPoint/FireworksParent": wired when the props land.
+  if (engine::SceneObject* fw = w.find(SceneNames::fireworksParent))
+    fireworksStarter = fw->getComponent<FireworksStarter>();
   if (engine::SceneObject* cam = w.findWithTag(Tags::mainCamera)) tMainCamera = &cam->transform();
   if (engine::SceneObject* finish = w.find(SceneNames::finishPoint))
     tFinishPoint = &finish->transform();

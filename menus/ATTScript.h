@@ -1,10 +1,15 @@
 #pragma once
 // The start-up scene's only behaviour: at start it loads the game scene (build index 1) in the
-// background; the start-up scene stays on screen until the game scene is ready.
+// background; the start-up scene stays on screen until the game scene is ready. It owns the
+// load's handle and shows its progress on the loading bar, when the scene wires one.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+
+namespace engine {
+class ProgressBar;
+}
 
 namespace game {
 
@@ -13,8 +18,13 @@ class ATTScript : public engine::Behaviour {
   ENGINE_CLONEABLE(ATTScript)
   static constexpr int kGameSceneIndex = 1;
 
+  engine::ProgressBar* loadingBar = nullptr;
+
+  void remapReferences(const engine::CloneMap& map) override;
+
  protected:
   void start() override { startRoutine(LoadGame()); }
+  void update() override;
 
  private:
   engine::Routine LoadGame();

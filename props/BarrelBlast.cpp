@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/DebugKeys.h"
+#include "game/GameLayers.h"
 #include "game/SceneNames.h"
 #include "game/Tags.h"
 #include "sound/SoundControl.h"
@@ -109,8 +110,9 @@ void BarrelBlast::onTriggerEnter(engine::Collider& other) {
     startRoutine(ForceOnPlayer());
     return;
   }
-  // Already a rag-doll: push whatever touched the barrel.
-  if (o.layer() == kBikeLayer)
+  // Already a rag-doll: push whatever touched the barrel, the bike (its colliders are on the
+  // motorcycle layer) or the rider.
+  if (o.layer() == GameLayers::kMotorcycle)
     push(liveBikeBody(world()), kPlayerForce, centre(1.2f), kPlayerRadius);
   else
     push(liveRiderHips(world()), kPlayerForce, centre(1.2f), kPlayerRadius);

@@ -32,8 +32,6 @@ class BarrelBlast : public engine::Behaviour {
   static constexpr float kPlayerForce = 2000.0f;
   static constexpr float kPlayerRadius = 20.0f;
   static constexpr float kHipsRadius = 100.0f;
-  // The layer of the bike's colliders: a contact from it pushes the bike, any other the rider.
-  static constexpr int kBikeLayer = 8;
 
   BarrelBlast() = default;
   // Copies the configuration (finishBarrel); the rest is found at start.

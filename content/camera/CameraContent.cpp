@@ -2,6 +2,7 @@
 
 #include "camera/CameraLust.h"
 #include "camera/SmoothFollow.h"
+#include "camera/iPadCheck_Camera.h"
 #include "content/camera/FlyThroughPaths.h"
 #include "content/effects/Effects.h"
 #include "engine/core/World.h"
@@ -51,6 +52,7 @@ SceneObject& buildMainCamera(engine::World& world) {
   cam.transform().lookAt({4, 1.5f, 0});
   auto& view = cam.addComponent<engine::Camera>();
   view.fieldOfView = kFieldOfView;
+  cam.addComponent<game::iPadCheck_Camera>();
   auto& follow = cam.addComponent<game::SmoothFollow>();
   follow.distance = 7.0f;
   follow.height = 2.3f;
@@ -64,6 +66,7 @@ SceneObject& buildFlyThroughCamera(engine::World& world) {
   view.fieldOfView = kFieldOfView;
   view.depth = 1.0f;  // over the follow camera while the flight is up
   view.setEnabled(false);
+  lust.addComponent<game::iPadCheck_Camera>();
   auto& flight = lust.addComponent<game::CameraLust>();
 
   // The flight's controls, on a canvas of their own over the riding screen.

@@ -5,6 +5,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+namespace game {
+class FireworksStarter;
+}
+
 namespace engine {
 class ParticleSystem;
 class SceneObject;
@@ -20,6 +24,11 @@ engine::ParticleSystem& addExplosionEffect(engine::World& world, engine::SceneOb
 // A firework fountain as a child of parent at a local position, switched off.
 engine::ParticleSystem& addFirework(engine::World& world, engine::SceneObject& parent,
                                     glm::vec3 localPosition, glm::vec4 color);
+// FireworksStarter on parent (the finish line's "FireworksParent", 6 above the ground) with four
+// pairs of fountains standing on the ground either side of the line, nearest pair first.
+game::FireworksStarter& addFinishFireworks(engine::World& world, engine::SceneObject& parent);
+// A blast barrel on its own (for the showcase): drum, staves, flash, sound and BarrelBlast.
+engine::SceneObject& buildBlastBarrelForShow(engine::World& world, glm::vec3 position);
 // The dust particle object of a DustEmitter (its first child).
 engine::ParticleSystem& addDustEffect(engine::World& world, engine::SceneObject& parent);
 

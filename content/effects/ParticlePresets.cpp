@@ -61,27 +61,29 @@ ParticleSettings ParticlePresets::starBurst() {
 }
 
 ParticleSettings ParticlePresets::fireworks(glm::vec4 color) {
+  // A fountain of coloured sparks: bright enough to read against the daylight sky, so the
+  // sparks are drawn in their own colour (not added to the sky) with a white-hot core.
   ParticleSettings s;
   s.duration = 1.0f;
   s.looping = true;
-  s.rate = 70;
+  s.rate = 110;
   s.shape = EmitterShape::Cone;
-  s.coneAngle = 14;
-  s.radius = 0.1f;
-  s.lifetime = {0.9f, 1.5f};
-  s.speed = {8.0f, 12.5f};
-  s.size = {0.12f, 0.22f};
+  s.coneAngle = 12;
+  s.radius = 0.12f;
+  s.lifetime = {1.0f, 1.7f};
+  s.speed = {9.0f, 14.0f};
+  s.size = {0.3f, 0.5f};
   s.gravity = {0, -9.81f, 0};
-  s.drag = 0.35f;
+  s.drag = 0.45f;
   s.startColor = color;
-  s.startColorAlt = glm::mix(color, glm::vec4(1.0f), 0.6f);
+  s.startColorAlt = glm::mix(color, glm::vec4(1.0f), 0.7f);
   s.randomColorBetween = true;
-  s.colorOverLife = {{0.0f, glm::vec4(1.0f)}, {0.75f, glm::vec4(1.0f)}, {1.0f, {1, 1, 1, 0}}};
-  s.sizeOverLife = {{0.0f, 1.0f}, {1.0f, 0.5f}};
-  s.blend = ParticleBlend::Additive;
+  s.colorOverLife = {{0.0f, glm::vec4(1.0f)}, {0.7f, glm::vec4(1.0f)}, {1.0f, {1, 1, 1, 0}}};
+  s.sizeOverLife = {{0.0f, 1.0f}, {0.6f, 0.8f}, {1.0f, 0.3f}};
+  s.blend = ParticleBlend::Alpha;
   s.sprite = ParticleSprite::Spark;
   s.stretchWithVelocity = true;
-  s.maxParticles = 300;
+  s.maxParticles = 400;
   return s;
 }
 

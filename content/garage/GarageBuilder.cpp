@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "content/effects/ParticlePresets.h"
 #include "content/garage/GaragePreview.h"
 #include "content/garage/GarageTurntable.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "content/effects/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -225,8 +225,13 @@ engine::SceneObject& fireworks(engine::World& world, const char* name, SceneObje
                                glm::vec3 pos, glm::vec4 color) {
   SceneObject& o = world.createObject(name, &parent);
   o.transform().setLocalPosition(pos);
-  o.transform().setLocalEulerAngles({-90, 0, 0});  // fountains rise
-  o.addComponent<engine::ParticleSystem>(content::ParticlePresets::fireworks(color));
+  // The finish's fountains, sized down to the stand: they rise to the top of the window.
+  engine::ParticleSettings s = content::ParticlePresets::fireworks(color);
+  s.speed = {4.5f, 6.5f};
+  s.coneAngle = 18;
+  s.size = {0.1f, 0.17f};
+  s.rate = 110;
+  o.addComponent<engine::ParticleSystem>(s);
   o.setActive(false);
   return o;
 }
@@ -289,8 +294,8 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
     cam.depth = 10;  // after the main camera
     cam.farClip = 60;
   }
-  SceneObject& fwL = fireworks(world, "FireworksL", stand, {-2.6f, 0, 1.5f}, {1, 0.45f, 0.2f, 1});
-  SceneObject& fwR = fireworks(world, "FireworksR", stand, {2.6f, 0, 1.5f}, {0.4f, 0.7f, 1, 1});
+  SceneObject& fwL = fireworks(world, "FireworksL", stand, {-2.1f, 0, 1.2f}, {1, 0.45f, 0.2f, 1});
+  SceneObject& fwR = fireworks(world, "FireworksR", stand, {2.1f, 0, 1.2f}, {0.4f, 0.7f, 1, 1});
 
   // --- the controls, on the garage screen ---
   SceneObject& controls = widget(world, "GarageControls", garageScreen, {0, 0}, {0, 0});
@@ -298,22 +303,20 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   controls.getComponent<engine::UiRect>()->stretchHeight = true;
   parts.controls = &controls;
 
-  const glm::vec2 windowSize{700, 480};
-  SceneObject& window = widget(world, "StandWindow", controls, {-230, 10}, windowSize);
+  // Below the frame's top bar (the menus' title and home button).
+  const glm::vec2 windowSize{700, 470};
+  SceneObject& window = widget(world, "StandWindow", controls, {-230, -15}, windowSize);
   frame(world, window, windowSize, 8);
   parts.window = &window;
-  auto& title =
-      text(widget(world, "Title", controls, {-230, 268}, {700, 60}), "GARAGE", 54, kSand, true);
-  title.align = engine::TextAlign::Left;
 
   auto& selection = rider.addComponent<game::PlayerSelection>();
   parts.selection = &selection;
   game::PlayerSelection* sel = &selection;
 
   selection.riderLeft =
-      &arrow(world, "RiderLeft", window, {-300, 0}, "<", [sel] { sel->PrevRider(); });
+      &arrow(world, "RiderLeft", window, {-300, 0}, false, [sel] { sel->PrevRider(); });
   selection.riderRight =
-      &arrow(world, "RiderRight", window, {300, 0}, ">", [sel] { sel->NextRider(); });
+      &arrow(world, "RiderRight", window, {300, 0}, true, [sel] { sel->NextRider(); });
   selection.lockImg = &padlock(world, window, {0, 20});
 
   // Money, top right.
@@ -328,7 +331,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   selection.totalMoney->align = engine::TextAlign::Left;
 
   // The rider's sheet, right of the window.
-  SceneObject& sheet = widget(world, "Sheet", controls, {400, -20}, {420, 560});
+  SceneObject& sheet = widget(world, "Sheet", controls, {400, -40}, {420, 540});
   fill(sheet, kPanel);
   for (int i = 0; i < game::PlayerSelection::kRiderCount; ++i)
     selection.bikeSpecs[static_cast<size_t>(i)] = &specPanel(world, sheet, i);
@@ -364,7 +367,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   poor.getComponent<engine::UiRect>()->depth = 3;
   selection.noMoney = &poor;
 
-  button(world, "WatchVideo", controls, {-230, -300}, {420, 64}, "WATCH A VIDEO  +$200",
+  button(world, "WatchVideo", controls, {-230, -308}, {420, 64}, "WATCH A VIDEO  +$200",
          glm::vec4(0.20f, 0.36f, 0.62f, 1), [sel] { sel->WatchVideo(); });
 
   selection.fireworksL = &fwL;

@@ -1,13 +1,22 @@
 #include "content/scenes/GameScene.h"
 
+#include "ads/AdRequests.h"
+#include "content/GameSetup.h"
+#include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
+#include "content/level/LevelRig.h"
+#include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
 #include "content/scenes/SoundRig.h"
-#include "content/screens/TitleScreen.h"
+#include "content/screens/GameScreens.h"
+#include "content/sounds/SoundLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
+#include "menus/LevelLoader.h"
+#include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
@@ -24,16 +33,28 @@ void buildGameScene(engine::World& world) {
   gameState.setTag(game::Tags::cake);
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
-  gameState.addComponent<game::CakeFactory>();
+  game::CakeFactory& cake = gameState.addComponent<game::CakeFactory>();
+  buildLevelRig(world, gameState, buildObstacleTemplates(world), &buildBikeTemplate(world));
 
+  // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
   controller.setTag(game::Tags::gameController);
-  controller.addComponent<game::TouchZone>();
+  game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
+  game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
+  touchZone.tranSound =
+      &controller.addComponent<engine::AudioSource>(soundLibrary().find("door_slide"));
 
   game::SoundControl& sound = buildSoundRig(world);
   buildYardScenery(world);
   buildCameraContent(world);
-  buildTitleScreen(world, sound);
+
+  // The advertising service, once for the program, and the placements on the main camera.
+  game::AdRequests::SetUp(world, gameSettings().adsEnabled);
+
+  GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
+  (void)screens;
+  // Tells the player once, over the first screen, when the save could not be read as it was.
+  game::SaveDamageNotice::build(world);
 }
 
 }  // namespace content

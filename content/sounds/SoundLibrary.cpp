@@ -1,7 +1,16 @@
 #include "content/sounds/SoundLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <system_error>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+#include <thread>
 
 #include "content/sounds/EffectSynth.h"
 #include "content/sounds/MotorSynth.h"
@@ -63,31 +72,99 @@ MotorSet buildMotor() {
   return m;
 }
 
+// A clip synthesized on first need.
+std::shared_ptr<const engine::AudioClip> lazyClip(std::string name, std::function<Signal()> make) {
+  return std::make_shared<const engine::AudioClip>(std::move(name), [make = std::move(make)] {
+    return engine::AudioClip::Pcm{std::move(make().data()), 1};
+  });
+}
+
+// The four motor clips share one gain, so they are synthesized together when the first of them
+// is needed; each clip then takes its own signal out of the set.
+struct SharedMotor {
+  std::once_flag once;
+  MotorSet set;
+  Signal& get(Signal MotorSet::*which) {
+    std::call_once(once, [this] { set = buildMotor(); });
+    return set.*which;
+  }
+};
+
+std::shared_ptr<const engine::AudioClip> motorClip(const std::shared_ptr<SharedMotor>& motor,
+                                                   std::string name, Signal MotorSet::*which) {
+  return lazyClip(std::move(name), [motor, which] { return std::move(motor->get(which)); });
+}
+
+std::shared_ptr<const engine::AudioClip> effectClip(std::string name, Signal (*synth)(),
+                                                    double fadeOutSeconds) {
+  return lazyClip(std::move(name),
+                  [synth, fadeOutSeconds] { return finishEffect(synth(), fadeOutSeconds); });
+}
+
 }  // namespace
 
-SoundLibrary::SoundLibrary() {
-  MotorSet motor = buildMotor();
-  add(motor.start.toClip("motor_start"), Kind::Motor, false);
-  add(motor.idle.toClip("motor_idle"), Kind::Motor, true);
-  add(motor.drive.toClip("motor_drive"), Kind::Motor, true);
-  add(finishEffect(EffectSynth::brake(), 0.1).toClip("brake"), Kind::Effect, false);
-  add(motor.windDown.toClip("motor_wind_down"), Kind::Motor, false);
-  add(finishEffect(EffectSynth::crash(), 0.2).toClip("crash"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::cheer(), 0.3).toClip("cheer"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::starPickup(), 0.1).toClip("star_pickup"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::boneHit(), 0.05).toClip("bone_hit"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::tap(), 0.02).toClip("tap"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::select(), 0.05).toClip("select"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::noMoney(), 0.05).toClip("no_money"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::buy(), 0.15).toClip("buy"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::wallBreak(), 0.2).toClip("wall_break"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::popup(), 0.03).toClip("popup"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::doorSlide(), 0.1).toClip("door_slide"), Kind::Effect, false);
-  add(finishEffect(EffectSynth::barrelExplosion(), 0.4).toClip("barrel_explosion"), Kind::Effect,
-      false);
-  add(finishEffect(EffectSynth::checkpoint(), 0.15).toClip("checkpoint"), Kind::Effect, false);
-  add(MusicScores::menuTheme(kMusicRms, kMusicCeiling).toClip("music_menu"), Kind::Music, true);
-  add(MusicScores::rideTheme(kMusicRms, kMusicCeiling).toClip("music_ride"), Kind::Music, true);
+struct SoundLibrary::Loader {
+  std::once_flag started;
+  std::atomic<bool> stop{false};
+  std::thread thread;
+};
+
+SoundLibrary::SoundLibrary() : loader_(std::make_unique<Loader>()) {
+  auto motor = std::make_shared<SharedMotor>();
+  add(motorClip(motor, "motor_start", &MotorSet::start), Kind::Motor, false);
+  add(motorClip(motor, "motor_idle", &MotorSet::idle), Kind::Motor, true);
+  add(motorClip(motor, "motor_drive", &MotorSet::drive), Kind::Motor, true);
+  add(effectClip("brake", EffectSynth::brake, 0.1), Kind::Effect, false);
+  add(motorClip(motor, "motor_wind_down", &MotorSet::windDown), Kind::Motor, false);
+  add(effectClip("crash", EffectSynth::crash, 0.2), Kind::Effect, false);
+  add(effectClip("cheer", EffectSynth::cheer, 0.3), Kind::Effect, false);
+  add(effectClip("star_pickup", EffectSynth::starPickup, 0.1), Kind::Effect, false);
+  add(effectClip("bone_hit", EffectSynth::boneHit, 0.05), Kind::Effect, false);
+  add(effectClip("tap", EffectSynth::tap, 0.02), Kind::Effect, false);
+  add(effectClip("select", EffectSynth::select, 0.05), Kind::Effect, false);
+  add(effectClip("no_money", EffectSynth::noMoney, 0.05), Kind::Effect, false);
+  add(effectClip("buy", EffectSynth::buy, 0.15), Kind::Effect, false);
+  add(effectClip("wall_break", EffectSynth::wallBreak, 0.2), Kind::Effect, false);
+  add(effectClip("popup", EffectSynth::popup, 0.03), Kind::Effect, false);
+  add(effectClip("door_slide", EffectSynth::doorSlide, 0.1), Kind::Effect, false);
+  add(effectClip("barrel_explosion", EffectSynth::barrelExplosion, 0.4), Kind::Effect, false);
+  add(effectClip("checkpoint", EffectSynth::checkpoint, 0.15), Kind::Effect, false);
+  add(lazyClip("music_menu", [] { return MusicScores::menuTheme(kMusicRms, kMusicCeiling); }),
+      Kind::Music, true);
+  add(lazyClip("music_ride", [] { return MusicScores::rideTheme(kMusicRms, kMusicCeiling); }),
+      Kind::Music, true);
+}
+
+SoundLibrary::~SoundLibrary() {
+  // The loader stops after the clip it is making.
+  loader_->stop = true;
+  if (loader_->thread.joinable()) loader_->thread.join();
+}
+
+void SoundLibrary::prepareInBackground() const {
+  std::call_once(loader_->started, [this] {
+    loader_->thread = std::thread([this] {
+#ifdef __linux__
+      // The lowest priority: on a machine with few cores, opening the window and drawing the
+      // first frames come first; the loader takes what time is left (and all of it while the
+      // game waits for a clip).
+      setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+      // What the title screen plays first, then the rest in the library's order.
+      std::vector<const engine::AudioClip*> order;
+      for (const char* first : {"music_menu", "tap", "select", "popup"})
+        if (auto c = find(first)) order.push_back(c.get());
+      for (const Entry& e : entries_) order.push_back(e.clip.get());
+      for (const engine::AudioClip* c : order) {
+        if (loader_->stop) return;
+        c->make();
+      }
+    });
+  });
+}
+
+void SoundLibrary::makeAll() const {
+  for (const Entry& e : entries_) e.clip->make();
 }
 
 void SoundLibrary::add(std::shared_ptr<const engine::AudioClip> clip, Kind kind, bool loops) {
@@ -124,6 +201,7 @@ bool writeSoundLibrary(const std::filesystem::path& dir, std::string& error) {
     error = "cannot create " + dir.string() + (ec ? ": " + ec.message() : "");
     return false;
   }
+  soundLibrary().makeAll();
   for (const auto& e : soundLibrary().entries())
     if (!engine::WavWriter::write(*e.clip, dir / (e.clip->name() + ".wav"), error)) return false;
   return true;

@@ -1,11 +1,15 @@
 #pragma once
-// Every clip the game plays, synthesized in code when first asked for: the motor, the effects
-// and the two music loops. The library owns the clips; sources share them. Clips are found by
-// name ("motor_idle", "music_menu", ...). Levels are balanced across the library: one-shot
-// effects peak at about -3 dBFS, the motor a little lower so it sits under everything, and the
-// music is dense and loud in the clip because the game plays it at a fraction of its volume.
+// Every clip the game plays, synthesized in code: the motor, the effects and the two music loops.
+// The library owns the clips; sources share them. Clips are found by name ("motor_idle",
+// "music_menu", ...). A clip is synthesized on its first need (its length or its samples), or
+// ahead of it on a loader thread (prepareInBackground, for a game with sound), never on start-up
+// for nothing: a headless run that plays no sound makes none. Clips hold 16-bit samples. Levels are
+// balanced across the library: one-shot effects peak at about -3 dBFS, the motor a little lower so
+// it sits under everything, and the music is dense and loud in the clip because the game plays it
+// at a fraction of its volume.
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +35,18 @@ class SoundLibrary {
   static constexpr float kMusicRms = 0.3f;        // about -10.5 dBFS
   static constexpr float kMusicCeiling = 0.89f;   // -1 dBFS
 
-  // Synthesizes every clip (a fraction of a second in an optimised build).
+  // Names every clip; none is synthesized yet (all of them take a fraction of a second in an
+  // optimised build).
   SoundLibrary();
+  ~SoundLibrary();
+  SoundLibrary(const SoundLibrary&) = delete;
+  SoundLibrary& operator=(const SoundLibrary&) = delete;
+
+  // Starts a loader thread that synthesizes every clip not made yet, the title screen's first,
+  // so that playing one later finds it ready. Calling it again does nothing.
+  void prepareInBackground() const;
+  // Synthesizes every clip now (writing them out, figures).
+  void makeAll() const;
 
   // nullptr for a name the library does not have.
   std::shared_ptr<const engine::AudioClip> find(std::string_view name) const;
@@ -43,9 +57,11 @@ class SoundLibrary {
  private:
   void add(std::shared_ptr<const engine::AudioClip> clip, Kind kind, bool loops);
   std::vector<Entry> entries_;
+  struct Loader;
+  std::unique_ptr<Loader> loader_;
 };
 
-// The game's one library, built on first use.
+// The game's one library, built on first use (naming the clips only).
 const SoundLibrary& soundLibrary();
 
 // Writes every clip of the library as <name>.wav into dir (created when missing). On failure

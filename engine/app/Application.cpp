@@ -62,6 +62,8 @@ int Application::run(const Setup& setup) {
   // A picture is written at the level asked for, and the same on every machine by default.
   if (picture && options_.quality == RenderQuality::Auto)
     ro = optionsForQuality(RenderQuality::High);
+  // Only a picture run reads its frames back; a window shows them and keeps none.
+  ro.keepFrame = picture;
   std::unique_ptr<Renderer> renderer = Renderer::create(error, ro);
   if (!renderer) {
     logError(error);
@@ -153,7 +155,7 @@ int Application::runWindowed(World& world) {
     world.runFrame(dt);
     const bool drawn = renderer ? renderer->frameDrawn() : true;
     if (drawn && !window.minimized()) window.present();
-    if (options_.onFrame) options_.onFrame(drawn);
+    if (options_.onFrame) options_.onFrame(world, drawn);
     if (options_.frames >= 0 && ++frame >= options_.frames) break;
     if (window.minimized()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin

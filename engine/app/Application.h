@@ -33,7 +33,7 @@ struct ApplicationOptions {
   // 0 sets no cap (benchmarks). Frames are paced by sleeping when the swap does not wait.
   int fps = -1;
   // Called after every frame with a window, with whether a new picture was drawn (benchmarks).
-  std::function<void(bool drawn)> onFrame;
+  std::function<void(World&, bool drawn)> onFrame;
   std::optional<uint64_t> seed;  // none: from the clock
 };
 

@@ -231,8 +231,9 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
         // have means the wait could never end.
         if (s / frameTime > static_cast<double>(HeadlessDriver::kMaxFrames))
           return fail("waiting " + w[2] + " seconds takes more frames than a run may have");
-        const auto frames = static_cast<int64_t>(std::ceil(s / frameTime));
-        if (!driver.stepSeconds(s, frames + 1 + frames / 1000)) {
+        // No frame cap beyond that: slow motion takes more frames, and --timeout bounds the
+        // wall-clock time.
+        if (!driver.stepSeconds(s)) {
           err << where << "the clock stood still: " << shown(w[2])
               << " seconds cannot pass (paused, or no frame time allowed)\n";
           return 1;
@@ -244,7 +245,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
                               limit / frameTime > static_cast<double>(HeadlessDriver::kMaxFrames)))
           return fail("bad longest wait " + w[4]);
         if (!driver.value(w[2])) return fail("unknown value " + w[2]);
-        const int frames = static_cast<int>(std::ceil(limit / frameTime));
+        // The frame time is a float: 0.5 s at 0.02 s is 25 frames, not 26.
+        const int frames = static_cast<int>(std::ceil(limit / frameTime * (1 - 1e-6)));
         const bool met = driver.stepUntil(
             [&] { return matches(driver.value(w[2]).value_or(""), w[3], l.quoted[3], nullptr); },
             frames);
@@ -268,7 +270,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
         line += ':';
         line += *v;
       }
-      out << line << "}\n";
+      // Flushed line by line: whoever watches a long run sees each line as it happens.
+      out << line << "}\n" << std::flush;
     } else if (cmd == "expect") {
       auto v = driver.value(w[1]);
       if (!v) return fail("unknown value " + w[1]);

@@ -1,8 +1,16 @@
 #pragma once
-// A sound held in memory: float PCM at 44,100 Hz, one channel or two interleaved channels, with a
-// name. A clip never changes once built; sources and the mixer share it through std::shared_ptr,
-// so it stays alive for as long as anything still plays it.
+// A sound held in memory: 16-bit PCM at 44,100 Hz, one channel or two interleaved channels, with
+// a name. A clip never changes once made; sources and the mixer share it through
+// std::shared_ptr, so it stays alive for as long as anything still plays it.
+//
+// A clip can also be made on first need: built with a maker, it runs the maker once, on whichever
+// thread first asks for its length or samples (or calls make(), as a loader thread does to have
+// it ready ahead of time), so a program that never plays a sound never pays for making it.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,29 +20,65 @@ class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
+  struct Pcm {
+    std::vector<float> samples;
+    int channels = 1;
+  };
+  using Maker = std::function<Pcm()>;
+
   // samples are interleaved when channels is 2. Channel counts other than 1 or 2 are taken as 1;
-  // a trailing partial frame is dropped and non-finite samples become silence, so a bad buffer
-  // can never poison the mix.
+  // a trailing partial frame is dropped, non-finite samples become silence and the rest is held
+  // to -1..1, so a bad buffer can never poison the mix.
   AudioClip(std::string name, std::vector<float> samples, int channels = 1);
+  // Made by `maker` on first need (see above).
+  AudioClip(std::string name, Maker maker);
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
-  int channels() const { return channels_; }
+  int channels() const {
+    ensure();
+    return channels_;
+  }
   int sampleRate() const { return kSampleRate; }
-  std::size_t frameCount() const { return frames_; }
+  std::size_t frameCount() const {
+    ensure();
+    return frames_;
+  }
   // Seconds.
-  float length() const { return static_cast<float>(static_cast<double>(frames_) / kSampleRate); }
-  const std::vector<float>& samples() const { return samples_; }
+  float length() const {
+    return static_cast<float>(static_cast<double>(frameCount()) / kSampleRate);
+  }
+  // Every sample as a float (a copy: the clip holds 16-bit samples).
+  std::vector<float> samples() const;
   // The sample of a frame on one channel; a mono clip answers the same for both channels.
   float sample(std::size_t frame, int channel) const {
-    return samples_[frame * static_cast<std::size_t>(channels_) +
-                    (channels_ == 2 && channel > 0 ? 1 : 0)];
+    ensure();
+    return static_cast<float>(pcm_[frame * static_cast<std::size_t>(channels_) +
+                                   (channels_ == 2 && channel > 0 ? 1 : 0)]) *
+           (1.0f / 32767.0f);
   }
+  // Makes the clip now if it is made on first need and not made yet.
+  void make() const { ensure(); }
+  bool made() const { return made_.load(std::memory_order_acquire); }
+  // Bytes of sound held (0 while not made).
+  std::size_t bytes() const { return made() ? pcm_.size() * sizeof(int16_t) : 0; }
 
  private:
+  void ensure() const {
+    if (!made_.load(std::memory_order_acquire)) makeNow();
+  }
+  void makeNow() const;
+  void store(std::vector<float> samples, int channels) const;
+
   std::string name_;
-  std::vector<float> samples_;
-  int channels_ = 1;
-  std::size_t frames_ = 0;
+  // Set once (by the constructor or the maker), then only read.
+  mutable std::vector<int16_t> pcm_;
+  mutable int channels_ = 1;
+  mutable std::size_t frames_ = 0;
+  mutable Maker maker_;
+  mutable std::once_flag once_;
+  mutable std::atomic<bool> made_{false};
 };
 
 }  // namespace engine

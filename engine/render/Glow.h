@@ -1,5 +1,5 @@
 #pragma once
-// A soft glow drawn at its object's position, facing the camera: the tail light's "Halo", lamps.
+// A soft glow drawn at its object's position, facing the camera: tail lights, lamps.
 // Switch it with setOn(); a glow that is off (or whose object is inactive) draws nothing.
 #include <string>
 
@@ -15,8 +15,8 @@ class Glow : public Component {
   Glow() = default;
   Glow(const Glow& other) = default;
 
-  // The game looks glows up by this name ("Halo" for the tail light).
-  std::string name = "Halo";
+  // A name the game may look the glow up by; the runtime gives none.
+  std::string name;
   glm::vec3 color{1.0f, 0.15f, 0.1f};
   float size = 0.6f;  // world units across
   float intensity = 1.0f;

@@ -178,7 +178,10 @@ struct Renderer::Impl {
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
   // At a reduced resolution: the cameras draw (or resolve) here, then it is stretched to the frame.
   GLuint scaledFbo = 0, scaledColor = 0, scaledDepth = 0;
-  bool hasFrame = false;
+  bool hasFrame = false;    // a picture can be read back from the frame
+  bool frameReady = false;  // the buffers for frameSize exist
+  bool drawnOnce = false;
+  bool keepFrame = true;
   glm::ivec2 refusedFrameSize{0, 0};
 
   GLuint spriteVao = 0, spriteCornerVbo = 0, spriteInstanceVbo = 0;
@@ -190,7 +193,10 @@ struct Renderer::Impl {
 
   // The UI atlas: small overlay pictures copied into one page (with a one-pixel border of their
   // own edge pixels against bleeding), plus a white block for plain quads.
-  static constexpr int kAtlasSize = 2048;
+  // The page starts small and doubles (up to the largest size) when a screen's pictures do not
+  // fit: most screens need a quarter of the largest page, and its memory is held all the time.
+  static constexpr int kAtlasFirstSize = 512;
+  static constexpr int kAtlasMaxSize = 2048;
   static constexpr int kAtlasMaxPicture = 512;
   struct AtlasEntry {
     glm::ivec2 at{0};  // inner top-left
@@ -199,7 +205,8 @@ struct Renderer::Impl {
     std::weak_ptr<Texture> owner;
   };
   GLuint atlasTex = 0;
-  AtlasPacker atlasPacker{kAtlasSize};
+  int atlasSize = kAtlasFirstSize;
+  AtlasPacker atlasPacker{kAtlasFirstSize};
   std::unordered_map<uint64_t, AtlasEntry> atlasEntries;
   bool atlasFull = false;
 
@@ -261,6 +268,7 @@ struct Renderer::Impl {
     msFbo = msColor = msDepth = frameFbo = frameColor = frameDepth = 0;
     scaledFbo = scaledColor = scaledDepth = 0;
     hasFrame = false;
+    frameReady = false;
   }
 
   void draw(GLenum mode, GLsizei count, GLsizei instances, bool shadow = false) {
@@ -270,12 +278,10 @@ struct Renderer::Impl {
   }
 
   // ---- frame buffers ----
-  bool ensureFrame(glm::ivec2 size) {
-    if (size == frameSize && frameFbo) return true;
-    // A size the driver already refused: no frame (and no new complaint) until it changes.
-    if (size == refusedFrameSize) return false;
-    freeFrame();
-    frameSize = size;
+  // The frame: a colour texture at the window's size that the picture is composed in and read
+  // back from. Without keepFrame, and when the cameras draw into a buffer of their own anyway
+  // (multisampled or reduced), the picture is composed straight in the window instead.
+  bool makeFrameBuffer(glm::ivec2 size) {
     glGenFramebuffers(1, &frameFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
     glGenTextures(1, &frameColor);
@@ -284,12 +290,15 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
-    glGenRenderbuffers(1, &frameDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              frameDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+
+  bool ensureFrame(glm::ivec2 size) {
+    if (size == frameSize && frameReady) return true;
+    // A size the driver already refused: no frame (and no new complaint) until it changes.
+    if (size == refusedFrameSize) return false;
+    freeFrame();
+    auto refuse = [&] {
       logError("renderer: the driver cannot hold a " + std::to_string(size.x) + "x" +
                std::to_string(size.y) + " frame; nothing is drawn at that size");
       // Kept, the broken buffer would pass for a drawn frame from the next frame on.
@@ -298,9 +307,11 @@ struct Renderer::Impl {
       refusedFrameSize = size;
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       return false;
-    }
-    refusedFrameSize = {0, 0};
+    };
+    frameSize = size;
     sceneSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * resolutionScale)));
+    if (keepFrame || (sceneSize == size && samples <= 1))
+      if (!makeFrameBuffer(size)) return refuse();
     if (sceneSize != size) {
       glGenFramebuffers(1, &scaledFbo);
       glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
@@ -345,6 +356,19 @@ struct Renderer::Impl {
         samples = 1;
       }
     }
+    // The fallbacks above may have left the cameras nothing of their own to draw into.
+    if (!frameFbo && !msFbo && !scaledFbo && !makeFrameBuffer(size)) return refuse();
+    refusedFrameSize = {0, 0};
+    if (sceneFbo() == frameFbo) {
+      // Depth only when the cameras draw straight into the frame: the overlays need none.
+      glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+      glGenRenderbuffers(1, &frameDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                frameDepth);
+    }
+    frameReady = true;
     return true;
   }
 
@@ -358,8 +382,10 @@ struct Renderer::Impl {
     shadowSize = size;
     glGenTextures(1, &shadowTex);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16 bits hold the light's depth finely enough (the biases are far coarser), in half the
+    // memory of 24.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -470,7 +496,18 @@ struct Renderer::Impl {
       }
   }
 
+  void allocateAtlas() {
+    glBindTexture(GL_TEXTURE_2D, atlasTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize, atlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    atlasPacker = AtlasPacker(atlasSize);
+  }
+
   void resetAtlas() {
+    if (atlasFull && atlasSize < kAtlasMaxSize) {
+      atlasSize *= 2;
+      allocateAtlas();
+    }
     atlasPacker.reset();
     atlasEntries.clear();
     atlasFull = false;
@@ -482,7 +519,7 @@ struct Renderer::Impl {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 8, 8, GL_RGBA, GL_UNSIGNED_BYTE, white.pixels().data());
   }
 
-  static glm::vec2 atlasWhiteUv() { return glm::vec2(4.0f / kAtlasSize); }
+  glm::vec2 atlasWhiteUv() const { return glm::vec2(4.0f / static_cast<float>(atlasSize)); }
 
   // The picture's place in the atlas (uploading it when new or changed); nullptr when it does
   // not go there (too big, pixel-exact filtering, or the page is full this frame).
@@ -551,6 +588,7 @@ struct Renderer::Impl {
                                      (options.shadowTaps > 1 ? "4" : "1") + "\n" +
                                      shaders::kMeshFragment;
     resolutionScale = std::clamp(options.resolutionScale, 0.25f, 1.0f);
+    keepFrame = options.keepFrame;
     if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es) ||
         !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
                             es) ||
@@ -600,9 +638,7 @@ struct Renderer::Impl {
                           reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
     glBindVertexArray(0);
     glGenTextures(1, &atlasTex);
-    glBindTexture(GL_TEXTURE_2D, atlasTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    allocateAtlas();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -616,7 +652,8 @@ struct Renderer::Impl {
                     CameraPass& pass);
   void hashCamera(const CameraPass& pass, FrameHash& h) const;
   void submitCamera(CameraPass& pass, std::unordered_map<const Mesh*, GpuMesh*>& gpu);
-  void drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen);
+  // Quads in screen pixels, stretched over a viewport of the target's size.
+  void drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen, glm::ivec2 viewport);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -632,9 +669,9 @@ class OverlayDrawer : public Draw2D {
     if (q.color.a <= 0) return;
     std::shared_ptr<Texture> own;
     glm::vec2 uv0 = q.uvMin, uv1 = q.uvMax;
-    const float page = static_cast<float>(Renderer::Impl::kAtlasSize);
+    const float page = static_cast<float>(impl_.atlasSize);
     if (!q.texture) {
-      uv0 = uv1 = Renderer::Impl::atlasWhiteUv();
+      uv0 = uv1 = impl_.atlasWhiteUv();
     } else if (const auto* e = inUnitRange(q) ? impl_.atlasSlot(q.texture) : nullptr) {
       const glm::vec2 at(e->at), sz(e->size);
       uv0 = (at + q.uvMin * sz) / page;
@@ -677,7 +714,8 @@ class OverlayDrawer : public Draw2D {
 
 }  // namespace
 
-void Renderer::Impl::drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen) {
+void Renderer::Impl::drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen,
+                                  glm::ivec2 viewport) {
   if (atlasFull) resetAtlas();
   if (quads.empty()) return;
   OverlayDrawer drawer{glm::vec2(screen), *this};
@@ -690,7 +728,7 @@ void Renderer::Impl::drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 s
   }
   stats->overlayQuads += static_cast<int>(drawer.vertices.size() / 4);
 
-  glViewport(0, 0, screen.x, screen.y);
+  glViewport(0, 0, viewport.x, viewport.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -1214,7 +1252,7 @@ void Renderer::onDraw(World& world) {
     h.add(t ? t->version() : 0);
     h.add(t ? static_cast<int>(t->filter) * 4 + static_cast<int>(t->wrap) * 2 + t->mipmaps : -1);
   }
-  if (options_.skipUnchangedFrames && g.hasFrame && !invalidated_ && h.value() == lastDigest_) {
+  if (options_.skipUnchangedFrames && g.drawnOnce && !invalidated_ && h.value() == lastDigest_) {
     stats_ = last;
     stats_.textureUploads = 0;  // nothing is uploaded for a frame not drawn
     stats_.skipped = true;
@@ -1244,24 +1282,29 @@ void Renderer::onDraw(World& world) {
     glBlitFramebuffer(0, 0, a.x, a.y, 0, 0, b.x, b.y, GL_COLOR_BUFFER_BIT,
                       a == b ? GL_NEAREST : GL_LINEAR);
   };
+  // The window's size: normally the screen's; while a resize is on its way the picture is
+  // stretched to fit.
+  glm::ivec2 window = screen;
+  if (target) SDL_GL_GetDrawableSize(target, &window.x, &window.y);
+  window = glm::max(window, glm::ivec2(1));
+  // Where the picture is composed: the frame, or the window itself.
+  const GLuint out = g.frameFbo;
+  const glm::ivec2 outSize = g.frameFbo ? screen : window;
   if (g.scaledFbo) {
     // The 3D view stretched to the frame; the overlays on top at full resolution.
     if (g.msFbo) blit(g.msFbo, g.scaledFbo, g.sceneSize, g.sceneSize);
-    blit(g.scaledFbo, g.frameFbo, g.sceneSize, screen);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-    g.drawOverlays(g.overlayQuads, screen);
+    blit(g.scaledFbo, out, g.sceneSize, outSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, out);
+    g.drawOverlays(g.overlayQuads, screen, outSize);
   } else {
-    g.drawOverlays(g.overlayQuads, screen);
-    if (g.msFbo) blit(g.msFbo, g.frameFbo, screen, screen);
+    g.drawOverlays(g.overlayQuads, screen, screen);
+    // A multisampled buffer resolves only at its own size.
+    if (g.msFbo) blit(g.msFbo, out, screen, screen);
   }
-  g.hasFrame = true;
+  g.hasFrame = g.frameFbo != 0;
+  g.drawnOnce = true;
   frameDrawn_ = true;
-  if (options_.presentToWindow) {
-    // Normally the same size; while a resize is on its way the frame is stretched to fit.
-    glm::ivec2 out = screen;
-    if (target) SDL_GL_GetDrawableSize(target, &out.x, &out.y);
-    blit(g.frameFbo, 0, screen, out);
-  }
+  if (options_.presentToWindow && g.frameFbo) blit(g.frameFbo, 0, screen, window);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!g.reportedGlError) {
     const GLenum err = glGetError();

@@ -36,6 +36,10 @@ struct RendererOptions {
   RenderQuality quality = RenderQuality::High;
   // Copy each frame to the window's own frame buffer (off for pure offscreen use).
   bool presentToWindow = true;
+  // Keep each frame in a buffer of its own, to read back (readPixels, screenshots). Off, a
+  // window's picture is composed in the window itself where it can, which saves a full-size
+  // buffer; readPixels then has nothing to read.
+  bool keepFrame = true;
   // Skip drawing a frame that would show exactly the last one (frameDrawn() tells): nothing to
   // rasterise and nothing to present while a screen stands still.
   bool skipUnchangedFrames = true;

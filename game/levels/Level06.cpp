@@ -1,9 +1,42 @@
-// Level 6: being laid out.
+// Level 6: a long, open yard with few but bigger features: the drum group, the plank bridge
+// on pillars and a drop down the curved ramp from the top of a gate.
 #include "game/LevelData.h"
 #include "game/levels/Levels.h"
 
 namespace game::levels {
 
-void Level06(LevelData& /*d*/) {}
+void Level06(LevelData& d) {
+  using enum Obstacles;
+  d.SetObstacle(Ground_Flat, {275, 0, 30});
+  d.SetObstacle(Group3, {17, 0, 0});
+  d.SetObstacle(Ramp10, {40, 0.73f, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {42.989f, 0, 0});
+  d.SetObstacle(Ramp10, {45.979f, 0.73f, 0}, {0, 90, 0});
+  d.SetObstacle(Group4, {68.979f, 0, 0});
+  d.SetObstacle(URodPillar, {92.979f, 0, 0});
+  d.SetObstacle(Group8, {116.979f, 0, 0});
+  d.SetObstacle(Ramp1, {142.007f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
+  d.SetObstacle(Box_Grey, {145.839f, 0.86f, 0});
+  d.SetObstacle(Box_Grey, {147.579f, 0.86f, 0});
+  d.SetObstacle(Group9, {173.459f, 0, 0});
+  d.SetObstacle(Ramp1, {204.99f, 2.155f, 0}, {17.819f, -90, 0}, {1, 1, 3.1968f});
+  d.SetObstacle(URodPillar, {213.959f, 0, 0}, {0, 0, 0}, {1, 1.125f, 1});
+  d.SetObstacle(SPRamp, {221.959f, 2.25f, 0}, {0, 90, 0}, {1, 0.9f, 1});
+  d.SetObstacle(Star, {17.67f, 3.12f, 0});
+  d.SetObstacle(Star, {37, 1.4f, 0});
+  d.SetObstacle(Star, {56.33f, 1.4f, 0});
+  d.SetObstacle(Star, {75.67f, 4, 0});
+  d.SetObstacle(Star, {95, 1.4f, 0});
+  d.SetObstacle(Star, {114.33f, 3.08f, 0});
+  d.SetObstacle(Star, {133.67f, 1.4f, 0});
+  d.SetObstacle(Star, {153, 1.4f, 0});
+  d.SetObstacle(Star, {172.33f, 4.5f, 0});
+  d.SetObstacle(Star, {191.67f, 1.4f, 0});
+  d.SetObstacle(Star, {211, 5.59f, 0});
+  d.SetObstacle(Star, {230.33f, 1.4f, 0});
+  d.SetObstacle(Star, {249.67f, 1.4f, 0});
+  d.SetObstacle(Star, {269, 1.4f, 0});
+  d.SetObstacle(Star, {288.33f, 1.4f, 0});
+}
 
 }  // namespace game::levels

@@ -1,9 +1,56 @@
-// Level 7: being laid out.
+// Level 7: the concrete yard. Long container groups, a tank car, the stacked containers and
+// a steep kicker over a barrel to a raised finish.
 #include "game/LevelData.h"
 #include "game/levels/Levels.h"
 
 namespace game::levels {
 
-void Level07(LevelData& /*d*/) {}
+void Level07(LevelData& d) {
+  using enum Obstacles;
+  d.SetObstacle(Ground1, {100, 0, 0});
+  d.SetObstacle(Group5, {22, 0, 0});
+  d.SetObstacle(Ramp10, {38, 0.73f, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {41.027f, 0, 0});
+  d.SetObstacle(Ramp10, {44.055f, 0.73f, 0}, {0, 90, 0});
+  d.SetObstacle(TrainTrack, {64.055f, 0, 0});
+  d.SetObstacle(Ramp7, {57.055f, 2.1f, 0}, {0, -90, 0}, {1, 1.05f, 1});
+  d.SetObstacle(OilTankTrain_Red, {68.055f, 0.2f, 0});
+  d.SetObstacle(Ramp1, {80.323f, 2.005f, 0}, {-18.435f, -90, 0}, {1, 1, 2.8873f});
+  d.SetObstacle(Ramp6, {96.655f, 1.3f, 0}, {0, -90, 0});
+  d.SetObstacle(Container_Blue, {103.655f, 1.3f, 0});
+  d.SetObstacle(Group6, {128.655f, 0, 0});
+  d.SetObstacle(Group7, {150.655f, 0, 0});
+  d.SetObstacle(Ramp4, {163.48f, 1.25f, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {166.589f, 0, 0});
+  d.SetObstacle(Ramp6, {171.873f, 1.3f, 0}, {0, 90, 0});
+  d.SetObstacle(Group8, {189.873f, 0, 0});
+  d.SetObstacle(Ramp4, {201.793f, 1.25f, 0}, {0, -90, 0}, {1, 1, 1.6f});
+  d.SetObstacle(Container2_GreyGreen, {210.713f, 1.3f, 0});
+  d.SetObstacle(Ramp2, {15, 0.125f, 9}, {0, -90, 0});
+  d.SetObstacle(Box_Orange, {20, 0.86f, 9});
+  d.SetObstacle(Container2_GreyTeal, {30, 1.3f, 9});
+  d.SetObstacle(OilTankTrain_Blue, {45, 0.2f, 12});
+  d.SetObstacle(OilTankTrain_Yellow, {60, 0.2f, 12});
+  d.SetObstacle(Pillar, {69.6f, 0, 9});
+  d.SetObstacle(BlastBarrel, {74.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {79.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {84.2f, 0, 9});
+  d.SetObstacle(Star, {17.22f, 4, 0});
+  d.SetObstacle(Star, {35.66f, 1.4f, 0});
+  d.SetObstacle(Star, {54.09f, 2.26f, 0});
+  d.SetObstacle(Star, {72.53f, 5.6f, 0});
+  d.SetObstacle(Star, {90.97f, 1.4f, 0});
+  d.SetObstacle(Star, {109.41f, 1.4f, 0});
+  d.SetObstacle(Star, {127.84f, 6.6f, 0});
+  d.SetObstacle(Star, {146.28f, 2.6f, 0});
+  d.SetObstacle(Star, {164.72f, 3.5f, 0});
+  d.SetObstacle(Star, {183.16f, 3.08f, 0});
+  d.SetObstacle(Star, {201.59f, 2.56f, 0});
+  d.SetObstacle(Star, {220.03f, 1.4f, 0});
+  d.SetObstacle(Star, {238.47f, 1.4f, 0});
+  d.SetObstacle(Star, {256.91f, 1.4f, 0});
+  d.SetObstacle(Star, {275.34f, 1.4f, 0});
+  d.SetObstacle(Star, {293.78f, 1.4f, 0});
+}
 
 }  // namespace game::levels

@@ -1,9 +1,54 @@
-// Level 8: being laid out.
+// Level 8: more of the concrete yard, harder: the pillar bridge early, a tank car on its
+// track, then a steep kicker and the stacked containers before the raised finish.
 #include "game/LevelData.h"
 #include "game/levels/Levels.h"
 
 namespace game::levels {
 
-void Level08(LevelData& /*d*/) {}
+void Level08(LevelData& d) {
+  using enum Obstacles;
+  d.SetObstacle(Ground1, {100, 0, 0});
+  d.SetObstacle(Ramp10, {12, 0.73f, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {15.065f, 0, 0});
+  d.SetObstacle(Ramp10, {18.131f, 0.73f, 0}, {0, 90, 0});
+  d.SetObstacle(Group9, {36.131f, 0, 0});
+  d.SetObstacle(TrainTrack, {60.631f, 0, 0});
+  d.SetObstacle(Ramp7, {53.631f, 2.1f, 0}, {0, -90, 0}, {1, 1.05f, 1});
+  d.SetObstacle(OilTankTrain_Blue, {64.631f, 0.2f, 0});
+  d.SetObstacle(Ramp1, {76.899f, 2.005f, 0}, {-18.435f, -90, 0}, {1, 1, 2.8873f});
+  d.SetObstacle(Group5, {102.231f, 0, 0});
+  d.SetObstacle(Ramp6, {121.231f, 1.3f, 0}, {0, -90, 0});
+  d.SetObstacle(Container2_RedOrange, {131.231f, 1.3f, 0});
+  d.SetObstacle(Group8, {154.231f, 0, 0});
+  d.SetObstacle(Ramp4, {166.056f, 1.25f, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {169.212f, 0, 0});
+  d.SetObstacle(Ramp6, {174.544f, 1.3f, 0}, {0, 90, 0});
+  d.SetObstacle(Group6, {199.544f, 0, 0});
+  d.SetObstacle(Ramp2, {15, 0.125f, 9}, {0, -90, 0});
+  d.SetObstacle(Box_Orange, {20, 0.86f, 9});
+  d.SetObstacle(Container2_GreenRed, {30, 1.3f, 9});
+  d.SetObstacle(Container_Blue, {42, 1.3f, 9});
+  d.SetObstacle(OilTankTrain_Red, {54, 0.2f, 12});
+  d.SetObstacle(OilTankTrain_Yellow, {69, 0.2f, 12});
+  d.SetObstacle(Pillar, {78.6f, 0, 9});
+  d.SetObstacle(BlastBarrel, {83.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {88.2f, 0, 9});
+  d.SetObstacle(Star, {17.22f, 2.46f, 0});
+  d.SetObstacle(Star, {35.66f, 4.5f, 0});
+  d.SetObstacle(Star, {54.09f, 3.69f, 0});
+  d.SetObstacle(Star, {72.53f, 4.97f, 0});
+  d.SetObstacle(Star, {90.97f, 4, 0});
+  d.SetObstacle(Star, {109.41f, 4, 0});
+  d.SetObstacle(Star, {127.84f, 4, 0});
+  d.SetObstacle(Star, {146.28f, 3.08f, 0});
+  d.SetObstacle(Star, {164.72f, 1.73f, 0});
+  d.SetObstacle(Star, {183.16f, 1.4f, 0});
+  d.SetObstacle(Star, {201.59f, 6.6f, 0});
+  d.SetObstacle(Star, {220.03f, 1.4f, 0});
+  d.SetObstacle(Star, {238.47f, 1.4f, 0});
+  d.SetObstacle(Star, {256.91f, 1.4f, 0});
+  d.SetObstacle(Star, {275.34f, 1.4f, 0});
+  d.SetObstacle(Star, {293.78f, 1.4f, 0});
+}
 
 }  // namespace game::levels

@@ -1,9 +1,66 @@
-// Level 10: being laid out.
+// Level 10: the factory. Ride a long container down onto the roof of a tipped train, over
+// the locomotive group and across the big gap of the last group under the factory wall.
 #include "game/LevelData.h"
 #include "game/levels/Levels.h"
 
 namespace game::levels {
 
-void Level10(LevelData& /*d*/) {}
+void Level10(LevelData& d) {
+  using enum Obstacles;
+  d.SetObstacle(Ground1, {97.5f, 0, 0});
+  d.SetObstacle(Group4, {19, 0, 0});
+  d.SetObstacle(Ramp5, {30.5f, 1, 0}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {34.141f, 0, 0});
+  d.SetObstacle(Ramp6, {39.282f, 1.3f, 0}, {0, 90, 0});
+  d.SetObstacle(Group6, {63.282f, 0, 0});
+  d.SetObstacle(Group7, {85.282f, 0, 0});
+  d.SetObstacle(Ramp1, {98.813f, 0.705f, 0}, {17.745f, -90, 0}, {1, 1, 1.1413f});
+  d.SetObstacle(Pipe, {105.282f, 0.8f, 0});
+  d.SetObstacle(Pipe, {113.282f, 0.8f, 0});
+  d.SetObstacle(Ramp6, {151.5f, 1.3f, 0}, {0, -90, 0});
+  d.SetObstacle(Container2_GreyBlue, {161.5f, 1.3f, 0});
+  d.SetObstacle(Group11, {192, 0, 0});
+  d.SetObstacle(Group12, {215, 0, 0});
+  d.SetObstacle(Group13, {247, 0, 0});
+  d.SetObstacle(BlastBarrel, {241, 0, 0});
+  d.SetObstacle(Train, {174.5f, -2.5f, 0}, {0, 0, -21});
+  d.SetObstacle(BlastBarrel, {247, 0, 0});
+  d.SetObstacle(BlastBarrel, {253, 0, 0});
+  d.SetObstacle(Ramp4, {15, 1.25f, 9}, {0, -90, 0});
+  d.SetObstacle(Factory_Large, {34, 0, 28});
+  d.SetObstacle(Shed_Small, {56, 0, 14});
+  d.SetObstacle(Box_Orange, {64, 0.86f, 9});
+  d.SetObstacle(Container2_GreyGreen, {74, 1.3f, 9});
+  d.SetObstacle(OilBarrel_DarkBlue, {84, 0.84f, 9});
+  d.SetObstacle(OilBarrel_Yellow, {89, 0.84f, 9});
+  d.SetObstacle(Pillar, {93.6f, 0, 9});
+  d.SetObstacle(BlastBarrel, {98.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {103.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {108.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {113.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {118.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {123.2f, 0, 9});
+  d.SetObstacle(BlastBarrel, {128.2f, 0, 9});
+  d.SetObstacle(Star, {16.5f, 4, 0});
+  d.SetObstacle(Star, {33.5f, 1.4f, 0});
+  d.SetObstacle(Star, {50.5f, 6.6f, 0});
+  d.SetObstacle(Star, {67.5f, 6.6f, 0});
+  d.SetObstacle(Star, {84.5f, 2.6f, 0});
+  d.SetObstacle(Star, {101.5f, 3, 0});
+  d.SetObstacle(Star, {118.5f, 1.4f, 0});
+  d.SetObstacle(Star, {135.5f, 1.4f, 0});
+  d.SetObstacle(Star, {152.5f, 3.02f, 0});
+  d.SetObstacle(Star, {169.5f, 2.96f, 0});
+  d.SetObstacle(Star, {186.5f, 5.4f, 0});
+  d.SetObstacle(Star, {203.5f, 5.4f, 0});
+  d.SetObstacle(Star, {220.5f, 3.1f, 0});
+  d.SetObstacle(Star, {237.5f, 5.4f, 0});
+  d.SetObstacle(Star, {254.5f, 5.4f, 0});
+  d.SetObstacle(Star, {271.5f, 1.4f, 0});
+  d.SetObstacle(Star, {288.5f, 1.4f, 0});
+  d.SetObstacle(Star, {305.5f, 1.4f, 0});
+  d.SetObstacle(Star, {322.5f, 1.4f, 0});
+  d.SetObstacle(Star, {339.5f, 1.4f, 0});
+}
 
 }  // namespace game::levels

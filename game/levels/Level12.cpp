@@ -1,9 +1,56 @@
-// Level 12: being laid out.
+// Level 12: the high gate. Climb a plank onto the crossbar of a tall gate where the checkpoint
+// stands, drop in down the curved ramp, then three of the biggest groups in a row.
 #include "game/LevelData.h"
 #include "game/levels/Levels.h"
 
 namespace game::levels {
 
-void Level12(LevelData& /*d*/) {}
+void Level12(LevelData& d) {
+  using enum Obstacles;
+  d.SetObstacle(Ground_Flat, {315, 0, 0});
+  d.SetObstacle(Group1, {17, 0, 0});
+  d.SetObstacle(BlastBarrel, {15, 0, 0});
+  d.SetObstacle(Group2, {35, 0, 0});
+  d.SetObstacle(URodPillar, {48, 0, 0});
+  d.SetObstacle(Ramp1, {60.527f, 0.904f, 0}, {15.945f, -90, 0}, {1, 1, 1.5826f});
+  d.SetObstacle(BoardDown, {67, 1, 0});
+  d.SetObstacle(Ramp1, {120.03f, 2.425f, 0}, {17.484f, -90, 0}, {1, 1, 3.6467f});
+  d.SetObstacle(URodPillar, {130, 0, 0}, {0, 0, 0}, {1, 1.26f, 1});
+  d.SetObstacle(SPRamp, {138, 2.52f, 0}, {0, 90, 0}, {1, 1.008f, 1});
+  d.SetObstacle(Group13, {169, 0, 0});
+  d.SetObstacle(BlastBarrel, {163, 0, 0});
+  d.SetObstacle(BlastBarrel, {169, 0, 0});
+  d.SetObstacle(BlastBarrel, {175, 0, 0});
+  d.SetObstacle(Group14, {211, 0, 0});
+  d.SetObstacle(Group15, {245, 0, 0});
+  d.SetObstacle(BlastBarrel, {248, 0, 0});
+  d.SetObstacle(BlastBarrel, {15, 0, 9});
+  d.SetObstacle(BlastBarrel, {20, 0, 9});
+  d.SetObstacle(BlastBarrel, {25, 0, 9});
+  d.SetObstacle(BlastBarrel, {30, 0, 9});
+  d.SetObstacle(BlastBarrel, {35, 0, 9});
+  d.SetObstacle(BlastBarrel, {40, 0, 9});
+  d.SetObstacle(BlastBarrel, {45, 0, 9});
+  d.SetObstacle(BlastBarrel, {50, 0, 9});
+  d.SetObstacle(URodPillar, {42, 0.2f, 12});
+  d.SetObstacle(Star, {18.59f, 2.6f, 0});
+  d.SetObstacle(Star, {39.76f, 4, 0});
+  d.SetObstacle(Star, {60.94f, 2.53f, 0});
+  d.SetObstacle(Star, {82.12f, 1.4f, 0});
+  d.SetObstacle(Star, {103.29f, 1.4f, 0});
+  d.SetObstacle(Star, {124.47f, 5.33f, 0});
+  d.SetObstacle(Star, {145.65f, 1.4f, 0});
+  d.SetObstacle(Star, {166.82f, 5.4f, 0});
+  d.SetObstacle(Star, {188, 5.4f, 0});
+  d.SetObstacle(Star, {209.18f, 5.4f, 0});
+  d.SetObstacle(Star, {230.35f, 1.4f, 0});
+  d.SetObstacle(Star, {251.53f, 6.4f, 0});
+  d.SetObstacle(Star, {272.71f, 1.4f, 0});
+  d.SetObstacle(Star, {293.88f, 1.4f, 0});
+  d.SetObstacle(Star, {315.06f, 1.4f, 0});
+  d.SetObstacle(Star, {336.24f, 1.4f, 0});
+  d.SetObstacle(Star, {357.41f, 1.4f, 0});
+  d.SetObstacle(Checkpoint, {130, 5.04f, 0});
+}
 
 }  // namespace game::levels

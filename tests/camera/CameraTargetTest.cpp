@@ -150,6 +150,32 @@ TEST_F(CameraVolumes, AfterTheCrashVolumesAreIgnoredAndStayActive) {
   EXPECT_EQ(follow->distance, d);
 }
 
+TEST_F(CameraVolumes, TheNextBikeFindsTheVolumesArmedAgain) {
+  SceneObject& holder = world.createObject("Group13(Clone)");
+  SceneObject& first = world.createObject("CameraChange", &holder);
+  first.setTag(std::string(Tags::cameraChange));
+  enter(first);
+  EXPECT_FALSE(first.activeSelf());
+  // The level is ridden again: a fresh bike, whose target starts in the next frame.
+  world.destroy(*bike);
+  SceneObject& fresh = world.createObject("TheBike(Clone)");
+  SceneObject& body = world.createObject("Body", &fresh);
+  auto& freshTarget = world.createObject("CameraTarget", &body).addComponent<CameraTarget>();
+  frames(2);
+  EXPECT_TRUE(first.activeSelf());
+  EXPECT_FALSE(freshTarget.bSecondChange);
+  // A volume freed in the meantime is simply forgotten.
+  SceneObject& gone = volume("CameraChange");
+  Collider& c = gone.addComponent<BoxCollider>();
+  c.setTrigger(true);
+  inFrame([&] { freshTarget.onTriggerEnter(c); });
+  world.destroy(gone);
+  frames(1);
+  world.createObject("Body2").addComponent<CameraTarget>();
+  frames(2);
+  EXPECT_TRUE(CameraTarget::firedVolumes.empty());
+}
+
 TEST_F(CameraVolumes, OtherTagsAreIgnored) {
   SceneObject& v = world.createObject("CameraChange");
   v.setTag("camerachange");

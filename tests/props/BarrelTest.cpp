@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PropsScene.h"
 #include "bike/BreakBike.h"
 #include "props/Barrel_Finish.h"
@@ -107,6 +110,14 @@ TEST_F(PropsScene, ReArmingPutsTheFragmentsBackWholeAndStill) {
   for (Transform* piece : blast.tBarrelPieces)
     moved = moved || glm::length(piece->localPosition() - blast.v3BarrelPiecesDefaultPos) > 0.5f;
   EXPECT_TRUE(moved);
+  // Blown outwards, not just dropped.
+  float spread = 0.0f;
+  for (Transform* piece : blast.tBarrelPieces)
+    spread = std::max(spread,
+                      glm::length(glm::vec2(
+                          piece->gameObject().getComponent<RigidBody>()->worldCenterOfMass().x,
+                          piece->gameObject().getComponent<RigidBody>()->worldCenterOfMass().z)));
+  EXPECT_GT(spread, 0.6f);
 
   b.setActive(false);
   b.setActive(true);
@@ -128,7 +139,7 @@ TEST_F(PropsScene, ReArmingPutsTheFragmentsBackWholeAndStill) {
 TEST_F(PropsScene, KeypadZeroExplodesEveryActiveBarrelWithoutFlingingWhenDebugKeysAreOn) {
   std::vector<SceneObject*> barrels;
   for (int i = 0; i < 4; ++i) barrels.push_back(&barrel("BlastBarrel", {5.0f * i, 0.6f, 0}));
-  RigidBody& bike = liveBike({1, 1, 0});
+  RigidBody& bike = liveBike({-40, 1, 0});
   barrels[3]->setActive(false);
   frames(1);
   for (bool debug : {false, true}) {

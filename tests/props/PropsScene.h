@@ -4,6 +4,7 @@
 // template is: fragments, the flash, the intact model, a solid box, a trigger and a sound.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,10 +69,15 @@ class PropsScene : public ::testing::Test {
     for (int i = 0; i < fragments; ++i) {
       SceneObject& f = world.createObject("Fragment", &b);
       f.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
+      // Every fragment rests at one local position and carries its place in the drum as the
+      // offset of its collider and centre of mass, as the barrel template does.
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(fragments);
+      const glm::vec3 offset(0.35f * std::cos(a), 0.0f, 0.35f * std::sin(a));
       RigidBody::Settings s;
       s.isKinematic = true;
-      f.addComponent<RigidBody>(s);
-      f.addComponent<BoxCollider>(glm::vec3(0.3f));
+      s.mass = 3.0f;
+      f.addComponent<RigidBody>(s).setCenterOfMass(offset);
+      f.addComponent<BoxCollider>(glm::vec3(0.3f), offset);
     }
     SceneObject& flash = world.createObject("Explosion", &b);
     ParticleSettings fx;

@@ -38,6 +38,9 @@ class GlTest : public ::testing::Test {
     engine::RendererOptions ro;
     ro.samples = samples;
     ro.shadowMapSize = 1024;
+    ro.shadowTaps = shadowTaps;
+    ro.resolutionScale = resolutionScale;
+    ro.keepFrame = keepFrame;
     auto r = engine::Renderer::create(error, ro);
     ASSERT_TRUE(r) << error;
     renderer = &world->installSystem(std::move(r));
@@ -54,6 +57,9 @@ class GlTest : public ::testing::Test {
   int width = 320;
   int height = 180;
   int samples = 1;
+  int shadowTaps = 4;
+  float resolutionScale = 1.0f;
+  bool keepFrame = true;
   bool gles = false;
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::World> world;

@@ -266,7 +266,7 @@ TEST_F(Pixels, HaloGlowsOnlyWhileSwitchedOn) {
   Glow& glow = lamp.addComponent<Glow>();
   glow.size = 1.0f;
   glow.color = {1, 0.1f, 0.05f};
-  EXPECT_EQ(glow.name, "Halo");
+  EXPECT_TRUE(glow.name.empty());  // the game names its glows, the runtime does not
   const glm::vec4 on = frames(1).average(155, 85, 10, 10);
   glow.setOn(false);
   const glm::vec4 off = frames(1).average(155, 85, 10, 10);

@@ -42,6 +42,13 @@ struct GameStart : ::testing::Test {
     ASSERT_TRUE(driver->stepUntil([&] { return world->activeSceneName() == "Game"; }, 10));
     driver->step(2);
   }
+  // A screen change: the doors close, hold and open again.
+  static constexpr int kWipeFrames = 40;
+  void openSettings() {
+    ASSERT_TRUE(driver->click("Canvas/MainMenu/Settings"));
+    driver->step(kWipeFrames);
+    ASSERT_TRUE(world->find("Canvas/Settings")->activeSelf());
+  }
   game::SoundControl& sound() {
     return *world->findWithTag(game::Tags::sound)->getComponent<game::SoundControl>();
   }
@@ -63,10 +70,12 @@ TEST_F(GameStart, UniqueTaggedObjectsAndMenuMusicOnAFirstRun) {
   EXPECT_FLOAT_EQ(game::SoundControl::fSoundLevel, 1.0f);
 }
 
-TEST_F(GameStart, TheMusicLevelSetOnTheTitleScreenIsKeptAfterQuit) {
-  // Drag the music slider to its left end, then quit with the on-screen button.
-  auto left = world->system<UiSystem>().screenCenterOf(
-      *world->find("Canvas/TitleScreen/Settings/MusicSlider"));
+TEST_F(GameStart, TheMusicLevelSetInTheSettingsIsKeptAfterQuit) {
+  // Open the settings, drag the music slider to its left end, go back and quit with the
+  // on-screen buttons.
+  openSettings();
+  auto left =
+      world->system<UiSystem>().screenCenterOf(*world->find("Canvas/Settings/Panel/MusicSlider"));
   ASSERT_TRUE(left);
   driver->pointer(1, PointerPhase::Down, *left);
   driver->step();
@@ -76,7 +85,11 @@ TEST_F(GameStart, TheMusicLevelSetOnTheTitleScreenIsKeptAfterQuit) {
   driver->step();
   EXPECT_FLOAT_EQ(game::SoundControl::fMusicLevel, 0.0f);
   EXPECT_FLOAT_EQ(sound().menuBGM->volume(), 0.0f);
-  ASSERT_TRUE(driver->click("Canvas/TitleScreen/Quit"));
+  ASSERT_TRUE(driver->click("Canvas/Settings/Panel/Back"));
+  driver->step(kWipeFrames);
+  ASSERT_TRUE(driver->click("Canvas/MainMenu/Quit"));
+  driver->step();
+  ASSERT_TRUE(driver->click("Canvas/ExitMenu/Panel/Quit"));
   EXPECT_TRUE(world->quitRequested());
 
   // A new run of the program reads the level back from the saved file.
@@ -87,7 +100,8 @@ TEST_F(GameStart, TheMusicLevelSetOnTheTitleScreenIsKeptAfterQuit) {
 }
 
 TEST_F(GameStart, LevelsSetBeforeTheWindowClosesAreKeptToo) {
-  SceneObject* slider = world->find("Canvas/TitleScreen/Settings/SoundSlider");
+  openSettings();
+  SceneObject* slider = world->find("Canvas/Settings/Panel/SoundSlider");
   ASSERT_NE(slider, nullptr);
   auto at = world->system<UiSystem>().screenCenterOf(*slider);
   ASSERT_TRUE(at);

@@ -1,0 +1,269 @@
+// The game's frame cost, pacing, start-up and memory against a bare window (frame_bench_bare,
+// built beside this program: an SDL2 window with a GL 3.3 context that clears and swaps).
+// Every figure comes from a fresh process, run the way a player runs the game (a window, real
+// time, the default frame cap), and is printed with its ratio to the bare window's:
+//   - frames a second of the title screen, drawn anew every frame with no frame cap;
+//   - CPU use while the title screen stands still, with the default frame cap;
+//   - launch to the first frame on screen (and to the first title frame);
+//   - peak memory (resident set) of those runs.
+// Run it on the machine kind it describes, for example:
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/dev/bench/frame_bench
+// Options: --quality auto|low|medium|high, --seconds S (fps windows, default 5),
+// --idle-seconds S (default 10), --launches N (default 5).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/GameSetup.h"
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/DataPaths.h"
+
+namespace {
+
+double monotonicMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// ---- the game, in a child process ----
+
+int runGame(const std::string& mode, double arg, engine::RenderQuality quality) {
+  char dir[] = "/tmp/frame_bench.XXXXXX";
+  if (!mkdtemp(dir)) return 1;
+  engine::setApplicationFolder("throttle-yard");
+  engine::setDataDirectoryOverride(dir);  // never the player's own progress
+  engine::ApplicationOptions o;
+  o.quality = quality;
+  o.seed = 1;
+  if (mode == "fps") o.fps = 0;
+  bool firstSeen = false;
+  double titleAt = -1, windowStart = -1, cpuStart = 0;
+  long frames = 0, drawn = 0;
+  const double started = monotonicMs();
+  o.onFrame = [&](engine::World& world, bool wasDrawn) {
+    const double now = monotonicMs();
+    const bool title = world.activeSceneIndex() != 0;
+    if (now - started > 60000) world.requestQuit();  // never hang the bench
+    if (mode == "launch") {
+      if (wasDrawn && !firstSeen) {
+        firstSeen = true;
+        std::printf("first_frame_ms %.2f\n", now - arg / 1e6);
+      }
+      if (wasDrawn && title) {
+        std::printf("title_ms %.2f\n", now - arg / 1e6);
+        world.requestQuit();
+      }
+      return;
+    }
+    if (title && titleAt < 0) titleAt = now;
+    if (mode == "fps") {
+      // Every frame drawn anew, as if something moved all the time.
+      if (auto* r = world.findSystem<engine::Renderer>()) r->invalidate();
+      if (titleAt < 0 || now - titleAt < 1500) return;
+      if (windowStart < 0) {
+        windowStart = now;
+        return;
+      }
+      ++frames;
+      if (now - windowStart >= arg * 1000) {
+        std::printf("fps %.2f\nframe_ms %.3f\n", frames / ((now - windowStart) / 1000),
+                    (now - windowStart) / frames);
+        if (auto* r = world.findSystem<engine::Renderer>()) {
+          const engine::RendererOptions& ro = r->options();
+          std::printf("quality %s (%dx multisampling, %d shadow map, %d shadow taps, %.2f scale)\n",
+                      engine::qualityName(ro.quality), ro.samples, ro.shadowMapSize, ro.shadowTaps,
+                      ro.resolutionScale);
+          std::printf("context %s\n", r->contextDescription().c_str());
+        }
+        world.requestQuit();
+      }
+    } else {  // idle: the default frame cap, nothing touched
+      if (titleAt < 0 || now - titleAt < 3000) return;
+      if (windowStart < 0) {
+        windowStart = now;
+        cpuStart = cpuSeconds();
+        return;
+      }
+      ++frames;
+      if (wasDrawn) ++drawn;
+      if (now - windowStart >= arg * 1000) {
+        const double s = (now - windowStart) / 1000;
+        std::printf("cpu_percent %.2f\nframes_run %.1f\nframes_drawn %.1f\n",
+                    (cpuSeconds() - cpuStart) / s * 100, frames / s, drawn / s);
+        world.requestQuit();
+      }
+    }
+  };
+  engine::Application app(o);
+  const int status = app.run([](engine::World& world) { content::registerGame(world); });
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::fflush(stdout);
+  return status;
+}
+
+// ---- the parent ----
+
+struct ChildResult {
+  std::map<std::string, std::string> values;
+  double maxRssMiB = 0;
+  bool ok = false;
+};
+
+ChildResult runChild(std::vector<std::string> args) {
+  ChildResult out;
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return out;
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFd[1], STDOUT_FILENO);
+    close(pipeFd[0]);
+    close(pipeFd[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeFd[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(pipeFd[0], buf, sizeof buf)) > 0;) text.append(buf, buf + n);
+  close(pipeFd[0]);
+  int status = 0;
+  rusage u{};
+  if (pid > 0 && wait4(pid, &status, 0, &u) == pid) {
+    out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    out.maxRssMiB = static_cast<double>(u.ru_maxrss) / 1024.0;
+  }
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    const std::size_t sp = line.find(' ');
+    if (sp != std::string::npos) out.values[line.substr(0, sp)] = line.substr(sp + 1);
+    at = end + 1;
+  }
+  if (!out.ok) std::fprintf(stderr, "frame_bench: %s failed\n", args[0].c_str());
+  return out;
+}
+
+double number(const ChildResult& r, const std::string& key) {
+  auto it = r.values.find(key);
+  return it == r.values.end() ? -1 : std::atof(it->second.c_str());
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+std::string nsArg() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return std::to_string(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+}
+
+void row(const char* what, double game, double bare, const char* unit) {
+  if (game < 0) {
+    std::printf("%-34s %10s %10.2f %8s  %s\n", what, "n/a", bare, "", unit);
+  } else if (bare > 0) {
+    std::printf("%-34s %10.2f %10.2f %7.2fx  %s\n", what, game, bare, game / bare, unit);
+  } else {
+    std::printf("%-34s %10.2f %10s %8s  %s\n", what, game, "-", "", unit);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::RenderQuality quality = engine::RenderQuality::Auto;
+  double seconds = 5, idleSeconds = 10;
+  int launches = 5;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--child" && i + 3 < argc) {
+      engine::parseQuality(argv[i + 3], quality);
+      return runGame(argv[i + 1], std::atof(argv[i + 2]), quality);
+    }
+    if (a == "--quality" && i + 1 < argc && engine::parseQuality(argv[i + 1], quality)) {
+      ++i;
+    } else if (a == "--seconds" && i + 1 < argc) {
+      seconds = std::max(0.5, std::atof(argv[++i]));
+    } else if (a == "--idle-seconds" && i + 1 < argc) {
+      idleSeconds = std::max(0.5, std::atof(argv[++i]));
+    } else if (a == "--launches" && i + 1 < argc) {
+      launches = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr,
+                   "usage: frame_bench [--quality auto|low|medium|high] [--seconds S] "
+                   "[--idle-seconds S] [--launches N]\n");
+      return 2;
+    }
+  }
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string bare =
+      (std::filesystem::path(self).parent_path() / "frame_bench_bare").string();
+  const std::string q = engine::qualityName(quality);
+  auto game = [&](const std::string& mode, const std::string& arg) {
+    return runChild({self, "--child", mode, arg, q});
+  };
+
+  const ChildResult bareFps = runChild({bare, "fps", std::to_string(seconds)});
+  const ChildResult gameFps = game("fps", std::to_string(seconds));
+  const ChildResult bareIdle = runChild({bare, "idle", std::to_string(idleSeconds)});
+  const ChildResult gameIdle = game("idle", std::to_string(idleSeconds));
+  std::vector<double> bareFirst, gameFirst, gameTitle;
+  double bareRss = std::max(bareFps.maxRssMiB, bareIdle.maxRssMiB);
+  for (int i = 0; i < launches; ++i) {
+    ChildResult b = runChild({bare, "launch", nsArg()});
+    bareFirst.push_back(number(b, "first_frame_ms"));
+    bareRss = std::max(bareRss, b.maxRssMiB);
+    ChildResult g = game("launch", nsArg());
+    gameFirst.push_back(number(g, "first_frame_ms"));
+    gameTitle.push_back(number(g, "title_ms"));
+  }
+  const double gameRss = std::max(gameFps.maxRssMiB, gameIdle.maxRssMiB);
+
+  std::printf("frame_bench: %s\n", gameFps.values.count("context")
+                                       ? gameFps.values.at("context").c_str()
+                                       : "(no context reported)");
+  if (gameFps.values.count("quality"))
+    std::printf("quality: %s\n", gameFps.values.at("quality").c_str());
+  std::printf("%-34s %10s %10s %8s\n", "", "game", "bare", "ratio");
+  row("title screen, frames a second", number(gameFps, "fps"), number(bareFps, "fps"), "fps");
+  row("title screen, ms a frame", number(gameFps, "frame_ms"), number(bareFps, "frame_ms"), "ms");
+  row("ride through level 1, frames a second", -1, number(bareFps, "fps"),
+      "fps (no levels in the game yet)");
+  row("idle title screen, CPU", number(gameIdle, "cpu_percent"), number(bareIdle, "cpu_percent"),
+      "% of one core");
+  std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n", "idle title screen, drawn",
+              number(gameIdle, "frames_drawn"), "-", "", number(gameIdle, "frames_run"));
+  row("launch to first frame", median(gameFirst), median(bareFirst), "ms (median)");
+  row("launch to first title frame", median(gameTitle), -1, "ms (median)");
+  row("peak memory", gameRss, bareRss, "MiB");
+  std::printf("%-34s %10.2f %10s %8s  MiB\n", "peak memory above the bare window",
+              gameRss - bareRss, "", "");
+  return 0;
+}

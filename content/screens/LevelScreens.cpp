@@ -1,0 +1,196 @@
+// The level selection and the three end screens: level failed, level complete, game complete.
+#include <string>
+
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "game/CakeFactory.h"
+#include "menus/LevelLoader.h"
+#include "menus/LevelLockStatus.h"
+#include "menus/LevelLockSwitch.h"
+#include "menus/LevelStarStatus.h"
+#include "menus/TouchZone.h"
+
+namespace content::parts {
+namespace {
+
+using engine::SceneObject;
+using namespace content::kit;
+
+constexpr float kTile = 124.0f;
+constexpr float kPitchX = 150.0f;
+constexpr float kRowY = 78.0f;
+
+// One level button: its number, three stars below it and a padlock over it while locked.
+void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
+  const int col = slot % 5;
+  const int row = slot / 5;
+  SceneObject& tile =
+      widget(world, "Level" + std::to_string(level + 1), page,
+             {(static_cast<float>(col) - 2.0f) * kPitchX, row == 0 ? kRowY : -kRowY - 40.0f},
+             {kTile, kTile});
+  tile.addComponent<engine::Sprite>(kBlue).texture = roundedPanel({kTile, kTile}, 26);
+  SceneObject& number = widget(world, "Number", tile, {0, 14}, {kTile, 70});
+  text(number, std::to_string(level + 1), 58, kWhite);
+
+  SceneObject& stars = widget(world, "Stars", tile, {0, -34}, {kTile, 34});
+  for (int s = 1; s <= 3; ++s) {
+    SceneObject& slotStar =
+        image(world, "Star" + std::to_string(s), stars, {(static_cast<float>(s) - 2.0f) * 34.0f, 0},
+              {32, 32}, starHollow(), {1, 1, 1, 1});
+    SceneObject& earned = image(world, "Earned", slotStar, {0, 0}, {32, 32}, star(), kGold);
+    auto& status = earned.addComponent<game::LevelStarStatus>();
+    status.isLock = false;
+    status.levelNumber = level;
+    status.starNumber = s;
+  }
+
+  SceneObject& lock = widget(world, "Lock", tile, {0, 0}, {kTile, kTile});
+  lock.addComponent<engine::Sprite>(glm::vec4(0.03f, 0.04f, 0.07f, 0.9f)).texture =
+      roundedPanel({kTile, kTile}, 26, false);
+  image(world, "Padlock", lock, {0, 4}, {72, 72}, padlock(), kPale);
+  auto& lockSwitch = tile.addComponent<game::LevelLockSwitch>();
+  lockSwitch.isLock = false;
+  lockSwitch.icon = &lock;
+  lockSwitch.levelNumber = level;
+
+  auto& status = tile.addComponent<game::LevelLockStatus>();
+  status.levelNumber = level;
+  status.scaleTime = 0.35f;
+  status.scaleDelay = 0.04f * static_cast<float>(slot);
+  auto& b = tile.addComponent<engine::Button>();
+  b.onClick = [&status] { status.LoadLevel(); };
+  b.onPress = [&status] { status.Click(); };
+  b.onRelease = [&status] { status.HoverOut(); };
+  b.onHoverIn = [&status] { status.HoverIn(); };
+  b.onHoverOut = [&status] { status.HoverOut(); };
+  addTap(tile);
+}
+
+// The dimmed backdrop and the glass panel of an end screen, with its heading.
+SceneObject& endPanel(engine::World& world, SceneObject& root, glm::vec2 size,
+                      const std::string& heading, glm::vec4 headingColor) {
+  fill(world, "Dim", root, kDim, true);
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, size);
+  SceneObject& head = widget(world, "Heading", box, {0, size.y * 0.5f - 62}, {size.x - 40, 84});
+  text(head, heading, 64, headingColor);
+  return box;
+}
+
+}  // namespace
+
+void buildLevelSelection(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  game::LevelLoader& loader = w.levelLoader;
+  SceneObject& root = screenRoot(world, "LevelSelection", w.canvas);
+  w.screens.levelSelection = &root;
+  fill(world, "Dim", root, glm::vec4(0.0f, 0.0f, 0.0f, 0.35f), true);
+  title(world, root, "SELECT LEVEL", -62, 64);
+  roundButton(
+      world, "Back", root, {24, -24}, 84, "", kSteel, [&tz] { tz.ClickPlayFromMenu(); },
+      {0.0f, 1.0f}, chevron(false));
+
+  SceneObject& set1 = screenRoot(world, "LevelSet1", root);
+  SceneObject& set2 = screenRoot(world, "LevelSet2", root);
+  for (int level = 0; level < game::CakeFactory::iMaxLevel; ++level)
+    levelButton(world, level < 10 ? set1 : set2, level, level % 10);
+  SceneObject& page1 = widget(world, "PageName", set1, {0, 40}, {400, 40}, {0.5f, 0.0f});
+  text(page1, "LEVELS 1 - 10", 30, kPale);
+  SceneObject& page2 = widget(world, "PageName", set2, {0, 40}, {400, 40}, {0.5f, 0.0f});
+  text(page2, "LEVELS 11 - 20", 30, kPale);
+
+  SceneObject& left = roundButton(
+      world, "LeftArrow", root, {34, -40}, 96, "", kOrange, [&loader] { loader.LeftPressed(); },
+      {0.0f, 0.5f}, chevron(false));
+  SceneObject& right = roundButton(
+      world, "RightArrow", root, {-34, -40}, 96, "", kOrange, [&loader] { loader.RightPressed(); },
+      {1.0f, 0.5f}, chevron(true));
+  loader.leftArrow = &left;
+  loader.rightArrow = &right;
+  loader.levelSet_1 = &set1;
+  loader.levelSet_2 = &set2;
+  loader.LeftPressed();
+  root.setActive(false);
+}
+
+void buildLevelFail(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "LevelFail", w.canvas);
+  w.screens.levelFail = &root;
+  SceneObject& box = endPanel(world, root, {700, 460}, "LEVEL FAILED", {1.0f, 0.42f, 0.3f, 1.0f});
+  SceneObject& note = widget(world, "Note", box, {0, 80}, {640, 40});
+  text(note, "The rider hit the ground. Try again!", 30, kPale, false);
+  button(world, "Restart", box, {0, -20}, {420, 100}, "TRY AGAIN", kGreen,
+         [&tz] { tz.ResetLevel(); });
+  button(world, "Home", box, {-115, -150}, {210, 80}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
+  w.screens.levelFailGarage = &button(world, "Garage", box, {115, -150}, {210, 80}, "GARAGE",
+                                      kOrange, [&tz] { tz.ClickGarage(); });
+  root.setActive(false);
+}
+
+void buildLevelComplete(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  game::LevelLoader& loader = w.levelLoader;
+  game::CakeFactory& cake = w.cake;
+  SceneObject& root = screenRoot(world, "LevelComplete", w.canvas);
+  w.screens.levelComplete = &root;
+  SceneObject& box = endPanel(world, root, {760, 600}, "LEVEL COMPLETE!", kGold);
+
+  SceneObject& rating = widget(world, "Rating", box, {0, 120}, {420, 130});
+  for (int s = 0; s < 3; ++s) {
+    const float x = (static_cast<float>(s) - 1.0f) * 130.0f;
+    const float size = s == 1 ? 124.0f : 104.0f;
+    SceneObject& socket = image(world, "Socket" + std::to_string(s + 1), rating,
+                                {x, s == 1 ? 10.0f : -6.0f}, {size, size}, starHollow());
+    w.screens.completeStars[static_cast<std::size_t>(s)] =
+        &image(world, "Star", socket, {0, 0}, {size, size}, star(), kGold);
+  }
+
+  auto moneyRow = [&](const char* name, const char* what, float y) {
+    SceneObject& row = widget(world, name, box, {0, y}, {520, 50});
+    SceneObject& c = widget(world, "Caption", row, {0, 0}, {260, 50}, {0.0f, 0.5f});
+    text(c, what, 32, kPale, true).align = engine::TextAlign::Left;
+    SceneObject& v = widget(world, "Amount", row, {0, 0}, {260, 50}, {1.0f, 0.5f});
+    auto& l = text(v, game::CakeFactory::moneyText(0), 40, kGold, true);
+    l.align = engine::TextAlign::Right;
+    return &l;
+  };
+  cake.txtLevelMoney = moneyRow("Earned", "EARNED", 20);
+  cake.txtCompleteMoney = moneyRow("Total", "TOTAL", -34);
+
+  button(world, "Next", box, {0, -130}, {440, 100}, "NEXT LEVEL", kGreen,
+         [&loader] { loader.LoadLevel_Next(); });
+  const float y = -240;
+  button(world, "Restart", box, {-240, y}, {200, 76}, "REPLAY", kOrange,
+         [&tz] { tz.ResetLevel(); });
+  button(world, "Home", box, {0, y}, {200, 76}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
+  w.screens.levelCompleteGarage = &button(world, "Garage", box, {240, y}, {200, 76}, "GARAGE",
+                                          kBlue, [&tz] { tz.ClickGarage(); });
+  root.setActive(false);
+}
+
+void buildGameComplete(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "GameComplete", w.canvas);
+  w.screens.gameComplete = &root;
+  SceneObject& box = endPanel(world, root, {780, 470}, "YARD CONQUERED!", kGold);
+  image(world, "Star", box, {0, 60}, {120, 120}, star(), kGold);
+  SceneObject& note = widget(world, "Note", box, {0, -40}, {700, 80});
+  auto& l =
+      text(note, "You rode all 20 levels. Go back for three stars on each!", 30, kPale, false);
+  l.wrap = true;
+  l.outline = 0.0f;
+  button(world, "Home", box, {0, -160}, {360, 96}, "MAIN MENU", kGreen, [&tz] { tz.ClickHome(); });
+  root.setActive(false);
+}
+
+}  // namespace content::parts

@@ -1,0 +1,271 @@
+// The screens around the ride: main menu, quit dialogue, instructions, settings, the garage
+// frame and the door panels.
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PositionTween.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiRoot.h"
+#include "menus/DoorFrame.h"
+#include "menus/InstructionsScript.h"
+#include "menus/TouchZone.h"
+#include "sound/SoundControl.h"
+
+namespace content::parts {
+namespace {
+
+using engine::SceneObject;
+using namespace content::kit;
+
+// A main-menu item slides in from the left; TouchZone sets where it ends (where it stands now),
+// its duration and its delay.
+void slideIn(SceneObject& item, game::TouchZone& tz, float fromX) {
+  const glm::vec3 at = item.transform().localPosition();
+  auto& tween = item.addComponent<engine::PositionTween>(at + glm::vec3(fromX, 0.0f, 0.0f), at,
+                                                         0.2f, 0.0f, engine::Ease::OutBack);
+  tween.setEnabled(false);
+  tz.menuObjects.push_back(&item);
+}
+
+// One row of the instructions: a symbol in a coloured disc and a line of text.
+void helpRow(engine::World& world, SceneObject& page, const char* name, float x, float y,
+             const std::string& glyph, glm::vec4 color, const std::string& line,
+             std::shared_ptr<engine::Texture> picture = nullptr) {
+  SceneObject& row = widget(world, name, page, {x, y}, {360, 96});
+  SceneObject& icon = roundButton(world, "Icon", row, {0, 0}, 86, glyph, color, {}, {0.0f, 0.5f},
+                                  std::move(picture));
+  icon.getComponent<engine::UiRect>()->pivot = {0.0f, 0.5f};
+  SceneObject& t = widget(world, "Line", row, {98, 0}, {262, 96}, {0.0f, 0.5f});
+  auto& l = text(t, line, 26, kPale, false);
+  l.align = engine::TextAlign::Left;
+  l.wrap = true;
+  l.outline = 0.0f;  // wrapped lines read cleanly without one on the dark panel
+}
+
+std::shared_ptr<engine::Texture> rollerDoor() {
+  static auto t = [] {
+    engine::Image img(8, 96);
+    for (int y = 0; y < 96; ++y) {
+      // Slats of a roller door: a light ridge, a flat face and a dark groove.
+      const int s = y % 12;
+      const float level = s == 0 ? 0.55f : s == 1 ? 0.95f : s < 9 ? 0.82f - 0.015f * s : 0.6f;
+      const auto c = static_cast<uint8_t>(level * 255.0f);
+      for (int x = 0; x < 8; ++x) img.set(x, y, {c, c, c, 255});
+    }
+    auto tex = engine::Texture::create(std::move(img), "rollerDoor");
+    tex->wrap = engine::TextureWrap::Repeat;
+    return tex;
+  }();
+  return t;
+}
+
+}  // namespace
+
+void buildMainMenu(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "MainMenu", w.canvas);
+  w.screens.mainMenu = &root;
+
+  // A soft dark band at the bottom keeps the buttons readable over the yard.
+  SceneObject& shade = widget(world, "Shade", root, {0, 0}, {0, 360}, {0.5f, 0.0f});
+  shade.getComponent<engine::UiRect>()->stretchWidth = true;
+  shade.addComponent<engine::Sprite>(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)).texture = verticalFade();
+
+  SceneObject& logo = widget(world, "Logo", root, {0, -100}, {940, 190}, {0.5f, 1.0f});
+  SceneObject& name = widget(world, "Name", logo, {0, 28}, {940, 120});
+  text(name, "THROTTLE YARD", 92, kGold);
+  SceneObject& tag = widget(world, "Tagline", logo, {0, -58}, {900, 40});
+  text(tag, "Trials through the container yard", 30, kWhite, false);
+  slideIn(logo, tz, -1400.0f);
+
+  SceneObject& play = button(world, "Play", root, {0, 10}, {400, 104}, "PLAY", kGreen,
+                             [&tz] { tz.ClickPlayFromMenu(); });
+  play.getComponent<engine::Label>();
+  slideIn(play, tz, -1400.0f);
+  SceneObject& help = button(world, "Instructions", root, {0, -112}, {340, 80}, "HOW TO RIDE",
+                             kBlue, [&tz] { tz.ClickInstructions(); });
+  slideIn(help, tz, -1400.0f);
+  SceneObject& settings = button(world, "Settings", root, {0, -212}, {340, 80}, "SETTINGS", kSteel,
+                                 [&tz] { tz.ClickSettings(); });
+  slideIn(settings, tz, -1400.0f);
+
+  SceneObject& corner = widget(world, "Corner", root, {28, 28}, {220, 96}, {0.0f, 0.0f});
+  roundButton(world, "Rate", corner, {0, 0}, 96, "★", kOrange, [&tz] { tz.ClickRate(); },
+              {0.0f, 0.5f})
+      .getComponent<engine::UiRect>()
+      ->pivot = {0.0f, 0.5f};
+  roundButton(world, "MoreGames", corner, {118, 0}, 96, "+", kBlue, [&tz] { tz.ClickMoreGames(); },
+              {0.0f, 0.5f})
+      .getComponent<engine::UiRect>()
+      ->pivot = {0.0f, 0.5f};
+  slideIn(corner, tz, -900.0f);
+
+  SceneObject& quit = roundButton(world, "Quit", root, {-28, 28}, 96, "✕", kRed,
+                                  [&tz] { tz.DisplayExitMenu(); }, {1.0f, 0.0f});
+  slideIn(quit, tz, 600.0f);
+}
+
+void buildExitDialog(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "ExitMenu", w.canvas);
+  w.screens.exitMenu = &root;
+  fill(world, "Dim", root, kDim, true);
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {640, 330});
+  SceneObject& q = widget(world, "Question", box, {0, 90}, {600, 70});
+  text(q, "LEAVE THE YARD?", 54, kGold);
+  SceneObject& note = widget(world, "Note", box, {0, 30}, {600, 40});
+  text(note, "Your progress is saved.", 28, kPale, false);
+  button(world, "Stay", box, {-140, -90}, {240, 90}, "STAY", kGreen, [&tz] { tz.CloseExitMenu(); });
+  button(world, "Quit", box, {140, -90}, {240, 90}, "QUIT", kRed, [&tz] { tz.QuitGame(); });
+  root.setActive(false);
+}
+
+void buildInstructions(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "Instructions", w.canvas);
+  w.screens.instructions = &root;
+  fill(world, "Dim", root, kDim, true);
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {880, 580});
+  SceneObject& head = widget(world, "Heading", box, {0, 232}, {800, 70});
+  text(head, "HOW TO RIDE", 56, kGold);
+
+  SceneObject& page1 = screenRoot(world, "Page1", box);
+  helpRow(world, page1, "LeanBack", -185, 125, "↺", kBlue, "Lean back: front wheel up");
+  helpRow(world, page1, "LeanFront", 185, 125, "↻", kBlue, "Lean forward: nose down");
+  helpRow(world, page1, "Brake", -185, 10, "■", kRed, "Brake: slow down before drops");
+  helpRow(world, page1, "Throttle", 185, 10, "▲", kGreen, "Throttle: hold to ride on");
+  SceneObject& tip1 = widget(world, "Tip", page1, {0, -95}, {780, 40});
+  text(tip1, "Hold several buttons at once. Land on both wheels!", 28, kWhite, false);
+
+  SceneObject& page2 = screenRoot(world, "Page2", box);
+  helpRow(world, page2, "Stars", -185, 125, "", kOrange, "Stars pay money: more in later levels",
+          star());
+  helpRow(world, page2, "Finish", 185, 125, "⚑", kGreen, "Cross the finish line to win");
+  helpRow(world, page2, "Crash", -185, 10, "!", kRed, "The rider must never touch the ground");
+  helpRow(world, page2, "Checkpoint", 185, 10, "✔", kSteel, "From level 11 checkpoints save runs");
+  SceneObject& tip2 = widget(world, "Tip", page2, {0, -95}, {780, 40});
+  text(tip2, "Money buys faster riders in the garage.", 28, kWhite, false);
+
+  SceneObject& left =
+      roundButton(world, "Left", box, {-432, 0}, 84, "", kOrange, {}, {0.5f, 0.5f}, chevron(false));
+  SceneObject& right =
+      roundButton(world, "Right", box, {432, 0}, 84, "", kOrange, {}, {0.5f, 0.5f}, chevron(true));
+
+  // Only one of the two shows: the way home from the menu, or on into the first level.
+  SceneObject& home = button(world, "Home", box, {0, -200}, {300, 90}, "MENU", kSteel,
+                             [&tz] { tz.CloseInstructions(); });
+  SceneObject& ride = button(world, "Play", box, {0, -200}, {300, 90}, "RIDE!", kGreen,
+                             [&tz] { tz.PlayInstructions(); });
+  tz.instructionsHome = &home;
+  tz.instructionsPlay = &ride;
+
+  auto& pager = root.addComponent<game::InstructionsScript>();
+  pager.left = &left;
+  pager.right = &right;
+  pager.instructions1 = &page1;
+  pager.instructions2 = &page2;
+  left.getComponent<engine::Button>()->onClick = [&pager] { pager.Left(); };
+  right.getComponent<engine::Button>()->onClick = [&pager] { pager.Right(); };
+  root.setActive(false);
+}
+
+void buildSettings(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  game::SoundControl& sound = w.sound;
+  SceneObject& root = screenRoot(world, "Settings", w.canvas);
+  w.screens.settings = &root;
+  fill(world, "Dim", root, kDim, true);
+  SceneObject& box = panel(world, "Panel", root, {0, 10}, {720, 440});
+  SceneObject& head = widget(world, "Heading", box, {0, 160}, {680, 70});
+  text(head, "SETTINGS", 56, kGold);
+
+  auto slider = [&](const char* name, const char* caption, const char* glyph, float y) {
+    SceneObject& row = widget(world, std::string(name) + "Row", box, {0, y}, {640, 90});
+    roundButton(world, "Icon", row, {-280, 0}, 74, glyph, kBlue, {});
+    SceneObject& c =
+        widget(world, "Caption", row, {-220, 22}, {200, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+    text(c, caption, 30, kWhite, true).align = engine::TextAlign::Left;
+    SceneObject& s = widget(world, name, box, {60, y - 16}, {440, 30});
+    auto& bar = s.addComponent<engine::Slider>();
+    bar.fillColor = kOrange;
+    bar.backgroundColor = {0.16f, 0.18f, 0.22f, 1.0f};
+    bar.thumbSize = {46, 58};
+    bar.thumbTexture = disc();
+    return &bar;
+  };
+  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 50);
+  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", -60);
+  sound.soundSlider = soundSlider;
+  sound.musicSlider = musicSlider;
+  soundSlider->onChange = [&sound](float) { sound.SoundSliderChange(); };
+  musicSlider->onChange = [&sound](float) { sound.MusicSliderChange(); };
+
+  button(world, "Back", box, {0, -160}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
+  root.setActive(false);
+}
+
+void buildGarageFrame(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "PlayerSelection", w.canvas);
+  w.screens.playerSelection = &root;
+  // The frame: title and the way home; the garage puts its own controls in GarageArea.
+  SceneObject& top = widget(world, "TopBar", root, {0, 0}, {0, 120}, {0.5f, 1.0f});
+  top.getComponent<engine::UiRect>()->stretchWidth = true;
+  top.addComponent<engine::Sprite>(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)).texture = verticalFade();
+  title(world, root, "GARAGE", -60, 66);
+  roundButton(world, "Home", root, {24, -24}, 84, "⌂", kSteel, [&tz] { tz.ClickHome(); },
+              {0.0f, 1.0f});
+  w.screens.garageArea = &screenRoot(world, "GarageArea", root);
+  root.setActive(false);
+}
+
+void buildDoors(Wiring& w) {
+  engine::World& world = w.world;
+  // A canvas of its own above every screen (and the banner), so the doors cover everything.
+  SceneObject& canvas = world.createObject("DoorCanvas");
+  canvas.addComponent<engine::UiRoot>(100);
+  SceneObject& frame = screenRoot(world, "Doors", canvas);
+  frame.addComponent<game::DoorFrame>();
+  auto door = [&](const char* name, bool left) -> SceneObject& {
+    const float x = left ? -game::TouchZone::transDoorLimit : game::TouchZone::transDoorLimit;
+    SceneObject& d = widget(world, name, frame, {x, 0}, {game::TouchZone::transDoorLimit, 0},
+                            {0.5f, 0.5f}, {left ? 1.0f : 0.0f, 0.5f});
+    d.getComponent<engine::UiRect>()->stretchHeight = true;
+    d.getComponent<engine::UiRect>()->blocksPointer = true;
+    auto& face = d.addComponent<engine::Sprite>(glm::vec4(0.42f, 0.47f, 0.55f, 1.0f));
+    face.texture = rollerDoor();
+    face.uvMax = {1.0f, 3.0f};
+    // Hazard stripes along the edge where the doors meet, and a rubber seal.
+    SceneObject& edge = widget(world, "Stripes", d, {0, 0}, {36, 0}, {left ? 1.0f : 0.0f, 0.5f});
+    edge.getComponent<engine::UiRect>()->stretchHeight = true;
+    auto& stripes = edge.addComponent<engine::Sprite>();
+    stripes.texture = hazardStripes();
+    stripes.uvMax = {0.6f, 12.0f};
+    SceneObject& seal = widget(world, "Seal", d, {0, 0}, {8, 0}, {left ? 1.0f : 0.0f, 0.5f});
+    seal.getComponent<engine::UiRect>()->stretchHeight = true;
+    seal.addComponent<engine::Sprite>(kInk);
+    d.transform().setLocalPosition({x, 0.0f, game::TouchZone::kDoorZ});
+    d.setActive(false);
+    return d;
+  };
+  w.screens.doorL = &door("DoorL", true);
+  w.screens.doorR = &door("DoorR", false);
+  w.touchZone.transDoorL = w.screens.doorL;
+  w.touchZone.transDoorR = w.screens.doorR;
+}
+
+}  // namespace content::parts

@@ -1,0 +1,205 @@
+// The screens of the ride itself: the heads-up display with the driving buttons, the crash
+// overlay and the pause screen.
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "game/CakeFactory.h"
+#include "menus/ShowSlow.h"
+#include "menus/TouchZone.h"
+
+namespace content::parts {
+namespace {
+
+using engine::SceneObject;
+using namespace content::kit;
+
+// A driving button: held from press to release, several at once (each finger is its own).
+SceneObject& driveButton(engine::World& world, const char* name, SceneObject& parent, glm::vec2 pos,
+                         float diameter, const std::string& glyph, const std::string& caption,
+                         glm::vec4 color, glm::vec2 anchor, std::function<void()> press,
+                         std::function<void()> release) {
+  SceneObject& b = roundButton(world, name, parent, pos, diameter, glyph, color, {}, anchor);
+  auto* button = b.getComponent<engine::Button>();
+  button->onPress = std::move(press);
+  button->onRelease = std::move(release);
+  button->pressedTint = {0.7f, 0.7f, 0.7f, 1.0f};
+  b.getComponent<engine::Sprite>()->color.a = 0.88f;
+  SceneObject& c = widget(world, "Caption", b, {0, -diameter * 0.5f - 4}, {diameter + 40, 30},
+                          {0.5f, 0.5f}, {0.5f, 1.0f});
+  text(c, caption, 20, kWhite, true);
+  return b;
+}
+
+SceneObject& hudLabel(engine::World& world, const char* name, SceneObject& parent, glm::vec2 pos,
+                      glm::vec2 size, const std::string& value, float fontSize, glm::vec4 color,
+                      engine::TextAlign align, glm::vec2 anchor = {0.5f, 0.5f}) {
+  SceneObject& o = widget(world, name, parent, pos, size, anchor);
+  text(o, value, fontSize, color, true).align = align;
+  return o;
+}
+
+}  // namespace
+
+void buildCrashOverlay(Wiring& w) {
+  engine::World& world = w.world;
+  SceneObject& root = screenRoot(world, "Crashed", w.canvas);
+  w.screens.crashed = &root;
+  // A red wash over the play field and a big word; pointers go through to the riding screen.
+  root.addComponent<engine::Sprite>(glm::vec4(0.75f, 0.05f, 0.02f, 0.22f));
+  SceneObject& word = widget(world, "Word", root, {0, 90}, {900, 150});
+  text(word, "CRASH!", 120, {1.0f, 0.35f, 0.25f, 1.0f});
+  root.setActive(false);
+  w.touchZone.crashed = &root;
+}
+
+void buildRidingScreen(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  game::CakeFactory& cake = w.cake;
+  SceneObject& root = screenRoot(world, "InGame", w.canvas);
+  w.screens.inGame = &root;
+
+  // --- top left: pause and the level number ---
+  roundButton(world, "Pause", root, {22, -22}, 84, "❚❚", kSteel, [&tz] { tz.Pause(); },
+              {0.0f, 1.0f});
+  SceneObject& levelBox = widget(world, "Level", root, {120, -24}, {170, 80}, {0.0f, 1.0f});
+  levelBox.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({170, 80}, 22, false);
+  hudLabel(world, "Caption", levelBox, {0, 20}, {160, 30}, "LEVEL", 22, kPale,
+           engine::TextAlign::Center);
+  SceneObject& number = hudLabel(world, "Number", levelBox, {0, -12}, {160, 46}, "01", 40, kGold,
+                                 engine::TextAlign::Center);
+  cake.currentLevelDisplay = number.getComponent<engine::Label>();
+
+  // --- top centre: the timer, and the level's progress bar below it ---
+  SceneObject& timer = widget(world, "Timer", root, {0, -22}, {300, 70}, {0.5f, 1.0f});
+  timer.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({300, 70}, 22, false);
+  cake.timerMin =
+      hudLabel(world, "Min", timer, {-80, 0}, {70, 60}, "00", 44, kWhite, engine::TextAlign::Right)
+          .getComponent<engine::Label>();
+  hudLabel(world, "Colon", timer, {-32, 2}, {20, 60}, ":", 44, kWhite, engine::TextAlign::Center);
+  cake.timerSec =
+      hudLabel(world, "Sec", timer, {16, 0}, {70, 60}, "00", 44, kWhite, engine::TextAlign::Center)
+          .getComponent<engine::Label>();
+  hudLabel(world, "Dot", timer, {58, 0}, {14, 60}, ".", 34, kPale, engine::TextAlign::Center);
+  cake.timerMilliSec = hudLabel(world, "MilliSec", timer, {98, -2}, {60, 60}, "00", 32, kPale,
+                                engine::TextAlign::Left)
+                           .getComponent<engine::Label>();
+  SceneObject& bar = widget(world, "Progress", root, {0, -108}, {440, 26}, {0.5f, 1.0f});
+  w.screens.sliderArea = &bar;
+  // The track the level's sliders are laid on, with the finish flag at its end.
+  SceneObject& track = widget(world, "Track", bar, {0, 0}, {452, 34});
+  track.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({452, 34}, 16, false);
+  SceneObject& flag = widget(world, "Flag", bar, {30, 2}, {40, 40}, {1.0f, 0.5f});
+  text(flag, "⚑", 34, kGold);
+
+  // --- top right: money, restart and the fly-over ---
+  SceneObject& moneyBox = widget(world, "Money", root, {-22, -24}, {220, 80}, {1.0f, 1.0f});
+  moneyBox.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({220, 80}, 22, false);
+  cake.currentMoneyDisplay =
+      hudLabel(world, "Amount", moneyBox, {0, 0}, {200, 60}, game::CakeFactory::moneyText(0), 40,
+               kGold, engine::TextAlign::Center)
+          .getComponent<engine::Label>();
+  roundButton(world, "Restart", root, {-22, -118}, 76, "↻", kOrange, [&tz] { tz.ResetLevel(); },
+              {1.0f, 1.0f});
+  SceneObject& fly =
+      button(world, "FlyThrough", root, {-112, -124}, {130, 64}, "VIEW", kBlue, {}, {1.0f, 1.0f});
+  w.screens.flyThrough = &fly;
+
+  // The fly-over's own controls, shown by the fly-through camera while it runs / after it.
+  SceneObject& skip =
+      button(world, "CamSkip", root, {0, 150}, {220, 72}, "SKIP ▶▶", kOrange, {}, {0.5f, 0.0f});
+  skip.setActive(false);
+  w.screens.camSkip = &skip;
+  SceneObject& scroll = widget(world, "CamScroll", root, {0, 250}, {560, 60}, {0.5f, 0.0f});
+  SceneObject& scrollBar = widget(world, "Bar", scroll, {0, 0}, {560, 30});
+  auto& scrollSlider = scrollBar.addComponent<engine::Slider>();
+  scrollSlider.fillColor = kBlue;
+  scrollSlider.thumbSize = {50, 60};
+  scrollSlider.thumbTexture = disc();
+  scroll.setActive(false);
+  w.screens.camScroll = &scroll;
+
+  // --- the "slow down" sign of two levels ---
+  SceneObject& slow = widget(world, "SlowBoard", root, {0, -160}, {300, 64}, {0.5f, 1.0f});
+  slow.addComponent<engine::Sprite>(kOrange).texture = roundedPanel({300, 64}, 20);
+  caption(world, slow, "SLOW DOWN!", 34, kWhite);
+  slow.setActive(false);
+  w.screens.slowBoard = &slow;
+  root.addComponent<game::ShowSlow>().slowBoard = &slow;
+
+  // --- the four driving buttons: lean on the left thumb, brake and throttle on the right ---
+  driveButton(
+      world, "LeanBack", root, {40, 70}, 150, "↺", "LEAN BACK", kBlue, {0.0f, 0.0f},
+      [&tz] { tz.PressFlipBack(); }, [&tz] { tz.ReleaseFlipBack(); });
+  driveButton(
+      world, "LeanFront", root, {250, 70}, 150, "↻", "LEAN FORWARD", kBlue, {0.0f, 0.0f},
+      [&tz] { tz.PressFlipFront(); }, [&tz] { tz.ReleaseFlipFront(); });
+  driveButton(
+      world, "Brake", root, {-250, 70}, 150, "■", "BRAKE", kRed, {1.0f, 0.0f},
+      [&tz] { tz.PressBrake(); }, [&tz] { tz.ReleaseBrake(); });
+  driveButton(
+      world, "Throttle", root, {-40, 70}, 170, "▲", "THROTTLE", kGreen, {1.0f, 0.0f},
+      [&tz] { tz.PressAccelerate(); }, [&tz] { tz.ReleaseAccelerate(); });
+  root.setActive(false);
+}
+
+void buildPause(Wiring& w) {
+  engine::World& world = w.world;
+  game::TouchZone& tz = w.touchZone;
+  SceneObject& root = screenRoot(world, "Pause", w.canvas);
+  w.screens.pause = &root;
+  fill(world, "Dim", root, kDim, true);
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {520, 560});
+  SceneObject& head = widget(world, "Heading", box, {0, 210}, {480, 80});
+  text(head, "PAUSED", 64, kGold);
+  button(world, "Resume", box, {0, 100}, {400, 96}, "RESUME", kGreen, [&tz] { tz.Resume(); });
+  button(world, "Restart", box, {0, -6}, {400, 80}, "RESTART", kOrange, [&tz] { tz.ResetLevel(); });
+  button(world, "Settings", box, {0, -102}, {400, 80}, "SETTINGS", kSteel,
+         [&tz] { tz.ClickSettingsFromPause(); });
+  button(world, "Home", box, {0, -198}, {400, 80}, "MAIN MENU", kBlue, [&tz] { tz.ClickHome(); });
+  root.setActive(false);
+}
+
+}  // namespace content::parts
+
+namespace content {
+
+void placeLevelSliders(GameScreens& screens, engine::ProgressBar* progress,
+                       engine::ProgressBar* checkpoint) {
+  using namespace content::kit;
+  if (!screens.sliderArea) return;
+  auto place = [&](engine::ProgressBar* bar, glm::vec2 size, float y) {
+    if (!bar) return;
+    engine::SceneObject& o = bar->gameObject();
+    o.transform().setParent(&screens.sliderArea->transform(), false);
+    auto* rect = o.getComponent<engine::UiRect>();
+    if (!rect) rect = &o.addComponent<engine::UiRect>();
+    rect->anchor = {0.5f, 0.5f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->size = size;
+    rect->stretchWidth = false;
+    rect->stretchHeight = false;
+    rect->setPosition({0, y});
+  };
+  // The checkpoint bar lies under the progress bar as a thin mark of where the checkpoint is.
+  place(checkpoint, {440, 8}, -20);
+  place(progress, {440, 22}, 0);
+  if (progress) {
+    progress->fillColor = kGreen;
+    progress->backgroundColor = {0.05f, 0.07f, 0.11f, 0.8f};
+  }
+  if (checkpoint) {
+    checkpoint->fillColor = kGold;
+    checkpoint->backgroundColor = {0.05f, 0.07f, 0.11f, 0.6f};
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,81 @@
+// Sounds made on first need: a clip with a maker makes itself once, whichever thread (the game's
+// or the loader's) asks first, and the library makes nothing until something needs it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "content/sounds/SoundLibrary.h"
+#include "engine/audio/AudioClip.h"
+
+namespace {
+
+using engine::AudioClip;
+
+TEST(LazyClip, MakesItselfOnceOnFirstNeedFromAnyThread) {
+  std::atomic<int> calls{0};
+  const AudioClip clip("ramp", [&] {
+    ++calls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long enough to overlap
+    return AudioClip::Pcm{{0.0f, 0.25f, -0.5f, 1.0f}, 1};
+  });
+  EXPECT_EQ(clip.name(), "ramp");
+  EXPECT_FALSE(clip.made());
+  EXPECT_EQ(clip.bytes(), 0u);
+  EXPECT_EQ(calls, 0) << "naming a clip makes nothing";
+  std::vector<std::thread> askers;
+  std::atomic<int> wrongLength{0};
+  for (int i = 0; i < 4; ++i)
+    askers.emplace_back([&] {
+      if (clip.frameCount() != 4) ++wrongLength;
+    });
+  clip.make();
+  for (auto& t : askers) t.join();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(wrongLength, 0) << "every asker waits for the one making it";
+  EXPECT_TRUE(clip.made());
+  EXPECT_NEAR(clip.sample(1, 0), 0.25f, 1e-4f);
+  EXPECT_NEAR(clip.sample(3, 1), 1.0f, 1e-4f);
+  EXPECT_EQ(clip.bytes(), 4 * sizeof(int16_t)) << "held as 16-bit samples";
+}
+
+TEST(LazyClip, ABadMakerGivesACleanClip) {
+  const AudioClip stereo("odd", [] {
+    return AudioClip::Pcm{{0.5f, NAN, 3.0f, -INFINITY, 0.1f}, 2};
+  });
+  ASSERT_EQ(stereo.frameCount(), 2u) << "the trailing half frame is dropped";
+  EXPECT_EQ(stereo.channels(), 2);
+  EXPECT_EQ(stereo.sample(0, 1), 0.0f);
+  EXPECT_EQ(stereo.sample(1, 0), 1.0f) << "held to full scale";
+  EXPECT_EQ(stereo.sample(1, 1), 0.0f);
+  const AudioClip none("none", AudioClip::Maker{});
+  EXPECT_EQ(none.frameCount(), 0u);
+  EXPECT_EQ(none.length(), 0.0f);
+}
+
+TEST(LazyClip, TheLibraryMakesNothingUntilAskedAndEverythingInTheBackground) {
+  const SoundLibrary library;
+  for (const auto& e : library.entries()) EXPECT_FALSE(e.clip->made()) << e.clip->name();
+  EXPECT_GT(library.find("tap")->frameCount(), 0u);
+  EXPECT_TRUE(library.find("tap")->made());
+  EXPECT_FALSE(library.find("music_ride")->made());
+  library.prepareInBackground();
+  library.prepareInBackground();  // once is enough
+  // Asking for a clip the loader has not reached yet makes it at once; the loader skips it.
+  EXPECT_GT(library.find("motor_idle")->length(), 1.0f);
+  library.makeAll();
+  for (const auto& e : library.entries()) EXPECT_TRUE(e.clip->made()) << e.clip->name();
+}
+
+TEST(LazyClip, ALibraryGoesAwayWhileItsLoaderIsBusy) {
+  // The loader stops after the clip it is making; nothing is left running.
+  for (int i = 0; i < 3; ++i) {
+    SoundLibrary library;
+    library.prepareInBackground();
+  }
+}
+
+}  // namespace
