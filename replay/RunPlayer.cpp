@@ -42,14 +42,29 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
     error = "the game never showed its first screen";
     return false;
   }
+  if (run.frames.empty()) {
+    error = "the run has no frames";
+    return false;
+  }
   recorder_->bRecording = false;
   recorder_->forcedSeed = run.seed;
   game::CakeFactory::iSelectedRider = run.rider;
   levelData->SetRevezeSpeed(run.rider);
-  game::CakeFactory::iCurrentLevel = run.level;
+  // The level is set up where it was in the ridden run's first frame, as a level button does:
+  // placed at once, behind the screen the doors close on; the inputs then read as recorded.
+  using P = engine::World::FramePoint;
+  constexpr P kPoints[] = {P::Input, P::Update, P::Routines, P::Late, P::EndOfFrame};
   const int starts = recorder_->runStarts();
-  touchZone_->ClickLevel();
-  if (!waitFor([this, starts] { return recorder_->runStarts() != starts; })) {
+  world_.atNextFrame(kPoints[static_cast<int>(run.startPoint)],
+                     [this, levelData, level = run.level] {
+                       game::CakeFactory::iCurrentLevel = level;
+                       levelData->LoadLevel();
+                       touchZone_->ClickLevel();
+                       apply(run_.frames.front().input);
+                     });
+  // The first frame, and a second when the level was set up after the first's late update.
+  while (next_ < run_.frames.size() && recorder_->runStarts() == starts && next_ < 2) step();
+  if (recorder_->runStarts() == starts) {
     error = "level " + std::to_string(run.level + 1) + " never started";
     return false;
   }
@@ -70,6 +85,7 @@ bool RunPlayer::step() {
   if (next_ >= run_.frames.size() || !touchZone_) return false;
   const RunFrame& frame = run_.frames[next_++];
   apply(frame.input);
+  world_.time().setTimeScale(frame.timeScale);
   world_.runFrame(frame.deltaTime);
   return true;
 }
@@ -82,7 +98,8 @@ RunResult RunPlayer::result() const {
     r.time = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     r.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars) r.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
+  if (game::CakeFactory::shared.iStars)
+    r.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
   return r;
 }
 

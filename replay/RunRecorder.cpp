@@ -58,8 +58,10 @@ RunInput RunRecorder::readInput() const {
 }
 
 void RunRecorder::lateUpdate() {
-  if (!levelData_) return;
-  if (levelData_->iLevelStarts != seenLevelStarts_) {
+  const RunFrame thisFrame{world().time().unscaledDeltaTime(), world().time().frameTimeScale(),
+                           readInput()};
+  const int64_t frameNumber = world().time().frameCount();
+  if (levelData_ && levelData_->iLevelStarts != seenLevelStarts_) {
     // A new level start ends whatever was being recorded without keeping it.
     seenLevelStarts_ = levelData_->iLevelStarts;
     ++runStarts_;
@@ -69,28 +71,53 @@ void RunRecorder::lateUpdate() {
     world().random().seed(seed);
     world().restartFixedStepPhase();
     restartPhysicsHistory_ = true;
-    if (!bRecording || game::CakeFactory::iCurrentLevel < 0 ||
-        game::CakeFactory::iCurrentLevel >= RunRecord::kLevelCount) {
-      return;
+    const int level = game::CakeFactory::iCurrentLevel;
+    if (bRecording && level >= 0 && level < RunRecord::kLevelCount) {
+      RunRecord run;
+      run.level = level;
+      run.rider = std::clamp(game::CakeFactory::iSelectedRider, 0, RunRecord::kRiderCount - 1);
+      run.seed = seed;
+      using P = engine::World::FramePoint;
+      switch (levelData_->levelStartPoint) {
+        case P::Update:
+        case P::Start:
+          run.startPoint = RunStartPoint::Update;
+          break;
+        case P::Routines:
+          run.startPoint = RunStartPoint::Routines;
+          break;
+        case P::Late:
+          run.startPoint = RunStartPoint::Late;
+          break;
+        case P::Draw:
+        case P::EndOfFrame:
+          run.startPoint = RunStartPoint::EndOfFrame;
+          break;
+        default:
+          run.startPoint = RunStartPoint::Input;
+          break;
+      }
+      // Set up after the last frame's late update: that frame is the run's first.
+      if (levelData_->levelStartFrame < frameNumber && previousFrameNumber_ == frameNumber - 1) {
+        run.frames.push_back(previousFrame_);
+      }
+      run.frames.push_back(thisFrame);
+      run_ = std::move(run);
     }
-    RunRecord run;
-    run.level = game::CakeFactory::iCurrentLevel;
-    run.rider = std::clamp(game::CakeFactory::iSelectedRider, 0, RunRecord::kRiderCount - 1);
-    run.seed = seed;
-    run_ = std::move(run);
-    return;
+  } else if (run_) {
+    if (run_->frames.size() >= RunFormat::kMaxFrames) {
+      run_.reset();  // longer than any run worth keeping
+    } else {
+      run_->frames.push_back(thisFrame);
+      if (game::CakeFactory::bLevelComplete) {
+        finish(RunOutcome::Finished);
+      } else if (game::CakeFactory::bLevelFail) {
+        finish(RunOutcome::Crashed);
+      }
+    }
   }
-  if (!run_) return;
-  if (run_->frames.size() >= RunFormat::kMaxFrames) {
-    run_.reset();  // longer than any run worth keeping
-    return;
-  }
-  run_->frames.push_back({world().time().unscaledDeltaTime(), readInput()});
-  if (game::CakeFactory::bLevelComplete) {
-    finish(RunOutcome::Finished);
-  } else if (game::CakeFactory::bLevelFail) {
-    finish(RunOutcome::Crashed);
-  }
+  previousFrame_ = thisFrame;
+  previousFrameNumber_ = frameNumber;
 }
 
 void RunRecorder::finish(RunOutcome outcome) {

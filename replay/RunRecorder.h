@@ -1,9 +1,10 @@
 #pragma once
-// Records every run as it is ridden: from the frame after a level starts, the frame time and
-// the driving inputs the bike reads (the four buttons of the riding screen, the "Vertical" and
-// "Horizontal" axes, joystick 1 buttons 1 and 2), until the run is scored or fails for good.
-// A finished run goes to the run archive (the level's last run, and its best when it beats the
-// one kept). Sits on the game-state object (tag "Cake"); owns the run being recorded.
+// Records every run as it is ridden: from the frame in which its level is set up, the frame
+// time, the time scale and the driving inputs the bike reads (the four buttons of the riding
+// screen, the "Vertical" and "Horizontal" axes, joystick 1 buttons 1 and 2), until the run is
+// scored or fails for good. A finished run goes to the run archive (the level's last run, and its
+// best when it beats the one kept). Sits on the game-state object (tag "Cake"); owns the run being
+// recorded.
 //
 // At the start of each run, recorded or replayed, it also puts the game into the state every
 // replay of that run starts from: the random generator is seeded with the run's seed, the next
@@ -55,6 +56,9 @@ class RunRecorder : public engine::Behaviour {
   game::LevelData* levelData_ = nullptr;
   game::TouchZone* touchZone_ = nullptr;
   game::CakeFactory* cakeFactory_ = nullptr;
+  // The frame before this one, in case a level is set up after the late update of a frame.
+  RunFrame previousFrame_;
+  int64_t previousFrameNumber_ = -1;
   int seenLevelStarts_ = 0;
   int runStarts_ = 0;
   bool restartPhysicsHistory_ = false;

@@ -20,6 +20,7 @@
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
+#include "replay/RunRecorder.h"
 
 namespace content {
 
@@ -34,6 +35,7 @@ void buildGameScene(engine::World& world) {
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
   game::CakeFactory& cake = gameState.addComponent<game::CakeFactory>();
+  gameState.addComponent<replay::RunRecorder>();
   buildLevelRig(world, gameState, buildObstacleTemplates(world), &buildBikeTemplate(world));
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
