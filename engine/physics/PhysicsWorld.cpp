@@ -708,28 +708,31 @@ void PhysicsWorld::restartSimulationHistory() {
   for (int i = world.getNumConstraints() - 1; i >= 0; --i)
     world.removeConstraint(world.getConstraint(i));
 
+  // Sorted by the order in which their objects were created (the same in every game that builds
+  // the same scene, unlike the order of enabling, which follows the levels played), bodies
+  // before standalone colliders.
   struct Entry {
-    uint64_t sequence;
     bool isBody;
+    uint64_t objectId;
+    uint64_t sequence;
   };
   std::vector<std::pair<Entry, btCollisionObject*>> objects;
   btCollisionObjectArray& array = world.getCollisionObjectArray();
   for (int i = 0; i < array.size(); ++i) {
     btCollisionObject* object = array[i];
-    if (btRigidBody* body = btRigidBody::upcast(object);
-        body && object->getUserPointer() && (bullet::flagsOf(*object) & bullet::kBodyObject)) {
-      objects.push_back({{static_cast<RigidBody*>(object->getUserPointer())->sequence_, true},
-                         object});
+    if (object->getUserPointer() && (bullet::flagsOf(*object) & bullet::kBodyObject)) {
+      const RigidBody* body = static_cast<RigidBody*>(object->getUserPointer());
+      objects.push_back({{true, body->gameObject().id(), body->sequence_}, object});
     } else if (object->getUserPointer()) {
-      objects.push_back(
-          {{static_cast<Collider*>(object->getUserPointer())->sequence_, false}, object});
+      const Collider* collider = static_cast<Collider*>(object->getUserPointer());
+      objects.push_back({{false, collider->gameObject().id(), collider->sequence_}, object});
     } else {
-      objects.push_back({{0, false}, object});
+      objects.push_back({{false, 0, 0}, object});
     }
   }
-  // Bodies before standalone colliders, each in the order they were first enabled.
   std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
     if (a.first.isBody != b.first.isBody) return a.first.isBody;
+    if (a.first.objectId != b.first.objectId) return a.first.objectId < b.first.objectId;
     return a.first.sequence < b.first.sequence;
   });
   for (auto& [entry, object] : objects) {
@@ -756,8 +759,11 @@ void PhysicsWorld::restartSimulationHistory() {
   std::vector<Joint*> ordered;
   for (Joint* j : joints_)
     if (j->constraint_) ordered.push_back(j);
-  std::sort(ordered.begin(), ordered.end(),
-            [](const Joint* a, const Joint* b) { return a->sequence_ < b->sequence_; });
+  std::sort(ordered.begin(), ordered.end(), [](const Joint* a, const Joint* b) {
+    if (a->gameObject().id() != b->gameObject().id())
+      return a->gameObject().id() < b->gameObject().id();
+    return a->sequence_ < b->sequence_;
+  });
   for (Joint* j : ordered) world.addConstraint(j->constraint_.get(), !j->enableCollision());
 }
 

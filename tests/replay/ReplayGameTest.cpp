@@ -102,7 +102,9 @@ TEST(ReplayGame, ARiddenRunReplaysFrameForFrameInAFreshGame) {
   ASSERT_TRUE(player.begin(record, error)) << error;
   ASSERT_EQ(player.frame(), 1u) << "the level's first frame is played by begin()";
   for (size_t i = 0; i < ridden.size(); ++i) {
-    if (i > 0) ASSERT_TRUE(player.step());
+    if (i > 0) {
+      ASSERT_TRUE(player.step());
+    }
     const glm::vec3 p = fresh.bikePosition();
     ASSERT_EQ(std::memcmp(&p, &ridden[i], sizeof p), 0)
         << "frame " << i << ": replayed (" << p.x << ", " << p.y << ") ridden (" << ridden[i].x
