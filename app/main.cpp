@@ -12,10 +12,11 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
-#include "content/level/LevelViewer.h"
-#include "content/obstacles/TemplateShow.h"
 #include "content/bike/BikeSandbox.h"
 #include "content/effects/EffectShowcase.h"
+#include "content/level/LevelViewer.h"
+#include "content/obstacles/TemplateShow.h"
+#include "content/replay/RunVerifier.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     std::cerr << "throttle-yard: unknown effect '" << cl.showEffect << "'\n";
     return 2;
   }
+
+  if (!cl.verifyRun.empty()) return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr);
 
   // Two copies on one folder would each save their own stale view over the other's progress.
   std::unique_ptr<engine::DataFolderLock> lock;
