@@ -16,6 +16,7 @@
 #include "content/effects/EffectShowcase.h"
 #include "content/level/LevelViewer.h"
 #include "content/obstacles/TemplateShow.h"
+#include "content/replay/RunVerifier.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
     return 2;
   }
+
+  if (!cl.verifyRun.empty()) return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr);
 
   // Two copies on one folder would each save their own stale view over the other's progress.
   // The level viewer never reads or writes the progress, so it leaves the folder free.
