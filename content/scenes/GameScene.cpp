@@ -4,7 +4,7 @@
 #include "content/GameSetup.h"
 #include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
-#include "content/garage/GarageBuilder.h"
+#include "content/garage/GarageContent.h"
 #include "content/level/LevelRig.h"
 #include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
@@ -23,6 +23,7 @@
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
+#include "replay/RunRecorder.h"
 
 namespace content {
 
@@ -43,6 +44,7 @@ void buildGameScene(engine::World& world) {
   engine::SceneObject& bikeTemplate = buildBikeTemplate(world);
   const LevelRig rig =
       buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
+  gameState.addComponent<replay::RunRecorder>();
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
@@ -61,10 +63,10 @@ void buildGameScene(engine::World& world) {
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
-  buildGarage(world, *screens.playerSelection, &bikeTemplate,
-              [&touchZone] { touchZone.ClickPlayFromPlayerSelection(); });
-  // Tells the player once, over the first screen, when the save could not be read as it was.
-  game::SaveDamageNotice::build(world);
+  wireCameraControls(world, screens);
+  buildGarageContent(world, screens, touchZone);
+  // Tells the player once, on the main menu, when the save could not be read as it was.
+  if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
 
   // The values scripts and tests read by name.
   registerGameValues(world);

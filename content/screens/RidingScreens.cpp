@@ -120,6 +120,20 @@ void buildRidingScreen(Wiring& w) {
       button(world, "FlyThrough", root, {-112, -124}, {130, 64}, "VIEW", kBlue, {}, {1.0f, 1.0f});
   w.screens.flyThrough = &fly;
 
+  // The fly-over's own controls, shown by the fly-through camera while it runs / after it.
+  SceneObject& skip =
+      button(world, "CamSkip", root, {0, 150}, {220, 72}, "SKIP ▶▶", kOrange, {}, {0.5f, 0.0f});
+  skip.setActive(false);
+  w.screens.camSkip = &skip;
+  SceneObject& scroll = widget(world, "CamScroll", root, {0, 250}, {560, 60}, {0.5f, 0.0f});
+  SceneObject& scrollBar = widget(world, "Bar", scroll, {0, 0}, {560, 30});
+  auto& scrollSlider = scrollBar.addComponent<engine::Slider>();
+  scrollSlider.fillColor = kBlue;
+  scrollSlider.thumbSize = {50, 60};
+  scrollSlider.thumbTexture = disc();
+  scroll.setActive(false);
+  w.screens.camScroll = &scroll;
+
   // --- the "slow down" sign of two levels ---
   SceneObject& slow = widget(world, "SlowBoard", root, {0, -160}, {300, 64}, {0.5f, 1.0f});
   slow.addComponent<engine::Sprite>(kOrange).texture = roundedPanel({300, 64}, 20);
