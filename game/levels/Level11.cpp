@@ -37,12 +37,12 @@ void Level11(LevelData& d) {
   d.SetObstacle(Pipe, {331.305f, 0.8f, 0});
   d.SetObstacle(Ramp4, {15, 1.25f, 9}, {0, -90, 0});
   d.SetObstacle(Ramp5, {20, 1, 9}, {0, -90, 0});
-  d.SetObstacle(BoardDown, {25, 1, 9});
-  d.SetObstacle(Container2_GreyTeal, {35, 1.3f, 9});
-  d.SetObstacle(BlastBarrel, {45, 0, 9});
-  d.SetObstacle(BlastBarrel, {50, 0, 9});
-  d.SetObstacle(BlastBarrel, {55, 0, 9});
-  d.SetObstacle(BlastBarrel, {60, 0, 9});
+  d.SetObstacle(BoardDown, {24.6f, 1, 9.9f});
+  d.SetObstacle(Container2_GreyTeal, {31.3f, 1.3f, 9});
+  d.SetObstacle(BlastBarrel, {40.9f, 0, 8.2f}, {0, 7, 0});
+  d.SetObstacle(BlastBarrel, {42.2f, 0, 9.9f}, {0, 44, 0});
+  d.SetObstacle(BlastBarrel, {49.2f, 0, 6.5f}, {0, 21, 0});
+  d.SetObstacle(BlastBarrel, {50.5f, 0, 8.2f}, {0, 58, 0});
   d.SetObstacle(Star, {17.86f, 1.4f, 0});
   d.SetObstacle(Star, {37.58f, 1.4f, 0});
   d.SetObstacle(Star, {57.31f, 1.4f, 0});

@@ -29,10 +29,10 @@ void Level12(LevelData& d) {
   d.SetObstacle(BlastBarrel, {276.455f, 0, 0});
   d.SetObstacle(Ramp1, {304.8f, 0.904f, 0}, {15.945f, -90, 0}, {1, 1, 1.5826f});
   d.SetObstacle(BoardDown, {311.273f, 1, 0});
-  d.SetObstacle(BlastBarrel, {15, 0, 9});
-  d.SetObstacle(BlastBarrel, {20, 0, 9});
-  d.SetObstacle(BlastBarrel, {25, 0, 9});
-  d.SetObstacle(BlastBarrel, {30, 0, 9});
+  d.SetObstacle(BlastBarrel, {14.6f, 0, 8.2f}, {0, 34, 0});
+  d.SetObstacle(BlastBarrel, {15.9f, 0, 9.9f}, {0, 11, 0});
+  d.SetObstacle(BlastBarrel, {17.2f, 0, 6.5f}, {0, 48, 0});
+  d.SetObstacle(BlastBarrel, {24.2f, 0, 8.2f}, {0, 25, 0});
   d.SetObstacle(Star, {18.59f, 1.4f, 0});
   d.SetObstacle(Star, {39.76f, 1.4f, 0});
   d.SetObstacle(Star, {60.94f, 1.4f, 0});

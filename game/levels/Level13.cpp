@@ -36,12 +36,12 @@ void Level13(LevelData& d) {
   d.SetObstacle(Ramp4, {321.725f, 1.25f, 0}, {0, -90, 0}, {1, 1, 1.5f});
   d.SetObstacle(BlastBarrel, {325.686f, 0, 0});
   d.SetObstacle(Ramp4, {329.647f, 1.25f, 0}, {0, 90, 0}, {1, 1, 1.5f});
-  d.SetObstacle(Barrel, {15, 0, 9});
-  d.SetObstacle(SPRamp, {20, 2.5f, 9}, {0, -90, 0});
-  d.SetObstacle(BlastBarrel, {25, 0, 9});
-  d.SetObstacle(BlastBarrel, {30, 0, 9});
-  d.SetObstacle(BlastBarrel, {35, 0, 9});
-  d.SetObstacle(BlastBarrel, {40, 0, 9});
+  d.SetObstacle(Barrel, {14.6f, 0, 9.9f}, {0, 53, 0});
+  d.SetObstacle(SPRamp, {16.3f, 2.5f, 9}, {0, -90, 0});
+  d.SetObstacle(BlastBarrel, {20.9f, 0, 8.2f}, {0, 7, 0});
+  d.SetObstacle(BlastBarrel, {22.2f, 0, 9.9f}, {0, 44, 0});
+  d.SetObstacle(BlastBarrel, {29.2f, 0, 6.5f}, {0, 21, 0});
+  d.SetObstacle(BlastBarrel, {30.5f, 0, 8.2f}, {0, 58, 0});
   d.SetObstacle(Star, {18.28f, 1.4f, 0});
   d.SetObstacle(Star, {38.83f, 1.4f, 0});
   d.SetObstacle(Star, {59.39f, 1.4f, 0});
