@@ -262,6 +262,9 @@ void LevelData::SetupLevel(int level) {
     copy->setActive(true);
     iActiveObstacleCount[k] = c + 1;
   }
+  ++iLevelStarts;
+  levelStartFrame = world().time().frameCount();
+  levelStartPoint = world().framePoint();
 }
 
 void LevelData::DeactivateObstacles(int level) {
