@@ -361,7 +361,9 @@ void LevelData::RespawnLevel() {
     cakeFactory->IncrementCurrentMoney(respawnMoney - cakeFactory->GetCurrentMoney());
   CakeFactory::bLevelFail = false;
 
-  const int level = CakeFactory::iCurrentLevel;
+  // The placed level's copies are the ones to re-arm (it is the current level unless a screen
+  // has moved that without loading).
+  const int level = CakeFactory::iPreviousLevel;
   if (validLevel(level)) {
     // Walk the level as the removal does, counting each kind down to find its copy, so that
     // the counters end where they began.
