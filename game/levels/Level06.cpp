@@ -32,7 +32,7 @@ void Level06(LevelData& d) {
   d.SetObstacle(Star, {153, 1.4f, 0});
   d.SetObstacle(Star, {172.33f, 3.12f, 0});
   d.SetObstacle(Star, {191.67f, 1.4f, 0});
-  d.SetObstacle(Star, {211, 4.5f, 0});
+  d.SetObstacle(Star, {211, 4.65f, 0});
   d.SetObstacle(Star, {230.33f, 1.79f, 0});
   d.SetObstacle(Star, {249.67f, 4.94f, 0});
   d.SetObstacle(Star, {269, 1.4f, 0});

@@ -51,10 +51,10 @@ void Level13(LevelData& d) {
   d.SetObstacle(Star, {141.61f, 6.6f, 0});
   d.SetObstacle(Star, {162.17f, 1.4f, 0});
   d.SetObstacle(Star, {182.72f, 1.4f, 0});
-  d.SetObstacle(Star, {203.28f, 3.1f, 0});
+  d.SetObstacle(Star, {203.28f, 3.9f, 0});
   d.SetObstacle(Star, {223.83f, 1.4f, 0});
-  d.SetObstacle(Star, {244.39f, 6.4f, 0});
-  d.SetObstacle(Star, {264.94f, 6.4f, 0});
+  d.SetObstacle(Star, {244.39f, 5.4f, 0});
+  d.SetObstacle(Star, {264.94f, 5.4f, 0});
   d.SetObstacle(Star, {285.5f, 1.4f, 0});
   d.SetObstacle(Star, {306.06f, 4.9f, 0});
   d.SetObstacle(Star, {326.61f, 1.63f, 0});

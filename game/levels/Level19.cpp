@@ -13,8 +13,8 @@ void Level19(LevelData& d) {
   d.SetObstacle(Ramp10, {42.431f, 0.73f, 0}, {0, -90, 0});
   d.SetObstacle(BlastBarrel, {45.599f, 0, 0});
   d.SetObstacle(Ramp10, {48.768f, 0.73f, 0}, {0, 90, 0});
-  d.SetObstacle(Group7, {67.199f, 0, 0});
-  d.SetObstacle(AnimGroup3, {92.629f, 0, 0});
+  d.SetObstacle(Group7, {68.199f, 0, 0});
+  d.SetObstacle(AnimGroup3, {91.129f, 0, 0});
   d.SetObstacle(AnimGroup4, {135.4f, -0.5f, 0});
   d.SetObstacle(AnimGroup4, {138.4f, -0.5f, 0});
   d.SetObstacle(AnimGroup4, {141.4f, -0.5f, 0});
@@ -81,7 +81,7 @@ void Level19(LevelData& d) {
   d.SetObstacle(Star, {16.08f, 1.4f, 0});
   d.SetObstacle(Star, {32.23f, 4, 0});
   d.SetObstacle(Star, {48.38f, 2.27f, 0});
-  d.SetObstacle(Star, {64.54f, 2.6f, 0});
+  d.SetObstacle(Star, {64.54f, 3.2f, 0});
   d.SetObstacle(Star, {80.69f, 4, 0});
   d.SetObstacle(Star, {96.85f, 4, 0});
   d.SetObstacle(Star, {113, 1.4f, 0});
