@@ -72,6 +72,45 @@ Ride rideOver(O kind, float x, double seconds, glm::vec3 start = {0.0f, 0.7f, 0.
 
 }  // namespace
 
+// The rider and the bike meet the pickups and the checkpoint as the game's triggers expect:
+// stars at bike and rider height are collected, the checkpoint switches, nothing crashes.
+TEST(Ride, StarsAreCollectedAndTheCheckpointSwitchesOnTheWay) {
+  game::ClassWideState::resetToStartValues();
+  engine::World world;
+  engine::HeadlessDriver driver{world, 1.0f / 60.0f};
+  world.setHeadless(true);
+  auto& layers = world.system<engine::PhysicsWorld>().layers();
+  game::GameLayers::nameLayers(
+      [&layers](int layer, const std::string& name) { layers.setLayerName(layer, name); });
+  content::BikeTestCourse course;
+  course.withRamp = false;
+  course.withCamera = false;
+  world.beginBuild();
+  content::buildBikeTestCourse(world, course);
+  auto templates = content::buildObstacleTemplates(world);
+  auto place = [&](O kind, glm::vec3 at) -> engine::SceneObject& {
+    engine::SceneObject& c = world.instantiate(*templates[static_cast<std::size_t>(kind)]);
+    c.transform().setPosition(at);
+    return c;
+  };
+  engine::SceneObject& low = place(O::Star, {15, 1.0f, 0});
+  engine::SceneObject& high = place(O::Star, {25, 1.6f, 0});
+  engine::SceneObject& checkpoint = place(O::Checkpoint, {35, 0, 0});
+  engine::SceneObject& bikeTemplate = content::buildBikeTemplate(world);
+  content::spawnTestBike(world, bikeTemplate, 0);
+  world.endBuild();
+  driver.step(2);
+  EXPECT_TRUE(checkpoint.find("RedLight")->activeSelf());
+  driver.setAxis("Vertical", 1.0f);
+  driver.stepSeconds(6.0);
+  EXPECT_FALSE(MotorcycleController::crash);
+  EXPECT_FALSE(low.activeSelf());
+  EXPECT_FALSE(high.activeSelf());
+  EXPECT_TRUE(checkpoint.find("GreenLight")->activeSelf());
+  EXPECT_FALSE(checkpoint.find("RedLight")->activeSelf());
+  game::ClassWideState::resetToStartValues();
+}
+
 // A developer's probe: how far a held throttle gets over each group
 // (RIDE_ONLY=Group13 RIDE_TRACE=1 test_templates --gtest_also_run_disabled_tests).
 TEST(Ride, DISABLED_Survey) {
