@@ -16,3 +16,4 @@ TEST(FeelProbe, DISABLED_PrintFigures) {
         f.stoppingDistance);
   }
 }
+
