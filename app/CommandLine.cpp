@@ -35,6 +35,11 @@ const char* helpText() {
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --size WxH             window size, or the screen size when headless (1280x720)\n"
          "  --headless             run without window or sound, at a fixed frame time\n"
+         "  --verify FILE          headless: ride a recorded run again, print how it ends as\n"
+         "                         JSON (exit 0 when it reaches the finish)\n"
+         "  --replay FILE          watch a recorded run (runs are kept in the data folder's\n"
+         "                         runs/); --benchmark plays it as fast as it goes at 1280x720\n"
+         "                         and prints frames, seconds and frames per second\n"
          "  --script FILE          headless: run a script of timed actions (see README)\n"
          "  --frames N             stop after N frames (headless default 300; not with --script)\n"
          "  --frame-time SECONDS   headless frame time (default 1/60)\n"
@@ -84,6 +89,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     std::string v;
     if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--verify") {
+      if (!value(out.verifyRun)) return false;
+    } else if (arg == "--replay") {
+      if (!value(out.replayRun)) return false;
+    } else if (arg == "--benchmark") {
+      out.benchmark = true;
     } else if (arg == "--headless") {
       out.app.headless = true;
     } else if (arg == "--fullscreen") {
@@ -174,6 +185,14 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       error = "unknown option '" + std::string(arg) + "'";
       return false;
     }
+  }
+  if (!out.verifyRun.empty() && !out.app.headless) {
+    error = "--verify runs headless: add --headless";
+    return false;
+  }
+  if (out.benchmark && out.replayRun.empty()) {
+    error = "--benchmark plays a replay: add --replay FILE";
+    return false;
   }
   if (!out.app.scriptPath.empty() && !out.app.headless) {
     error = "--script runs headless: add --headless";

@@ -2,10 +2,12 @@
 // built beside this program: an SDL2 window with a GL 3.3 context that clears and swaps).
 // Every figure comes from a fresh process, run the way a player runs the game (a window, real
 // time, the default frame cap), and is printed with its ratio to the bare window's:
-//   - frames a second of the title screen, drawn anew every frame with no frame cap;
-//   - CPU use while the title screen stands still, with the default frame cap;
+//   - frames a second of the title screen, drawn anew every frame with no frame cap, and of a
+//     ride through level 1 at full throttle;
+//   - CPU use on a menu where nothing moves (the pause menu over a ride), and on the title
+//     screen (where the bike idles and smokes), with the default frame cap;
 //   - launch to the first frame on screen (and to the first title frame);
-//   - peak memory (resident set) of those runs.
+//   - peak memory (resident set) on the title screen and while riding level 20.
 // Run it on the machine kind it describes, for example:
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/dev/bench/frame_bench
 // Options: --quality auto|low|medium|high, --seconds S (fps windows, default 5),
@@ -26,8 +28,13 @@
 #include "content/GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
+#include "game/CakeFactory.h"
+#include "game/Tags.h"
+#include "menus/LevelLockStatus.h"
+#include "menus/TouchZone.h"
 
 namespace {
 
@@ -46,6 +53,25 @@ double cpuSeconds() {
 
 // ---- the game, in a child process ----
 
+game::TouchZone* touchZone(engine::World& world) {
+  engine::SceneObject* c = world.findWithTag(game::Tags::gameController);
+  return c ? c->getComponent<game::TouchZone>() : nullptr;
+}
+
+// Starts a level from the title screen the way its tile on the level selection screen does
+// (without the unlock check, so that any level can be ridden from a fresh save).
+bool startLevel(engine::World& world, int level) {
+  const std::string page = level <= 10 ? "LevelSet1" : "LevelSet2";
+  engine::SceneObject* tile =
+      world.find("Canvas/LevelSelection/" + page + "/Level" + std::to_string(level));
+  auto* status = tile ? tile->getComponent<game::LevelLockStatus>() : nullptr;
+  if (!status) return false;
+  game::TouchZone::bInstructionsDisplayed = true;  // straight onto the bike
+  game::CakeFactory::iCurrentLevel = level - 1;
+  status->LoadLevelForSure();
+  return true;
+}
+
 int runGame(const std::string& mode, double arg, engine::RenderQuality quality) {
   char dir[] = "/tmp/frame_bench.XXXXXX";
   if (!mkdtemp(dir)) return 1;
@@ -54,7 +80,11 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
   engine::ApplicationOptions o;
   o.quality = quality;
   o.seed = 1;
-  if (mode == "fps") o.fps = 0;
+  // Riding: "ride1" (level 1, frames a second) or "ride20" (level 20, default frame cap).
+  const int rideLevel = mode.rfind("ride", 0) == 0 ? std::atoi(mode.c_str() + 4) : 0;
+  if (mode == "fps" || rideLevel == 1) o.fps = 0;
+  double rideFrom = -1;
+  bool levelAsked = false;
   bool firstSeen = false;
   double titleAt = -1, windowStart = -1, cpuStart = 0;
   long frames = 0, drawn = 0;
@@ -75,6 +105,33 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       return;
     }
     if (title && titleAt < 0) titleAt = now;
+    if (rideLevel > 0) {
+      // Wait for the title's doors to open, pick the level, then ride: full throttle.
+      if (titleAt < 0 || now - titleAt < 3000) return;
+      if (!levelAsked) {
+        levelAsked = true;
+        if (!startLevel(world, rideLevel)) {
+          std::printf("error no level %d\n", rideLevel);
+          world.requestQuit();
+        }
+        rideFrom = now;
+        return;
+      }
+      if (auto* tz = touchZone(world)) tz->PressAccelerate();
+      if (auto* r = world.findSystem<engine::Renderer>()) r->invalidate();
+      if (now - rideFrom < 2000) return;  // the doors open, the bike starts
+      if (windowStart < 0) {
+        windowStart = now;
+        return;
+      }
+      ++frames;
+      if (now - windowStart >= arg * 1000) {
+        std::printf("fps %.2f\nframe_ms %.3f\n", frames / ((now - windowStart) / 1000),
+                    (now - windowStart) / frames);
+        world.requestQuit();
+      }
+      return;
+    }
     if (mode == "fps") {
       // Every frame drawn anew, as if something moved all the time.
       if (auto* r = world.findSystem<engine::Renderer>()) r->invalidate();
@@ -96,8 +153,24 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
         }
         world.requestQuit();
       }
-    } else {  // idle: the default frame cap, nothing touched
+    } else {  // "idle" (the pause menu) or "title": the default frame cap, nothing touched
       if (titleAt < 0 || now - titleAt < 3000) return;
+      if (mode == "idle") {
+        // Level 1 started, then paused: a menu over a frozen ride, where nothing moves.
+        if (!levelAsked) {
+          levelAsked = true;
+          if (!startLevel(world, 1)) world.requestQuit();
+          rideFrom = now;
+          return;
+        }
+        if (now - rideFrom < 3000) return;
+        if (auto* tz = touchZone(world); tz && tz->menuState != game::MenuState::Pause) {
+          tz->Pause();
+          rideFrom = now - 1000;
+          return;
+        }
+        if (now - rideFrom < 4500) return;
+      }
       if (windowStart < 0) {
         windowStart = now;
         cpuStart = cpuSeconds();
@@ -197,7 +270,45 @@ void row(const char* what, double game, double bare, const char* unit) {
 
 }  // namespace
 
+// Pictures side by side, halved, over a row of details at full size (the same spot of each),
+// for comparing the quality levels: frame_bench --side-by-side OUT.png IN.png...
+int sideBySide(const std::string& out, const std::vector<std::string>& in) {
+  std::vector<engine::Image> pics;
+  for (const auto& path : in) {
+    std::string error;
+    pics.push_back(engine::Image::load(path, &error));
+    if (pics.back().empty()) {
+      std::fprintf(stderr, "frame_bench: %s: %s\n", path.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  const int w = pics[0].width() / 2, h = pics[0].height() / 2;
+  const int cw = w, ch = h / 2;  // the detail: a quarter of the picture at full size
+  const int cx = pics[0].width() / 40, cy = pics[0].height() * 9 / 20;
+  engine::Image all(w * static_cast<int>(pics.size()), h + ch);
+  for (std::size_t i = 0; i < pics.size(); ++i) {
+    const engine::Image& p = pics[i];
+    const int ox = w * static_cast<int>(i);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        glm::uvec4 sum(0);
+        for (int k = 0; k < 4; ++k)
+          sum += glm::uvec4(p.at(std::min(p.width() - 1, 2 * x + k % 2),
+                                 std::min(p.height() - 1, 2 * y + k / 2)));
+        all.set(ox + x, y, glm::u8vec4(sum / 4u));
+      }
+    for (int y = 0; y < ch; ++y)
+      for (int x = 0; x < cw; ++x)
+        all.set(ox + x, h + y,
+                x < 2 ? glm::u8vec4(0, 0, 0, 255)
+                      : p.at(std::min(p.width() - 1, cx + x), std::min(p.height() - 1, cy + y)));
+  }
+  return all.savePng(out) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 3 && std::string(argv[1]) == "--side-by-side")
+    return sideBySide(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   engine::RenderQuality quality = engine::RenderQuality::Auto;
   double seconds = 5, idleSeconds = 10;
   int launches = 5;
@@ -232,8 +343,11 @@ int main(int argc, char** argv) {
 
   const ChildResult bareFps = runChild({bare, "fps", std::to_string(seconds)});
   const ChildResult gameFps = game("fps", std::to_string(seconds));
+  const ChildResult gameRide = game("ride1", std::to_string(seconds));
+  const ChildResult gameRide20 = game("ride20", std::to_string(seconds));
   const ChildResult bareIdle = runChild({bare, "idle", std::to_string(idleSeconds)});
   const ChildResult gameIdle = game("idle", std::to_string(idleSeconds));
+  const ChildResult gameTitleCpu = game("title", std::to_string(idleSeconds));
   std::vector<double> bareFirst, gameFirst, gameTitle;
   double bareRss = std::max(bareFps.maxRssMiB, bareIdle.maxRssMiB);
   for (int i = 0; i < launches; ++i) {
@@ -244,7 +358,7 @@ int main(int argc, char** argv) {
     gameFirst.push_back(number(g, "first_frame_ms"));
     gameTitle.push_back(number(g, "title_ms"));
   }
-  const double gameRss = std::max(gameFps.maxRssMiB, gameIdle.maxRssMiB);
+  const double gameRss = std::max(gameFps.maxRssMiB, gameTitleCpu.maxRssMiB);
 
   std::printf("frame_bench: %s\n", gameFps.values.count("context")
                                        ? gameFps.values.at("context").c_str()
@@ -254,16 +368,25 @@ int main(int argc, char** argv) {
   std::printf("%-34s %10s %10s %8s\n", "", "game", "bare", "ratio");
   row("title screen, frames a second", number(gameFps, "fps"), number(bareFps, "fps"), "fps");
   row("title screen, ms a frame", number(gameFps, "frame_ms"), number(bareFps, "frame_ms"), "ms");
-  row("ride through level 1, frames a second", -1, number(bareFps, "fps"),
-      "fps (no levels in the game yet)");
-  row("idle title screen, CPU", number(gameIdle, "cpu_percent"), number(bareIdle, "cpu_percent"),
+  row("ride through level 1, frames a second", number(gameRide, "fps"), number(bareFps, "fps"),
+      "fps");
+  row("ride through level 1, ms a frame", number(gameRide, "frame_ms"), number(bareFps, "frame_ms"),
+      "ms");
+  row("idle menu (pause), CPU", number(gameIdle, "cpu_percent"), number(bareIdle, "cpu_percent"),
       "% of one core");
-  std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n", "idle title screen, drawn",
+  std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n", "idle menu (pause), drawn",
               number(gameIdle, "frames_drawn"), "-", "", number(gameIdle, "frames_run"));
+  row("title screen (bike idling), CPU", number(gameTitleCpu, "cpu_percent"),
+      number(bareIdle, "cpu_percent"), "% of one core");
+  std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n",
+              "title screen (bike idling), drawn", number(gameTitleCpu, "frames_drawn"), "-", "",
+              number(gameTitleCpu, "frames_run"));
   row("launch to first frame", median(gameFirst), median(bareFirst), "ms (median)");
   row("launch to first title frame", median(gameTitle), -1, "ms (median)");
-  row("peak memory", gameRss, bareRss, "MiB");
-  std::printf("%-34s %10.2f %10s %8s  MiB\n", "peak memory above the bare window",
-              gameRss - bareRss, "", "");
+  row("peak memory, title screen", gameRss, bareRss, "MiB");
+  std::printf("%-34s %10.2f %10s %8s  MiB\n", "  above the bare window", gameRss - bareRss, "", "");
+  row("peak memory, riding level 20", gameRide20.maxRssMiB, bareRss, "MiB");
+  std::printf("%-34s %10.2f %10s %8s  MiB\n", "  above the bare window",
+              gameRide20.maxRssMiB - bareRss, "", "");
   return 0;
 }

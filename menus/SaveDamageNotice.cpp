@@ -27,10 +27,11 @@ SaveDamageNotice& SaveDamageNotice::attachTo(engine::SceneObject& screen) {
 
   // The box, shown only while there is something to say; a tap on it puts it away.
   engine::SceneObject& box = world.createObject("Box", &holder);
-  auto& rect = box.addComponent<engine::UiRect>(glm::vec2(960, 120));
-  rect.anchor = {0.5f, 0.0f};
-  rect.pivot = {0.5f, 0.0f};
-  rect.setPosition({0, 24});
+  // At the top, clear of the menu's buttons.
+  auto& rect = box.addComponent<engine::UiRect>(glm::vec2(900, 100));
+  rect.anchor = {0.5f, 1.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.setPosition({0, -14});
   box.addComponent<engine::Sprite>(glm::vec4(0.16f, 0.05f, 0.04f, 0.92f));
   engine::SceneObject& text = world.createObject("Text", &box);
   auto& textRect = text.addComponent<engine::UiRect>(glm::vec2(-40, -20));

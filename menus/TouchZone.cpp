@@ -403,7 +403,7 @@ void TouchZone::menuSwitchAction(engine::SceneObject* current, engine::SceneObje
       cheer->setVolume(SoundControl::fSoundLevel / 7.0f);
     soundControl->StopAllSounds();
   }
-  // The fail screen shows no banner (its interstitial placement asks for nothing).
+  // The fail screen shows no banner: its interstitial placement asks for nothing.
   if (!toFail)
     showBanner();
   else if (ad_interstitial)
@@ -774,6 +774,8 @@ void TouchZone::remapReferences(const engine::CloneMap& map) {
   map.remap(soundControl);
   map.remap(levelData);
   map.remap(tranSound);
+  map.remap(ad_Banner);
+  map.remap(ad_interstitial);
   for (engine::Transform** root :
        {&inGame, &mainMenu, &playerSelectionMenu, &levelSelectMenu, &instructionsMenu, &pauseMenu,
         &levelFailMenu, &levelCompleteMenu, &gameCompleteMenu, &settingsMenu, &exitMenu})

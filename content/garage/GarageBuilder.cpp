@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "bike/RiderLook.h"
+#include "content/bike/RiderLooks.h"
 #include "content/effects/ParticlePresets.h"
 #include "content/garage/GaragePreview.h"
 #include "content/garage/GarageTurntable.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -194,6 +197,13 @@ void copyVisuals(engine::World& world, const SceneObject& from, SceneObject& to)
   }
 }
 
+SceneObject* findNamed(SceneObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (engine::Transform* c : root.transform().children())
+    if (SceneObject* found = findNamed(c->gameObject(), name)) return found;
+  return nullptr;
+}
+
 // The lowest point of the model's meshes, in the model's own space (for standing it on the
 // stand).
 float lowestPoint(const SceneObject& model) {
@@ -258,7 +268,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
         {3.6f, 0.24f, 3.6f});
 
   SceneObject& turntable = world.createObject("Turntable", &stand);
-  turntable.transform().setLocalEulerAngles({0, 30, 0});
+  turntable.transform().setLocalEulerAngles({0, -70, 0});
   turntable.addComponent<GarageTurntable>();
   solid(world, "Disc", turntable, cylinder, {0.80f, 0.40f, 0.12f, 1}, {0, -0.09f, 0},
         {3.2f, 0.18f, 3.2f});
@@ -270,17 +280,18 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   parts.rider = &rider;
   engine::Animation* riderClips = nullptr;
   SceneObject* jacket = nullptr;
+  SceneObject* model = nullptr;
   if (bikeTemplate) {
-    SceneObject& model = world.createObject("Model", &rider);
-    copyVisuals(world, *bikeTemplate, model);
+    model = &world.createObject("Model", &rider);
+    copyVisuals(world, *bikeTemplate, *model);
+    // The riders' looks come along; the garage puts them on itself (never from the chosen
+    // rider at start, which would dress a hinted rider in the wrong colours).
+    if (auto* look = bikeTemplate->getComponent<game::RiderLook>())
+      model->addComponent<game::RiderLook>(*look).setEnabled(false);
     // Side on to the camera, wheels on the disc.
-    model.transform().setLocalPosition({0, -lowestPoint(model), 0});
-    riderClips = model.getComponentInChildren<engine::Animation>(true);
-    for (auto* t : model.getComponentsInChildren<engine::MeshRenderer>(true))
-      if (t->gameObject().name().find("Jacket") != std::string::npos) {
-        jacket = &t->gameObject();
-        break;
-      }
+    model->transform().setLocalPosition({0, -lowestPoint(*model), 0});
+    riderClips = model->getComponentInChildren<engine::Animation>(true);
+    jacket = findNamed(*model, "CharJacket");
   }
 
   parts.camera = &world.createObject("GarageCamera", &stand).addComponent<engine::Camera>();
@@ -374,6 +385,12 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   selection.fireworksR = &fwR;
   selection.charJacket = jacket;
   selection.charAnim = riderClips;
+  if (model) {
+    engine::Ref<SceneObject> shown(model);
+    selection.onLook = [shown](int r) {
+      if (SceneObject* m = shown.get()) applyRiderLook(*m, r);
+    };
+  }
 
   // Shown with the screen, hidden with it.
   auto& preview = garageScreen.addComponent<GaragePreview>();

@@ -106,14 +106,13 @@ bool matches(const std::string& json, const std::string& word, bool quoted,
 
 }  // namespace
 
-std::string Script::shown(const std::string& text) {
-  constexpr std::size_t kMax = 80;
+std::string Script::shown(const std::string& text, std::size_t max) {
   std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kMax; ++i) {
+  for (std::size_t i = 0; i < text.size() && i < max; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     out += c < 0x20 || c == 0x7f ? '?' : text[i];
   }
-  if (text.size() > kMax) out += "...";
+  if (text.size() > max) out += "...";
   return out;
 }
 
@@ -170,7 +169,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
     const auto& w = l.words;
     const std::string where = "script line " + std::to_string(l.number) + ": ";
     auto fail = [&](const std::string& why) {
-      err << where << shown(why) << "\n";
+      // Room for our own words around one quoted word of the script.
+      err << where << shown(why, 160) << "\n";
       return 2;
     };
     const std::string& cmd = w[0];

@@ -127,9 +127,13 @@ class FrameHash {
 class OverlayRecorder : public Draw2D {
  public:
   OverlayRecorder(glm::vec2 size, std::vector<Quad2D>& quads) : size_(size), quads_(quads) {}
+  // A quad thinner than a sixteenth of a pixel (a bar about to grow) shows nothing.
   void quad(const Quad2D& q) override {
-    if (q.color.a > 0) quads_.push_back(q);
+    if (q.color.a > 0 && std::abs(q.max.x - q.min.x) >= kThinnest &&
+        std::abs(q.max.y - q.min.y) >= kThinnest)
+      quads_.push_back(q);
   }
+  static constexpr float kThinnest = 1.0f / 16.0f;
   glm::vec2 size() const override { return size_; }
 
  private:
@@ -970,7 +974,33 @@ void Renderer::Impl::hashCamera(const CameraPass& pass, FrameHash& h) const {
   if (pass.light)
     h.add(glm::vec4(pass.light->color,
                     pass.light->shadowStrength + 3.0f * pass.light->shadowSoftness));
-  h.addRange(pass.instanceData);
+  // Objects are compared at a quarter of a pixel of their place on screen: a body at rest that
+  // trembles by a fraction of a millimetre (as physics bodies do) does not count as a change,
+  // anything that moves visibly does.
+  const float tanHalf = std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  const float height = static_cast<float>(pass.vp.w);
+  h.add(static_cast<uint64_t>(pass.items.size()));
+  for (const DrawItem& it : pass.items) {
+    const glm::mat4& m = it.instance.model;
+    const float pixel = cam.projection == Projection::Orthographic
+                            ? 2.0f * cam.orthographicSize / height
+                            : 2.0f * std::max(it.depth, cam.nearClip) * tanHalf / height;
+    const float step = std::max(pixel * 0.25f, 1e-6f);
+    const Mesh& mesh = *it.key.mesh;
+    const float radius = std::max(glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f, 1e-3f);
+    auto q = [](float v, float unit) {
+      const double x = std::clamp(static_cast<double>(v) / unit, -9.0e15, 9.0e15);
+      return static_cast<int64_t>(std::llround(std::isfinite(x) ? x : 0.0));
+    };
+    for (int c = 0; c < 3; ++c) {
+      h.add(q(m[3][c], step));
+      // A turn or a change of size moves the surface by the change of the matrix times its size.
+      for (int r = 0; r < 3; ++r) h.add(q(m[c][r], step / radius));
+    }
+    h.add(glm::vec2(it.instance.n0.w, it.instance.n1.w));
+    h.add(it.instance.color);
+    h.add(it.instance.emissive);
+  }
   for (const auto* ranges : {&pass.shadowRanges, &pass.drawRanges})
     for (const Range& r : *ranges) {
       const DrawItem& it = pass.items[r.item];
@@ -1263,8 +1293,20 @@ void Renderer::onDraw(World& world) {
 
   // ---- draw it ----
   if (++g.frame % 120 == 0) g.collectGarbage();
-  glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFbo());
-  glViewport(0, 0, g.sceneSize.x, g.sceneSize.y);
+  // The window's size: normally the screen's; while a resize is on its way the picture is
+  // stretched to fit.
+  glm::ivec2 window = screen;
+  if (target) SDL_GL_GetDrawableSize(target, &window.x, &window.y);
+  window = glm::max(window, glm::ivec2(1));
+  // Where the picture is composed: the frame, or the window itself.
+  const GLuint out = g.frameFbo;
+  const glm::ivec2 outSize = g.frameFbo ? screen : window;
+  // With no camera (a loading picture) the overlays go straight where the picture is composed:
+  // nothing to clear or stretch twice.
+  const bool overlaysOnly = passCount == 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, overlaysOnly ? out : g.sceneFbo());
+  glViewport(0, 0, overlaysOnly ? outSize.x : g.sceneSize.x,
+             overlaysOnly ? outSize.y : g.sceneSize.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -1282,15 +1324,9 @@ void Renderer::onDraw(World& world) {
     glBlitFramebuffer(0, 0, a.x, a.y, 0, 0, b.x, b.y, GL_COLOR_BUFFER_BIT,
                       a == b ? GL_NEAREST : GL_LINEAR);
   };
-  // The window's size: normally the screen's; while a resize is on its way the picture is
-  // stretched to fit.
-  glm::ivec2 window = screen;
-  if (target) SDL_GL_GetDrawableSize(target, &window.x, &window.y);
-  window = glm::max(window, glm::ivec2(1));
-  // Where the picture is composed: the frame, or the window itself.
-  const GLuint out = g.frameFbo;
-  const glm::ivec2 outSize = g.frameFbo ? screen : window;
-  if (g.scaledFbo) {
+  if (overlaysOnly) {
+    g.drawOverlays(g.overlayQuads, screen, outSize);
+  } else if (g.scaledFbo) {
     // The 3D view stretched to the frame; the overlays on top at full resolution.
     if (g.msFbo) blit(g.msFbo, g.scaledFbo, g.sceneSize, g.sceneSize);
     blit(g.scaledFbo, out, g.sceneSize, outSize);

@@ -44,6 +44,7 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   writeBlocked_ = false;
   lastGood_.clear();
   problem_ = {};
+  noticeTaken_ = false;
 
   // A copy that must not save leaves the folder exactly as it found it.
   if (savingEnabled_) {
@@ -261,8 +262,12 @@ std::optional<std::string> KeyValueStore::takeLoadNotice() {
   }
   switch (problem_.kind) {
     case LoadProblem::Kind::NoPermission:
-      return "Your saved progress could not be opened: the game is not allowed to read its "
-             "file. Nothing will be saved until that is put right.";
+      return std::string(
+                 "Your saved progress could not be opened: the game is not allowed to "
+                 "read its file. ") +
+             (problem_.usedPrevious ? "It goes on with your previous save for now, "
+                                    : "It starts from the beginning for now, ") +
+             "and saves nothing until that is put right.";
     case LoadProblem::Kind::Damaged:
       return "Your saved progress was damaged. " + kept;
     default:

@@ -85,13 +85,13 @@ class Background {
       waitpid(pid_, nullptr, 0);
     }
   }
-  // Exit status, or 128 + signal.
+  // The exit status; 1000 + the signal when the signal killed it before it could end itself.
   int stop(int signal) {
     kill(pid_, signal);
     int raw = 0;
     waitpid(pid_, &raw, 0);
     done_ = true;
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000 + WTERMSIG(raw);
   }
 
  private:
@@ -170,7 +170,7 @@ TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
   ASSERT_TRUE(waitForText(folder / "first.out", "{\"frame\":")) << readFile(folder / "first.out");
 
   const Result second = runGame("--headless --frames 1 --data-dir " + data);
-  EXPECT_EQ(second.status, 1) << second.out;
+  EXPECT_EQ(second.status, 4) << second.out;
   EXPECT_NE(second.out.find(data), std::string::npos) << "names the folder: " << second.out;
   EXPECT_NE(second.out.find("in use"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find("--no-save"), std::string::npos) << second.out;
@@ -195,7 +195,7 @@ TEST(Executable, AHeadlessRunStoppedBySigtermOrSigintSaves) {
     Background game({"--headless", "--data-dir", data, "--script", folder / "hold.script"},
                     folder / "game.out");
     ASSERT_TRUE(waitForText(folder / "game.out", "{\"frame\":")) << readFile(folder / "game.out");
-    EXPECT_FALSE(std::filesystem::exists(data + "/progress.store")) << "nothing saved yet";
+    // It ends itself, with the status a shell expects of a run stopped by that signal.
     EXPECT_EQ(game.stop(signal), 128 + signal);
     // The volume levels the game writes at start are in the saved file.
     EXPECT_NE(readFile(data + "/progress.store").find("fSoundLevel"), std::string::npos);

@@ -124,6 +124,16 @@ TEST_F(FrameCost, AnUnchangedFrameIsSkippedAndEveryKindOfChangeIsDrawn) {
     EXPECT_TRUE(drawsNext()) << c.what;
     EXPECT_FALSE(drawsNext()) << c.what << ": drawn again though nothing changed";
   }
+  // What cannot be seen is no change: a body trembling by a hundredth of a millimetre (resting
+  // physics does), a bar a thousandth of a pixel wide.
+  boxObject->transform().setPosition(boxObject->transform().position() + glm::vec3(1e-5f, 0, 0));
+  EXPECT_FALSE(drawsNext()) << "trembling";
+  overlay.max.x = overlay.min.x + 0.001f;
+  EXPECT_TRUE(drawsNext()) << "the wide quad went away";
+  overlay.max.x = overlay.min.x + 0.002f;
+  EXPECT_FALSE(drawsNext()) << "a sliver grew by a sliver";
+  boxObject->transform().setPosition(boxObject->transform().position() + glm::vec3(0.05f, 0, 0));
+  EXPECT_TRUE(drawsNext()) << "five centimetres are seen";
   renderer->invalidate();
   EXPECT_TRUE(drawsNext()) << "an exposed window is drawn again";
   EXPECT_FALSE(drawsNext());
