@@ -101,6 +101,11 @@ TEST_F(FlyThroughInGame, ViewFliesTheLevelHandsOverAndTheFirstThrottleRides) {
   EXPECT_FALSE(shown("Canvas/InGame/CamScroll"));
   EXPECT_FALSE(shown("Canvas/InGame/FlyThrough"));
   ASSERT_TRUE(driver->release("Canvas/InGame/Throttle"));
+  // The follow camera comes back in from the wide look of the hand-over to the start framing.
+  auto* follow = world->findWithTag(Tags::mainCamera)->getComponent<SmoothFollow>();
+  driver->stepSeconds(1.0);
+  EXPECT_NEAR(follow->distance, 7.0f, 1e-3f);
+  EXPECT_NEAR(follow->height, 2.3f, 1e-3f);
 }
 
 TEST_F(FlyThroughInGame, SkipHandsOverAtOnce) {
