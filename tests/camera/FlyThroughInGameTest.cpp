@@ -19,6 +19,7 @@
 #include "game/LevelData.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
+#include "props/StarAnim.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -115,6 +116,26 @@ TEST_F(FlyThroughInGame, SkipHandsOverAtOnce) {
   EXPECT_TRUE(CameraLust::bReady);
   EXPECT_TRUE(shown("Canvas/InGame/CamScroll"));
   EXPECT_NEAR(lust->transform().position().x, 0.0f, 1e-3f);
+}
+
+TEST_F(FlyThroughInGame, TheLevelCompleteScreenPopsInTheRatingStars) {
+  StarAnim::iStars = 2;
+  world->findWithTag(Tags::gameController)->getComponent<TouchZone>()->DisplayLevelComplete();
+  driver->stepSeconds(2.5);  // the switch waits two seconds, then the doors close and open
+  ASSERT_TRUE(driver->stepUntil([&] { return shown("Canvas/LevelComplete"); }, 200));
+  const char* stars[] = {"Canvas/LevelComplete/Panel/Rating/Socket1/Star",
+                         "Canvas/LevelComplete/Panel/Rating/Socket2/Star",
+                         "Canvas/LevelComplete/Panel/Rating/Socket3/Star"};
+  driver->stepSeconds(2.0);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(stars[i]);
+    SceneObject* star = world->find(stars[i]);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->activeSelf(), i < 2);
+    if (i < 2) {
+      EXPECT_NEAR(star->transform().localScale().x, 1.0f, 1e-3f);
+    }
+  }
 }
 
 }  // namespace
