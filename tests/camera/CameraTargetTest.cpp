@@ -3,6 +3,8 @@
 #include "CameraScene.h"
 #include "camera/CameraFollow2D.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace camera_test {
 namespace {
@@ -245,6 +247,35 @@ TEST_F(CameraScene, Follow2DCopiesXAndYAndKeepsItsOwnDepth) {
   world.destroy(*bike);  // the target is gone: the camera stays
   frames(3);
   EXPECT_EQ(flat.transform().position(), glm::vec3(31, 4, -12));
+}
+
+}  // namespace
+}  // namespace camera_test
+
+namespace camera_test {
+namespace {
+
+// Through the physics step, as on a course: the bike's camera target carries a small trigger
+// sphere and rides with the bike's body through a volume standing across the track.
+TEST_F(CameraScene, TheBikesTargetFeelsAVolumeItRidesThrough) {
+  SceneObject& body = *world.find("TheBike(Clone)/Body");
+  RigidBody::Settings s;
+  s.isKinematic = true;
+  s.useGravity = false;
+  body.addComponent<RigidBody>(s);
+  body.addComponent<BoxCollider>(glm::vec3(1.2f, 0.4f, 0.3f));
+  target->gameObject().addComponent<SphereCollider>(0.25f).setTrigger(true);
+  SceneObject& v = volume("CameraChange");
+  v.transform().setPosition({5, 0, 0});
+  v.addComponent<BoxCollider>(glm::vec3(1, 10, 4)).setTrigger(true);
+  frames(2);
+  for (int i = 0; i < 60 && v.activeSelf(); ++i) {
+    body.transform().setPosition({0.2f * static_cast<float>(i), 0, 0});
+    frames(1);
+  }
+  EXPECT_FALSE(v.activeSelf());
+  EXPECT_TRUE(target->bSecondChange);
+  EXPECT_TRUE(CameraTarget::bDisableGameBGM);
 }
 
 }  // namespace
