@@ -65,7 +65,12 @@ engine::Slider* CameraLust::scrollBar() const {
 
 void CameraLust::show(bool on) {
   showing_ = on;
-  if (auto* cam = gameObject().getComponent<engine::Camera>()) cam->setEnabled(on);
+  auto* cam = gameObject().getComponent<engine::Camera>();
+  if (cam) cam->setEnabled(on);
+  // The follow camera's picture would be hidden under this one: draw only one of them.
+  if (engine::SceneObject* main = world().findWithTag(Tags::mainCamera))
+    if (auto* mainView = main->getComponent<engine::Camera>(); mainView && cam)
+      mainView->setEnabled(!on);
 }
 
 void CameraLust::SetPath(int levelNum, glm::vec3 /*position*/) {

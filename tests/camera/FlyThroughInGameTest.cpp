@@ -75,6 +75,8 @@ TEST_F(FlyThroughInGame, ViewFliesTheLevelHandsOverAndTheFirstThrottleRides) {
   ASSERT_TRUE(driver->click("Canvas/InGame/FlyThrough"));
   EXPECT_TRUE(lust->isFlying());
   EXPECT_TRUE(lust->gameObject().getComponent<Camera>()->enabled());
+  Camera* mainView = world->findWithTag(Tags::mainCamera)->getComponent<Camera>();
+  EXPECT_FALSE(mainView->enabled());  // one 3D picture at a time
   EXPECT_TRUE(shown("Canvas/InGame/CamSkip"));
   EXPECT_FALSE(shown("Canvas/InGame/FlyThrough"));
 
@@ -99,6 +101,7 @@ TEST_F(FlyThroughInGame, ViewFliesTheLevelHandsOverAndTheFirstThrottleRides) {
   driver->step(3);
   EXPECT_FALSE(MotorcycleController::isReady);
   EXPECT_FALSE(lust->gameObject().getComponent<Camera>()->enabled());
+  EXPECT_TRUE(mainView->enabled());
   EXPECT_FALSE(shown("Canvas/InGame/CamScroll"));
   EXPECT_FALSE(shown("Canvas/InGame/FlyThrough"));
   ASSERT_TRUE(driver->release("Canvas/InGame/Throttle"));
