@@ -58,8 +58,14 @@ struct GarageScreenPicture : testgl::GlTest {
     __lsan_enable();
 #endif
   }
+  // Plays s seconds of the game, drawing only the last frames (drawing is what costs here).
   engine::Image seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world->runFrame(1.0f / 60.0f);
+    const int frames = static_cast<int>(s * 60 + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      renderer->setDrawingEnabled(i >= frames - 2);
+      world->runFrame(1.0f / 60.0f);
+    }
+    renderer->setDrawingEnabled(true);
     return renderer->readPixels();
   }
   void save(const engine::Image& img, const char* name) {
