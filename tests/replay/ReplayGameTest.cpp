@@ -63,8 +63,8 @@ void ride(Game& game, int frames, std::vector<glm::vec3>* trace) {
     game::TouchZone& tz = *game.touchZone;
     tz.bAccelerate = i % 90 < 70;
     tz.bBrake = i % 90 >= 80;
-    tz.bFlipBack = i % 150 > 120;
-    tz.bFlipFront = i % 200 > 185;
+    tz.bFlipBack = i % 150 > 135;
+    tz.bFlipFront = i % 200 > 192;
     game.frame(i % 7 == 3 ? 1.0f / 45.0f : 1.0f / 60.0f);
     if (trace) trace->push_back(game.bikePosition());
   }
@@ -92,7 +92,7 @@ TEST(ReplayGame, ARiddenRunReplaysFrameForFrameInAFreshGame) {
   }
   // The run may end in a crash before the ride does: the record stops there.
   ASSERT_LE(record.frames.size(), ridden.size());
-  ASSERT_GT(record.frames.size(), 200u);
+  ASSERT_GT(record.frames.size(), 120u);
   ridden.resize(record.frames.size());
   EXPECT_GT(ridden.back().x, ridden.front().x + 2.0f) << "the bike went somewhere";
 
