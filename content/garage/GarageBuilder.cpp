@@ -55,7 +55,7 @@ struct RiderSheet {
 };
 const std::array<RiderSheet, 3> kRiders{{
     {"YARD RIDER",
-     "The yard's own. Steady and forgiving.",
+     "The yard's own. Steady, forgiving.",
      {0.55f, 0.70f, 0.45f},
      {0.93f, 0.55f, 0.18f, 1}},
     {"NIGHT SHIFT",
@@ -411,6 +411,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   preview.stand = &stand;
   preview.camera = parts.camera;
   preview.window = &window;
+  preview.controls = &controls;
   stand.setActive(garageScreen.activeInHierarchy());
   return parts;
 }
