@@ -174,6 +174,12 @@ void PlayerSelection::PrevRider() {
 void PlayerSelection::SwitchRider() {
   show(fireworksL, false);
   show(fireworksR, false);
+  // A purchase celebration still going ends with the rider it was for.
+  if (celebration_) {
+    stopRoutine(celebration_);
+    celebration_ = 0;
+    if (charAnim) charAnim->play(RiderAnimations::standIdle);
+  }
 
   // The rider drops onto the stand.
   engine::Transform& t = transform();

@@ -12,6 +12,7 @@
 
 #include "ads/AdRequests.h"
 #include "content/GameSetup.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -107,6 +108,16 @@ TEST_F(GarageScreenPicture, ARiderOnTheStandAndThePurchaseCelebration) {
   EXPECT_GT(
       garage->fireworksL->getComponent<engine::ParticleSystem>()->simulation().particleCount(), 0u);
   save(img, "garage_celebration.png");
+
+  // The third rider wears his jacket on the stand; the others do not.
+  ASSERT_TRUE(garage->charJacket);
+  EXPECT_FALSE(garage->charJacket->activeSelf());
+  garage->NextRider();
+  save(seconds(0.6f), "garage_rider3.png");
+  EXPECT_TRUE(garage->charJacket->activeInHierarchy());
+  // Looking on to the next rider ends the celebration of the last one.
+  EXPECT_FALSE(garage->fireworksL->activeSelf());
+  EXPECT_EQ(garage->charAnim->playingClip(), "StandIdle");
 }
 
 }  // namespace
