@@ -51,10 +51,11 @@ void AdRequests::SetUp(engine::World& world, bool adsEnabled) {
   engine::AdService& service = engine::AdService::create(world, AdConfig::Settings(!IsOff()));
   // A service that outlived an earlier game scene keeps running with the game's settings.
   service.setSettings(AdConfig::Settings(!IsOff()));
-  if (engine::SceneObject* camera = world.findWithTag(Tags::mainCamera)) {
-    if (!camera->getComponent<AD_Banner>()) camera->addComponent<AD_Banner>();
-    if (!camera->getComponent<AD_Interstitial>()) camera->addComponent<AD_Interstitial>();
-  }
+  // The placements belong on the main camera; a scene without one keeps them on the service.
+  engine::SceneObject* holder = world.findWithTag(Tags::mainCamera);
+  if (!holder) holder = &service.gameObject();
+  if (!holder->getComponent<AD_Banner>()) holder->addComponent<AD_Banner>();
+  if (!holder->getComponent<AD_Interstitial>()) holder->addComponent<AD_Interstitial>();
 }
 
 void AdRequests::ShowBanner() {

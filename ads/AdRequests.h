@@ -26,7 +26,8 @@ class AdRequests {
 
   // Creates the one advertising service of the program with the game's settings (store
   // addresses from AdConfig) and puts the two placement behaviours on the main camera (tag
-  // "MainCamera", when it exists). adsEnabled false turns ads off for good.
+  // "MainCamera"; on the service's own object when the scene has no main camera). adsEnabled
+  // false turns ads off for good. Call it after the main camera is built.
   static void SetUp(engine::World& world, bool adsEnabled);
 
   static void ShowBanner();

@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -10,6 +13,16 @@ namespace {
 bool toInt(std::string_view s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A finite decimal number and nothing else; tiny values read as the numbers they are.
+bool toNumber(const std::string& s, double& out) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
 }
 
 }  // namespace
@@ -22,6 +35,11 @@ const char* helpText() {
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --size WxH             window size, or the screen size when headless (1280x720)\n"
          "  --headless             run without window or sound, at a fixed frame time\n"
+         "  --verify FILE          headless: ride a recorded run again, print how it ends as\n"
+         "                         JSON (exit 0 when it reaches the finish)\n"
+         "  --replay FILE          watch a recorded run (runs are kept in the data folder's\n"
+         "                         runs/); --benchmark plays it as fast as it goes at 1280x720\n"
+         "                         and prints frames, seconds and frames per second\n"
          "  --script FILE          headless: run a script of timed actions (see README)\n"
          "  --frames N             stop after N frames (headless default 300; not with --script)\n"
          "  --frame-time SECONDS   headless frame time (default 1/60)\n"
@@ -47,7 +65,8 @@ const char* helpText() {
          "                         second bike rig), bike (the bike on a test course),\n"
          "                         bike-demo (the bike ridden over a ramp by itself)\n"
          "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
-         "                         barrel going off), fireworks (the finish line's fireworks)\n";
+         "                         barrel going off), fireworks (the finish line's fireworks),\n"
+         "                         ride (level 1's start), flythrough (level 1's fly-through)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -70,6 +89,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     std::string v;
     if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--verify") {
+      if (!value(out.verifyRun)) return false;
+    } else if (arg == "--replay") {
+      if (!value(out.replayRun)) return false;
+    } else if (arg == "--benchmark") {
+      out.benchmark = true;
     } else if (arg == "--headless") {
       out.app.headless = true;
     } else if (arg == "--fullscreen") {
@@ -82,15 +107,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.noSave = true;
     } else if (arg == "--timeout") {
       if (!value(v)) return false;
-      try {
-        std::size_t used = 0;
-        const double s = std::stod(v, &used);
-        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > kMaxTimeoutSeconds) throw 0;
-        out.timeoutSeconds = s;
-      } catch (...) {
+      double s = 0;
+      if (!toNumber(v, s) || !(s > 0) || s > kMaxTimeoutSeconds) {
         error = "--timeout needs seconds above 0 (at most a day), not '" + v + "'";
         return false;
       }
+      out.timeoutSeconds = s;
     } else if (arg == "--script") {
       if (!value(out.app.scriptPath)) return false;
     } else if (arg == "--screenshot") {
@@ -128,15 +150,13 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.app.seed = seed;
     } else if (arg == "--frame-time") {
       if (!value(v)) return false;
-      try {
-        std::size_t used = 0;
-        const float s = std::stof(v, &used);
-        if (used != v.size() || !(s > 0) || !std::isfinite(s) || s > 1) throw 0;
-        out.app.headlessFrameTime = s;
-      } catch (...) {
-        error = "--frame-time needs seconds between 0 and 1, not '" + v + "'";
+      double s = 0;
+      // Read as the script's frame-time command reads it, so both take the same values.
+      if (!toNumber(v, s) || !(s > 0) || s > 1 || !(static_cast<float>(s) > 0)) {
+        error = "--frame-time needs seconds above 0 and at most 1, not '" + v + "'";
         return false;
       }
+      out.app.headlessFrameTime = static_cast<float>(s);
     } else if (arg == "--quality") {
       if (!value(v)) return false;
       if (!engine::parseQuality(v, out.app.quality)) {
@@ -165,6 +185,14 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       error = "unknown option '" + std::string(arg) + "'";
       return false;
     }
+  }
+  if (!out.verifyRun.empty() && !out.app.headless) {
+    error = "--verify runs headless: add --headless";
+    return false;
+  }
+  if (out.benchmark && out.replayRun.empty()) {
+    error = "--benchmark plays a replay: add --replay FILE";
+    return false;
   }
   if (!out.app.scriptPath.empty() && !out.app.headless) {
     error = "--script runs headless: add --headless";

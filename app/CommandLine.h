@@ -17,7 +17,10 @@ struct CommandLine {
   double timeoutSeconds = 0;
   std::string dataDir;
   std::string writeSoundsDir;
-  int showLevel = 0;  // --show-level N: draw the whole course of level N (1 to 20)
+  std::string verifyRun;     // --verify FILE (headless): ride a recorded run again and report
+  std::string replayRun;     // --replay FILE: watch a recorded run in the window
+  bool benchmark = false;    // --benchmark (with --replay): as fast as it goes, then figures
+  int showLevel = 0;         // --show-level N: draw the whole course of level N (1 to 20)
   std::string showTemplate;  // --show-template: an obstacle kind's name
   // A test scene to open instead of the game ("second-rig", "bike", "bike-demo").
   std::string sandbox;

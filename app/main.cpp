@@ -12,10 +12,11 @@
 
 #include "app/CommandLine.h"
 #include "content/GameSetup.h"
-#include "content/level/LevelViewer.h"
-#include "content/obstacles/TemplateShow.h"
 #include "content/bike/BikeSandbox.h"
 #include "content/effects/EffectShowcase.h"
+#include "content/level/LevelViewer.h"
+#include "content/obstacles/TemplateShow.h"
+#include "content/replay/RunVerifier.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -26,6 +27,9 @@
 #include "game/DebugKeys.h"
 
 namespace {
+
+// Exit status of a copy that found the data folder held by another.
+constexpr int kFolderInUse = 4;
 
 // The signal that asked the game to stop (0: none yet).
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -97,14 +101,26 @@ int main(int argc, char** argv) {
   engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
+  // Every refusal of an option comes before the data folder is taken.
   if (!cl.showEffect.empty() && !content::isEffectShowcase(cl.showEffect)) {
     std::cerr << "throttle-yard: unknown effect '" << cl.showEffect << "'\n";
     return 2;
   }
+  if (!cl.sandbox.empty() && !content::isBikeSandbox(cl.sandbox)) {
+    std::cerr << "throttle-yard: unknown sandbox '" << cl.sandbox << "'\n";
+    return 2;
+  }
+  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
+    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
+    return 2;
+  }
+
+  if (!cl.verifyRun.empty()) return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr);
 
   // Two copies on one folder would each save their own stale view over the other's progress.
+  // The level viewer never reads or writes the progress, so it leaves the folder free.
   std::unique_ptr<engine::DataFolderLock> lock;
-  if (!cl.noSave) {
+  if (!cl.noSave && cl.showLevel == 0) {
     const auto folder = engine::dataDirectory();
     engine::DataFolderLock::Outcome outcome;
     std::string detail;
@@ -114,23 +130,15 @@ int main(int argc, char** argv) {
                 << " is in use by another copy of the game"
                 << (detail.empty() ? "" : " (" + detail + ")")
                 << "; close it first, or start with --no-save to play without saving\n";
-      return 1;
+      return kFolderInUse;
     }
     // Without a lock (a read-only folder, ...) the store reports its own failures to save.
     if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
   }
 
-  if (!cl.sandbox.empty() && !content::isBikeSandbox(cl.sandbox)) {
-    std::cerr << "throttle-yard: unknown sandbox '" << cl.sandbox << "'\n";
-    return 2;
-  }
   catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
-  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
-    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
-    return 2;
-  }
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
   if (!cl.app.headless) ::soundLibrary().prepareInBackground();

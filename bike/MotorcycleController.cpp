@@ -158,7 +158,10 @@ void MotorcycleController::update() {
 void MotorcycleController::levelEndStep() {
   const bool finished = cakeFactory && cakeFactory->GetFinishStatus();
   engine::Animation* anim = riderAnimation();
-  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail) {
+  // Once booked the run is complete: should booking leave the finish status set (no saved
+  // progress to book into), the level end still runs only once.
+  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail &&
+      !CakeFactory::bLevelComplete) {
     isControllable = false;
     if (!RiderTrigger::bFinishBarrel && anim) anim->stop();
     cakeFactory->CheckStarConditions();
@@ -288,6 +291,13 @@ void MotorcycleController::physicsStep(float dt) {
     frontWheel->addTorque({0.0f, 0.0f, -speed}, engine::ForceMode::Impulse);
     rearWheel->setMaxAngularVelocity(speed);
     frontWheel->setMaxAngularVelocity(speed);
+    // The spin limit holds from the moment the impulse lands, so the tyres never push the bike
+    // faster than the limit lets them roll.
+    for (engine::RigidBody* wheel : {rearWheel, frontWheel}) {
+      const glm::vec3 w = wheel->angularVelocity();
+      const float spin = glm::length(w);
+      if (spin > speed) wheel->setAngularVelocity(w * (speed / spin));
+    }
     if (soundControl) {
       soundControl->Play_BikeMove();
       soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeStart));

@@ -79,7 +79,14 @@ class Motorcycle_Controller : public engine::Behaviour {
   engine::SceneObject* exhaust = nullptr;
   engine::SceneObject* charJacket = nullptr;
 
+  // Joints the crash removes: the rear fork's hinge, the front fork's slide, the wheels' joints.
+  engine::HingeJoint* rearForkHinge = nullptr;
+  engine::ConfigurableJoint* frontForkJoint = nullptr;
+  engine::ConfigurableJoint* rearWheelJoint = nullptr;
+  engine::ConfigurableJoint* frontWheelJoint = nullptr;
+
   engine::Animation* riderAnimation() const;
+  engine::RigidBody* bodyOf(engine::Transform* t) const;
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
@@ -88,6 +95,9 @@ class Motorcycle_Controller : public engine::Behaviour {
   void fixedUpdate() override;
 
  private:
+  void levelEndStep();
+  void inputStep();
+  void leanPoses();
   void crashStep();
   void groundTest();
   void setTailLight(bool on);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "bike/MotorcycleController.h"
 #include "camera/CameraTarget.h"
 #include "engine/core/MathUtil.h"
@@ -28,7 +30,10 @@ engine::SceneObject* liveRoot(const engine::World& world, std::string_view name)
 }  // namespace
 
 CameraLust::CameraLust(const CameraLust& other)
-    : Behaviour(other), camSkip(other.camSkip), camScroll(other.camScroll) {}
+    : Behaviour(other),
+      camStart(other.camStart),
+      camSkip(other.camSkip),
+      camScroll(other.camScroll) {}
 
 float CameraLust::flightSeconds(int levelIndex) {
   return static_cast<float>(levelIndex) * 1.2f + 10.0f;
@@ -88,6 +93,7 @@ void CameraLust::SetPath(int levelNum, glm::vec3 /*position*/) {
   flight_ = tweens.moveAlongPath(gameObject(), path, flightSeconds(levelNum), settings);
 
   if (camSkip) camSkip->setActive(true);
+  if (camStart) camStart->setActive(false);
   flying_ = true;
   bike_ = liveRoot(world(), SceneNames::liveBike);
   hadBike_ = bike_.get() != nullptr;
@@ -134,6 +140,7 @@ void CameraLust::handOver(bool stopMove) {
   MotorcycleController::isReady = true;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(true);
+  if (camStart) camStart->setActive(true);  // the flight can be watched again
   fPercent = 0.0f;
   tweens.putOnPath(gameObject(), pathScroll, fPercent);
 }
@@ -151,11 +158,21 @@ void CameraLust::closeView() {
   flying_ = false;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(false);
+  if (camStart)
+    camStart->setActive(MotorcycleController::isReady && !MotorcycleController::crashed);
   show(false);
 }
 
 void CameraLust::update() {
   if (world().input().key(engine::Key::Keypad5)) ReadyToPlay();
+  // The start control follows the bike: offered when a bike starts waiting at the start, taken
+  // away when the run starts (or the rider crashes); during a flight the skip control stands in
+  // for it. Until the first level is set up it stays as the screen shows it.
+  const bool waiting = MotorcycleController::isReady && !MotorcycleController::crashed;
+  if (waiting != bikeWaiting_) {
+    bikeWaiting_ = waiting;
+    if (camStart && !flying_) camStart->setActive(waiting);
+  }
   if (!showing_) return;
   // The view is up until the run starts (the bike no longer waits), the level is set up again
   // (a new bike) or the bike crashed.
@@ -174,7 +191,9 @@ void CameraLust::update() {
     yaw_ += (wanted - yaw_) * engine::clamp01(2.0f * dt);
   }
   lastPosition_ = p;
-  transform().setEulerAngles({kPitch, yaw_, 0.0f});
+  // Tilted down towards the riding line, wherever the path takes the camera.
+  const float pitch = glm::degrees(std::atan2(p.y - kLookHeight, std::fmax(1.0f, -p.z)));
+  transform().setEulerAngles({pitch, yaw_, 0.0f});
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ class CameraLust : public engine::Behaviour {
   CameraLust(const CameraLust& other);
 
   // --- scene wiring ---
+  // The riding screen's control that starts the flight (StartFlyThrough): shown when a bike
+  // starts waiting at the start, hidden during a flight and once the run has started.
+  engine::SceneObject* camStart = nullptr;
   // The skip control shown during the flight (its button calls ReadyToPlay).
   engine::SceneObject* camSkip = nullptr;
   // The scroll control shown after the flight; its first child carries the scroll bar.
@@ -78,8 +81,8 @@ class CameraLust : public engine::Behaviour {
   void update() override;
 
  private:
-  // Downward tilt of the fly-through view, degrees.
-  static constexpr float kPitch = 12.0f;
+  // The view looks down at this height over the riding line (z = 0).
+  static constexpr float kLookHeight = 1.5f;
 
   void handOver(bool stopMove);
   void closeView();
@@ -93,6 +96,7 @@ class CameraLust : public engine::Behaviour {
   // The bike that waited when the flight began; the view closes when it is replaced.
   engine::Ref<engine::SceneObject> bike_;
   bool hadBike_ = false;
+  bool bikeWaiting_ = false;
   glm::vec3 lastPosition_{0.0f};
   float yaw_ = 0.0f;
 };

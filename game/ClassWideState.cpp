@@ -3,6 +3,7 @@
 #include "bike/BreakBike.h"
 #include "bike/CollisionSound.h"
 #include "bike/MotorcycleController.h"
+#include "bike/Motorcycle_Controller.h"
 #include "bike/RiderTrigger.h"
 #include "camera/CameraLust.h"
 #include "camera/CameraTarget.h"
@@ -36,6 +37,11 @@ void ClassWideState::resetToStartValues() {
   MotorcycleController::crashed = false;
   MotorcycleController::isControllable = true;
   MotorcycleController::isReady = false;
+  Motorcycle_Controller::crash = false;
+  Motorcycle_Controller::crashed = false;
+  Motorcycle_Controller::isControllable = true;
+  Motorcycle_Controller::isReady = false;
+  CollisionSound::fTimer = 0.0f;
 
   TouchZone::bBreakCoroutine = false;
   TouchZone::bLevelCompleted = false;

@@ -27,14 +27,27 @@ constexpr glm::vec3 kStartCameraAngles(0.0f, 30.0f, 0.0f);
 constexpr float kStartCameraDistance = 7.0f;
 constexpr float kStartCameraHeight = 2.3f;
 
-// --- calls into the menus, the bike, the camera and the props (wired as they land) ---
-bool resetRequested(TouchZone* /*touchZone*/) {
-  return false;
+bool resetRequested(const TouchZone* touchZone) {
+  return touchZone && touchZone->bReset;
 }
-void resetTouchInput(TouchZone* /*touchZone*/) {}
-void stopFireworks(FireworksStarter* /*fireworks*/) {}
-void setBikeSpeed(MotorcycleController* /*bike*/, float /*speed*/) {}
-void setFollow(engine::Transform* /*camera*/, engine::Transform* /*target*/) {}
+void resetTouchInput(TouchZone* touchZone) {
+  if (touchZone) touchZone->ResetAll();
+}
+void stopFireworks(FireworksStarter* fireworks) {
+  if (fireworks) fireworks->StopFireworks();
+}
+void setBikeSpeed(MotorcycleController* bike, float speed) {
+  if (bike) bike->speed = speed;
+}
+// The follow camera on the main camera tracks the new bike from the start framing.
+void setFollow(engine::Transform* camera, engine::Transform* target) {
+  if (!camera) return;
+  if (auto* follow = camera->gameObject().getComponent<SmoothFollow>()) {
+    follow->target = target;
+    follow->distance = kStartCameraDistance;
+    follow->height = kStartCameraHeight;
+  }
+}
 
 }  // namespace
 
@@ -249,6 +262,9 @@ void LevelData::SetupLevel(int level) {
     copy->setActive(true);
     iActiveObstacleCount[k] = c + 1;
   }
+  ++iLevelStarts;
+  levelStartFrame = world().time().frameCount();
+  levelStartPoint = world().framePoint();
 }
 
 void LevelData::DeactivateObstacles(int level) {
@@ -312,8 +328,12 @@ void LevelData::update() {
       levelProg->setValue(body->transform().position().x / finishX);
   }
   if (levelCheckpoint && CakeFactory::iCurrentLevel >= 10 && finishX != 0.0f) {
-    if (engine::SceneObject* cp = world().findWithTag(Tags::checkpoint))
-      levelCheckpoint->setValue(cp->transform().position().x / finishX);
+    // The placed checkpoint is the first copy of its pool; a scene search only when none is.
+    const auto& pool = goObstacles[static_cast<size_t>(Obstacles::Checkpoint)];
+    engine::SceneObject* cp = !pool.empty() && pool[0]->activeInHierarchy()
+                                  ? pool[0]
+                                  : world().findWithTag(Tags::checkpoint);
+    if (cp) levelCheckpoint->setValue(cp->transform().position().x / finishX);
   }
 }
 

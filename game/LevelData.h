@@ -17,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/EnumIndex.h"
 #include "game/LevelContent.h"
@@ -102,6 +103,11 @@ class LevelData : public engine::Behaviour {
   std::array<std::vector<glm::vec3>, kLevels> v3ObstacleScales;
   int iLevelNum = 0;
   int iObstacleNum = 0;
+  // Levels set up so far, and the frame and the point of it where the last one was: a run
+  // recorder starts a new recording at each, and its replay starts the level at the same point.
+  int iLevelStarts = 0;
+  int64_t levelStartFrame = 0;
+  engine::World::FramePoint levelStartPoint = engine::World::FramePoint::BetweenFrames;
 
   // --- found at start ---
   engine::Transform* tObstacleHolder = nullptr;

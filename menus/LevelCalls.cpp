@@ -4,13 +4,12 @@
 
 namespace game {
 
-// wired when the level assembly's LoadLevel / RespawnLevel land on main
 void LevelCalls::loadLevel(LevelData* levelData) {
-  (void)levelData;
+  if (levelData) levelData->LoadLevel();
 }
 
 void LevelCalls::respawnLevel(LevelData* levelData) {
-  (void)levelData;
+  if (levelData) levelData->RespawnLevel();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "menus/LevelLoader.h"
 
-#include "engine/ads/AdService.h"
+#include "ads/AdRequests.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -40,10 +40,8 @@ void LevelLoader::RightPressed() {
 
 void LevelLoader::LoadLevel_Next() {
   if (bClicked) return;
-  if (auto* ads = engine::AdService::instance()) {
-    ads->hideBanner();
-    ads->showInterstitial(0.2f);
-  }
+  AdRequests::HideBanner();
+  AdRequests::ShowInterstitial(AdRequests::kMenuInterstitialDelay);
   TouchZone* zone = touchZone();
   if (CakeFactory::iCurrentLevel <= 18) {
     CakeFactory::iCurrentLevel += 1;

@@ -1,8 +1,10 @@
 #include "menus/TouchZone.h"
 
+#include "ads/AD_Banner.h"
+#include "ads/AD_Interstitial.h"
+#include "ads/AdRequests.h"
 #include "bike/CollisionSound.h"
 #include "camera/CameraTarget.h"
-#include "engine/ads/AdService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
@@ -69,6 +71,8 @@ void TouchZone::start() {
   playerPrefsData = onTagged<PlayerPrefsData>(world(), Tags::cake);
   levelData = onTagged<LevelData>(world(), Tags::cake);
   soundControl = onTagged<SoundControl>(world(), Tags::sound);
+  ad_Banner = onTagged<AD_Banner>(world(), Tags::mainCamera);
+  ad_interstitial = onTagged<AD_Interstitial>(world(), Tags::mainCamera);
   if (!tranSound) tranSound = gameObject().getComponent<engine::AudioSource>();
   for (std::size_t i = 0; i < menuObjects.size(); ++i) {
     engine::SceneObject* item = menuObjects[i];
@@ -303,11 +307,11 @@ void TouchZone::QuitGame() {
 }
 
 void TouchZone::ClickMoreGames() {
-  if (auto* ads = engine::AdService::instance()) ads->openOtherGames();
+  AdRequests::OpenOtherGames();
 }
 
 void TouchZone::ClickRate() {
-  if (auto* ads = engine::AdService::instance()) ads->openRatingPage();
+  AdRequests::OpenRatingPage();
 }
 
 void TouchZone::LevelInstructions() {
@@ -399,8 +403,11 @@ void TouchZone::menuSwitchAction(engine::SceneObject* current, engine::SceneObje
       cheer->setVolume(SoundControl::fSoundLevel / 7.0f);
     soundControl->StopAllSounds();
   }
-  // The fail screen shows no banner (its interstitial placement asks for nothing).
-  if (!toFail) showBanner();
+  // The fail screen shows no banner: its interstitial placement asks for nothing.
+  if (!toFail)
+    showBanner();
+  else if (ad_interstitial)
+    ad_interstitial->LoadInterstitialAd();
 }
 
 void TouchZone::DisableAllMenu() {
@@ -732,17 +739,21 @@ void TouchZone::placeDoorsOpen() {
 }
 
 void TouchZone::showBanner() {
-  // wired to ad_Banner->ShowAd() when the placements land
-  if (auto* ads = engine::AdService::instance()) ads->showBanner(engine::BannerPosition::Top);
+  if (ad_Banner)
+    ad_Banner->ShowAd();
+  else
+    AdRequests::ShowBanner();
 }
 
 void TouchZone::hideBanner() {
-  // wired to ad_Banner->HideAd() when the placements land
-  if (auto* ads = engine::AdService::instance()) ads->hideBanner();
+  if (ad_Banner)
+    ad_Banner->HideAd();
+  else
+    AdRequests::HideBanner();
 }
 
 void TouchZone::requestInterstitial(float realDelay) {
-  if (auto* ads = engine::AdService::instance()) ads->showInterstitial(realDelay);
+  AdRequests::ShowInterstitial(realDelay);
 }
 
 void TouchZone::loadLevelData() {
@@ -763,6 +774,8 @@ void TouchZone::remapReferences(const engine::CloneMap& map) {
   map.remap(soundControl);
   map.remap(levelData);
   map.remap(tranSound);
+  map.remap(ad_Banner);
+  map.remap(ad_interstitial);
   for (engine::Transform** root :
        {&inGame, &mainMenu, &playerSelectionMenu, &levelSelectMenu, &instructionsMenu, &pauseMenu,
         &levelFailMenu, &levelCompleteMenu, &gameCompleteMenu, &settingsMenu, &exitMenu})

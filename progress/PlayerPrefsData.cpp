@@ -9,6 +9,16 @@
 #include "sound/SoundControl.h"
 
 namespace game {
+namespace {
+
+// A volume level from 0 to 1, or its default: a hand-edited or damaged "nan" or 7 would
+// otherwise mute the game or drive the sliders off their ends.
+float readLevel(const engine::KeyValueStore& store, std::string_view key, float fallback) {
+  const float value = store.getFloat(key, fallback);
+  return value >= 0.0f && value <= 1.0f ? value : fallback;
+}
+
+}  // namespace
 
 PlayerPrefsData& PlayerPrefsData::createOn(engine::SceneObject& cakeObject) {
   PlayerPrefsData& prefs = cakeObject.addComponent<PlayerPrefsData>();
@@ -45,9 +55,9 @@ void PlayerPrefsData::GetPlayerPrefs() {
   bRiderOwned[0] = readFlag(SaveKeys::riderOwned(0), 1);
   bRiderOwned[1] = readFlag(SaveKeys::riderOwned(1), 0);
   bRiderOwned[2] = readFlag(SaveKeys::riderOwned(2), 0);
-  fSoundLevel = s.getFloat(SaveKeys::fSoundLevel, 1.0f);
+  fSoundLevel = readLevel(s, SaveKeys::fSoundLevel, 1.0f);
   SoundControl::fSoundLevel = fSoundLevel;
-  fMusicLevel = s.getFloat(SaveKeys::fMusicLevel, 1.0f);
+  fMusicLevel = readLevel(s, SaveKeys::fMusicLevel, 1.0f);
   SoundControl::fMusicLevel = fMusicLevel;
   bGameCompleted = readFlag(SaveKeys::bGameCompleted, 0);
   bikeReady1 = readFlag(SaveKeys::bikeReady1, 0);

@@ -89,8 +89,7 @@ void PlayerSelection::setLooks(int rider) {
 }
 
 void PlayerSelection::setRiderSpeed(int rider) {
-  // wired when LevelData::SetRevezeSpeed lands: levelData->SetRevezeSpeed(rider)
-  (void)rider;
+  if (levelData) levelData->SetRevezeSpeed(rider);
 }
 
 void PlayerSelection::StartGarage() {

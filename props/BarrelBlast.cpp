@@ -28,9 +28,8 @@ engine::RigidBody* liveBikeBody(const engine::World& world) {
 // The rider's hips on the live bike (the rag-doll's root).
 engine::RigidBody* liveRiderHips(const engine::World& world) {
   engine::SceneObject* bike = world.find(SceneNames::liveBike);
-  if (!bike) return nullptr;
-  // wired when the bike lands: the hips rigid body of its MotorcycleController.
-  return nullptr;
+  auto* controller = bike ? bike->getComponent<MotorcycleController>() : nullptr;
+  return controller ? controller->hips : nullptr;
 }
 
 // The barrel's solid box (its trigger may be a box as well).

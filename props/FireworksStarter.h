@@ -8,8 +8,9 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AudioSource;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +23,8 @@ class FireworksStarter : public engine::Behaviour {
   // Paired by index; the right side has at least as many as the left (extra ones never light).
   std::vector<engine::ParticleSystem*> leftFireworks;
   std::vector<engine::ParticleSystem*> rightFireworks;
+  // Played, at the sound-effects level, as each pair lights (optional).
+  engine::AudioSource* sound = nullptr;
 
   void StartFireworks();
   // Switches every emitter off and ends a display still lighting pairs, so that a level loaded

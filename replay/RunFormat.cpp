@@ -26,6 +26,8 @@ std::string floatText(float value) {
   return std::string(buffer, end);
 }
 
+constexpr std::string_view kStartPointNames[] = {"input", "update", "routines", "late", "end"};
+
 std::string_view outcomeName(RunOutcome outcome) {
   switch (outcome) {
     case RunOutcome::Finished:
@@ -108,6 +110,7 @@ std::string RunFormat::write(const RunRecord& run) {
   out += "time " + floatText(run.finishTime) + "\n";
   out += "money " + std::to_string(run.money) + "\n";
   out += "stars " + std::to_string(run.stars) + "\n";
+  out += "start " + std::string(kStartPointNames[static_cast<int>(run.startPoint)]) + "\n";
   out += "frames " + std::to_string(run.frames.size()) + "\n";
   size_t i = 0;
   while (i < run.frames.size()) {
@@ -116,8 +119,9 @@ std::string RunFormat::write(const RunRecord& run) {
     const RunFrame& frame = run.frames[i];
     char buttons[8];
     std::snprintf(buttons, sizeof buttons, "%02x", frame.input.buttons);
-    out += std::to_string(same) + " " + floatText(frame.deltaTime) + " " + buttons + " " +
-           floatText(frame.input.vertical) + " " + floatText(frame.input.horizontal) + "\n";
+    out += std::to_string(same) + " " + floatText(frame.deltaTime) + " " +
+           floatText(frame.timeScale) + " " + buttons + " " + floatText(frame.input.vertical) +
+           " " + floatText(frame.input.horizontal) + "\n";
     i += same;
   }
   char checksum[24];
@@ -137,7 +141,7 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
 
   Reader reader(text);
   std::string_view line;
-  std::string_view fields[5];
+  std::string_view fields[6];
   RunRecord parsed;
 
   if (!reader.nextLine(line) || !splitFields(line, fields, 2) || fields[0] != kMagic) {
@@ -198,6 +202,15 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
   auto stars = parseInteger<int>(value);
   if (!stars || *stars < 0 || *stars > 3) return fail(reader.lineNumber(), "stars out of range");
   parsed.stars = *stars;
+  if (!header("start", value)) return false;
+  bool knownPoint = false;
+  for (int i = 0; i < 5; ++i) {
+    if (value == kStartPointNames[i]) {
+      parsed.startPoint = static_cast<RunStartPoint>(i);
+      knownPoint = true;
+    }
+  }
+  if (!knownPoint) return fail(reader.lineNumber(), "unknown start point");
   if (!header("frames", value)) return false;
   auto frameCount = parseInteger<size_t>(value);
   if (!frameCount || *frameCount > kMaxFrames) {
@@ -207,19 +220,23 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
 
   while (parsed.frames.size() < *frameCount) {
     if (!reader.nextLine(line)) return fail(reader.lineNumber() + 1, "the file is cut short");
-    if (!splitFields(line, fields, 5)) return fail(reader.lineNumber(), "unreadable frame line");
+    if (!splitFields(line, fields, 6)) return fail(reader.lineNumber(), "unreadable frame line");
     auto count = parseInteger<size_t>(fields[0]);
     auto deltaTime = parseFloat(fields[1]);
-    auto buttons = parseInteger<unsigned>(fields[2], 16);
-    auto vertical = parseFloat(fields[3]);
-    auto horizontal = parseFloat(fields[4]);
+    auto timeScale = parseFloat(fields[2]);
+    auto buttons = parseInteger<unsigned>(fields[3], 16);
+    auto vertical = parseFloat(fields[4]);
+    auto horizontal = parseFloat(fields[5]);
     if (!count || *count == 0 || *count > *frameCount - parsed.frames.size()) {
       return fail(reader.lineNumber(), "frame count does not add up");
     }
     if (!deltaTime || *deltaTime < 0.0f || *deltaTime > 1.0f) {
       return fail(reader.lineNumber(), "frame time out of range");
     }
-    if (fields[2].size() != 2 || !buttons || (*buttons & ~unsigned{RunInput::kAllButtons})) {
+    if (!timeScale || *timeScale < 0.0f || *timeScale > 100.0f) {
+      return fail(reader.lineNumber(), "time scale out of range");
+    }
+    if (fields[3].size() != 2 || !buttons || (*buttons & ~unsigned{RunInput::kAllButtons})) {
       return fail(reader.lineNumber(), "unknown buttons");
     }
     if (!vertical || !horizontal || std::fabs(*vertical) > 1.0f || std::fabs(*horizontal) > 1.0f) {
@@ -227,6 +244,7 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
     }
     RunFrame frame;
     frame.deltaTime = *deltaTime;
+    frame.timeScale = *timeScale;
     frame.input.buttons = static_cast<uint8_t>(*buttons);
     frame.input.vertical = *vertical;
     frame.input.horizontal = *horizontal;

@@ -9,14 +9,15 @@
 //   time 12.5
 //   money 40
 //   stars 3
+//   start input
 //   frames 754
-//   120 0.016666668 01 0 0
+//   120 0.016666668 1 01 0 0
 //   ...
 //   end 9f0c2a61d3b4e587
 //
-// Each frame line is a run of identical frames: count, frame time, button bits in hex, the
-// "Vertical" and "Horizontal" axes. Floats are written in their shortest exact form, so a run
-// reads back bit for bit. The last line holds a 64-bit FNV-1a checksum of every byte before it,
+// Each frame line is a run of identical frames: count, frame time, time scale, button bits in
+// hex, the "Vertical" and "Horizontal" axes. Floats are written in their shortest exact form, so a
+// run reads back bit for bit. The last line holds a 64-bit FNV-1a checksum of every byte before it,
 // so a cut-short or edited file is refused rather than ridden differently. Stateless.
 #include <string>
 #include <string_view>

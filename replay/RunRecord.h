@@ -29,12 +29,17 @@ struct RunInput {
 };
 
 struct RunFrame {
-  float deltaTime = 0.0f;
+  float deltaTime = 0.0f;  // real seconds, as the frame loop was given them
+  float timeScale = 1.0f;  // the game's time scale through the frame
   RunInput input;
   friend bool operator==(const RunFrame&, const RunFrame&) = default;
 };
 
 enum class RunOutcome { Unfinished, Finished, Crashed };
+
+// Where in its first frame the run's level was set up: by a button (input), by a behaviour, or
+// by a routine behind the door wipe. The replay sets the level up at the same point.
+enum class RunStartPoint { Input, Update, Routines, Late, EndOfFrame };
 
 struct RunRecord {
   static constexpr int kFormatVersion = 1;
@@ -45,9 +50,11 @@ struct RunRecord {
   int rider = 0;  // 0 to 2
   uint64_t seed = 0;
   RunOutcome outcome = RunOutcome::Unfinished;
+  RunStartPoint startPoint = RunStartPoint::Input;
   float finishTime = 0.0f;  // the level clock at the finish, seconds
   int money = 0;            // the run's money at its end
   int stars = 0;            // rating 0 to 3 at the finish
+  // From the frame in which the level was set up to the end of the run.
   std::vector<RunFrame> frames;
 
   // Total game time the frames cover.

@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "bike/BikeSandboxCamera.h"
+#include "bike/Motorcycle_Controller.h"
 #include "bike/SandboxPilot.h"
+#include "bike/WeightBlock.h"
 #include "content/bike/BikeTemplate.h"
 #include "content/bike/BikeTestCourse.h"
+#include "content/bike/SecondRigTemplate.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "game/ClassWideState.h"
 
 namespace content {
@@ -20,6 +28,24 @@ bool registerBikeSandbox(engine::World& world, std::string_view name) {
   world.registerScene(0, "Sandbox " + which, [which](engine::World& w) {
     game::ClassWideState::resetToStartValues();
     buildBikeTestCourse(w);
+    if (which == "second-rig") {
+      engine::SceneObject& rig = w.instantiate(buildSecondRigTemplate(w));
+      game::Motorcycle_Controller::isReady = true;
+      if (auto* cam = w.findComponent<game::BikeSandboxCamera>()) {
+        cam->targetPath = "Reveze(Clone)/Bike_Body";
+        cam->crashedTargetPath = "Reveze(Clone)/GrimRider/Hips";
+      }
+      // A weight block over the course: ride under it and it knocks the rig down.
+      engine::SceneObject& block = w.createObject("WeightBlock");
+      block.transform().setPosition({60.0f, 1.6f, 0.0f});
+      block.addComponent<engine::BoxCollider>(glm::vec3(1.0f)).setTrigger(true);
+      block.addComponent<game::WeightBlock>();
+      block.addComponent<engine::MeshRenderer>(engine::PrimitiveMeshes::box(),
+                                               engine::Material::create({0.3f, 0.3f, 0.35f, 1}));
+      block.transform().setLocalScale({1.2f, 0.6f, 2.0f});
+      (void)rig;
+      return;
+    }
     engine::SceneObject& bike = spawnTestBike(w, buildBikeTemplate(w));
     if (which == "bike-demo") {
       auto& pilot = bike.addComponent<game::SandboxPilot>();

@@ -1,8 +1,9 @@
 #pragma once
 // Every physics value of the live bike and its rider, with the reason for it, in one place.
-// The controller's own strengths (drive 25, lean 110 on the ground and 20 in the air, factors 20
-// and 21) are the game's rules and live in MotorcycleController; what is here is the scene's
-// side: masses, shapes, springs, grip. docs/bike.md gives the measured figures these produce.
+// The controller's own strengths (drive and spin limit `speed`, lean 110 on the ground and 20 in
+// the air, factors 20 and 21, brake drag 10) are the game's rules and live in
+// MotorcycleController; what is here is the scene's side: masses, shapes, springs, grip.
+// docs/bike.md gives the figures these produce, measured headless on the test course.
 // Units: metres, kilograms, seconds. Constants only.
 #include <array>
 
@@ -10,42 +11,44 @@ namespace content {
 
 struct BikeTuning {
   // --- wheels ---
-  // A trials wheel (about 0.76 m across) rolls 0.38 m per radian, so the spin limit of 25 rad/s
-  // of the first rider gives 9.5 m/s and the faster riders' limits (see kRiderBikeSpeed) 11 and
-  // 12.5 m/s.
-  static constexpr float kWheelRadius = 0.38f;
+  // A big trials wheel, 0.84 m across with its tyre, rolls 0.42 m per radian: the spin limit is
+  // the top speed, 25 rad/s giving 10.5 m/s.
+  static constexpr float kWheelRadius = 0.42f;
   static constexpr float kWheelWidth = 0.16f;
-  // Light wheels against a heavy frame: the drive impulse spins them up at once, so the pull is
-  // set by grip, and the frame keeps its line over bumps.
-  static constexpr float kWheelMass = 1.2f;
-  static constexpr float kWheelInertia = 3.0f;
-  // Grip of the tyre (the ground's 0.6 averages with it): about 0.85 g of pull before the rear
-  // wheel spins, which is brisk and, with the high centre of mass, just lifts the front on
-  // full throttle from standing.
+  // Light wheels: the brake drag (which slows the wheels, not the frame) stops the bike in a
+  // few metres, and they add little to the pitch inertia, so the bike turns in the air.
+  static constexpr float kWheelMass = 0.8f;
+  // Spin drag of the wheels: next to none, a rolling wheel keeps rolling.
+  static constexpr float kWheelSpinDrag = 0.05f;
+  // Grip of the tyre (the ground's 0.6 averages with it): about 0.7 g of pull, 0 to 10 m/s in
+  // about 1.5 s, spinning the rear wheel when the front is light.
   static constexpr float kTyreFriction = 0.8f;
   // Wheel centres below the bike's origin, which the level places 0.7 above the ground.
-  static constexpr float kWheelY = -0.30f;
+  static constexpr float kWheelY = -0.28f;
   static constexpr float kRearWheelX = -0.70f;
   static constexpr float kFrontWheelX = 0.72f;
 
   // --- suspension (a sprung slide along the frame's up axis) ---
   // Travel either way from rest. 0.12 m soaks up a drop from a ramp without the frame touching.
   static constexpr float kSuspensionTravel = 0.12f;
-  // Per wheel: half the 14 kg sits on each spring, about 3 cm of sag.
-  static constexpr float kSuspensionSpring = 2200.0f;
-  // Near critical damping (2 * sqrt(k m) for 7 kg is about 250): landings settle in one bounce.
-  static constexpr float kSuspensionDamper = 180.0f;
+  // Per wheel: half of the frame's 6 kg sits on each spring, about 3 cm of sag.
+  static constexpr float kSuspensionSpring = 900.0f;
+  // A little under critical damping (2 * sqrt(k m) for 3 kg is about 100): landings settle in
+  // one soft bounce.
+  static constexpr float kSuspensionDamper = 60.0f;
 
   // --- frame (the rider's weight rides in it: his limbs are kinematic while riding) ---
-  static constexpr float kFrameMass = 14.0f;
-  // Centre of mass between the rider's hips and the tank, high as on a trials bike with a
-  // standing rider: leaning moves the weight, and a landing on the back wheel stays rideable.
-  static constexpr float kFrameComY = -0.1f;
-  static constexpr float kFrameComX = -0.02f;
-  // Pitch inertia of bike and rider together. Lower spins faster in the air; this gives about
-  // one turn per second with lean held, which makes flips possible off the big ramps only.
-  static constexpr float kFramePitchInertia = 3.2f;
-  // Slight air and pitch damping so that a released lean stops turning instead of tumbling.
+  // Light enough that the ground lean (44 N m) just out-pulls the weight on the front wheel:
+  // lean back lifts the nose on its own, slowly, and quickly with the throttle pulling.
+  static constexpr float kFrameMass = 6.0f;
+  // Centre of mass over the footpegs and up at the rider's knees, as with a standing rider:
+  // throttle alone keeps the front down on the flat, lean moves the weight.
+  static constexpr float kFrameComY = 0.15f;
+  static constexpr float kFrameComX = -0.12f;
+  // Pitch inertia of bike and rider together: the air lean (8 N m) adds about 100 degrees a
+  // second of turn in half a second, enough to level a landing or, off a big jump, to loop.
+  static constexpr float kFramePitchInertia = 1.5f;
+  // Slight pitch damping so that a released lean stops turning instead of tumbling.
   static constexpr float kFrameAngularDrag = 0.6f;
   static constexpr float kFrameMaxAngularVelocity = 7.0f;
 
@@ -54,9 +57,10 @@ struct BikeTuning {
   static constexpr float kHipsMass = 8.0f;
   static constexpr float kSpineMass = 10.0f;
 
-  // Bike speed (MotorcycleController.speed, wheel spin limit in rad/s) of each rider, for the
-  // level's iBikeSpeed table: the bought riders are noticeably faster.
-  static constexpr std::array<int, 3> kRiderBikeSpeed{25, 29, 33};
+  // Bike speed (MotorcycleController.speed, the wheels' spin limit in rad/s) of each rider, for
+  // the level's iBikeSpeed table (content/level keeps the same values): the bought riders are
+  // noticeably faster (10.5, 11.8 and 13.4 m/s at the top).
+  static constexpr std::array<int, 3> kRiderBikeSpeed{25, 28, 32};
 };
 
 }  // namespace content

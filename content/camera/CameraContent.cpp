@@ -5,17 +5,18 @@
 #include "camera/iPadCheck_Camera.h"
 #include "content/camera/FlyThroughPaths.h"
 #include "content/effects/Effects.h"
+#include "content/effects/LevelProps.h"
+#include "content/screens/GameScreens.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/UiRoot.h"
 #include "game/CakeFactory.h"
+#include "game/LevelData.h"
 #include "game/Tags.h"
+#include "props/StarAnim.h"
 
 namespace content {
 namespace {
@@ -23,24 +24,6 @@ namespace {
 using engine::SceneObject;
 
 constexpr float kFieldOfView = 42.0f;
-
-SceneObject& widget(engine::World& world, const char* name, SceneObject& parent, glm::vec2 pos,
-                    glm::vec2 size, glm::vec2 anchor) {
-  SceneObject& o = world.createObject(name, &parent);
-  auto& rect = o.addComponent<engine::UiRect>(size);
-  rect.anchor = anchor;
-  rect.pivot = anchor;
-  rect.setPosition(pos);
-  return o;
-}
-
-engine::Label& caption(SceneObject& o, const char* text, float size) {
-  auto& l = o.addComponent<engine::Label>(text, size);
-  l.bold = true;
-  l.outline = 2.0f;
-  l.outlineColor = {0.08f, 0.06f, 0.05f, 1};
-  return l;
-}
 
 }  // namespace
 
@@ -67,43 +50,61 @@ SceneObject& buildFlyThroughCamera(engine::World& world) {
   view.depth = 1.0f;  // over the follow camera while the flight is up
   view.setEnabled(false);
   lust.addComponent<game::iPadCheck_Camera>();
-  auto& flight = lust.addComponent<game::CameraLust>();
+  lust.addComponent<game::CameraLust>();
 
-  // The flight's controls, on a canvas of their own over the riding screen.
-  SceneObject& canvas = world.createObject("FlyThroughCanvas");
-  canvas.addComponent<engine::UiRoot>(5);
-  SceneObject& skip = widget(world, "CamSkip", canvas, {-40, 150}, {190, 70}, {1.0f, 0.0f});
-  skip.addComponent<engine::Sprite>(glm::vec4{0.10f, 0.10f, 0.12f, 0.7f});
-  caption(skip, "SKIP  >>", 34).color = {1.0f, 0.82f, 0.3f, 1};
-  skip.addComponent<engine::Button>().onClick = [&flight] { flight.ReadyToPlay(); };
-  skip.setActive(false);
-
-  SceneObject& scroll = widget(world, "CamScroll", canvas, {0, 36}, {760, 60}, {0.5f, 0.0f});
-  SceneObject& bar = widget(world, "ScrollBar", scroll, {0, 0}, {700, 22}, {0.5f, 0.5f});
-  auto& slider = bar.addComponent<engine::Slider>();
-  // The thumb at the left shows the start of the course: value 1 there.
-  slider.direction = engine::BarDirection::RightToLeft;
-  slider.fillColor = {0.95f, 0.62f, 0.16f, 0.35f};
-  slider.thumbSize = {34, 46};
-  slider.setValueWithoutNotify(1.0f);
-  slider.onChange = [&flight](float) { flight.ScrollCamera(); };
-  SceneObject& hint = widget(world, "ScrollHint", scroll, {0, 44}, {700, 36}, {0.5f, 0.5f});
-  caption(hint, "DRAG TO LOOK AHEAD  -  THROTTLE TO RIDE", 24);
-  scroll.setActive(false);
-
-  flight.camSkip = &skip;
-  flight.camScroll = &scroll;
   return lust;
+}
+
+void wireCameraControls(engine::World& world, const GameScreens& screens) {
+  SceneObject* lust = world.find("CameraLust");
+  auto* flight = lust ? lust->getComponent<game::CameraLust>() : nullptr;
+  if (flight) {
+    flight->camStart = screens.flyThrough;
+    flight->camSkip = screens.camSkip;
+    flight->camScroll = screens.camScroll;
+    if (screens.flyThrough)
+      if (auto* b = screens.flyThrough->getComponent<engine::Button>())
+        b->onClick = [flight] { flight->StartFlyThrough(); };
+    if (screens.camSkip)
+      if (auto* b = screens.camSkip->getComponent<engine::Button>())
+        b->onClick = [flight] { flight->ReadyToPlay(); };
+    if (screens.camScroll && screens.camScroll->transform().childCount() > 0)
+      if (auto* bar = screens.camScroll->transform()
+                          .child(0)
+                          ->gameObject()
+                          .getComponent<engine::Slider>()) {
+        // The thumb at the left shows the start of the course: value 1 there.
+        bar->direction = engine::BarDirection::RightToLeft;
+        bar->setValueWithoutNotify(1.0f);
+        bar->onChange = [flight](float) { flight->ScrollCamera(); };
+      }
+  }
+  // The level-complete screen's rating: each star pops in from nothing, one after the other.
+  if (screens.levelComplete) {
+    auto& rating = screens.levelComplete->getComponent<game::StarAnim>()
+                       ? *screens.levelComplete->getComponent<game::StarAnim>()
+                       : screens.levelComplete->addComponent<game::StarAnim>();
+    for (std::size_t i = 0; i < rating.stars.size(); ++i) {
+      SceneObject* star = screens.completeStars[i];
+      rating.stars[i] = star;
+      if (!star || star->getComponent<engine::ScaleTween>()) continue;
+      auto& pop = star->addComponent<engine::ScaleTween>(glm::vec3(0.0f), glm::vec3(1.0f), 0.35f,
+                                                         0.25f + 0.3f * static_cast<float>(i),
+                                                         engine::Ease::OutBack);
+      pop.setEnabled(false);
+    }
+  }
 }
 
 void buildCameraContent(engine::World& world) {
   buildMainCamera(world);
   buildFlyThroughCamera(world);
-  registerFlyThroughPaths(world.system<engine::TweenSystem>());
-
-  if (SceneObject* cake = world.findWithTag(game::Tags::cake))
-    if (auto* factory = cake->getComponent<game::CakeFactory>())
-      factory->StarParticle = &buildStarParticleTemplate(world);
+  SceneObject* cake = world.findWithTag(game::Tags::cake);
+  auto* level = cake ? cake->getComponent<game::LevelData>() : nullptr;
+  registerFlyThroughPaths(world.system<engine::TweenSystem>(), level ? &level->obstacles : nullptr);
+  if (auto* factory = cake ? cake->getComponent<game::CakeFactory>() : nullptr)
+    factory->StarParticle = &buildStarParticleTemplate(world);
+  attachLevelProps(world);
 }
 
 }  // namespace content

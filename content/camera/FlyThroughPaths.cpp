@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "camera/CameraLust.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/CakeFactory.h"
+#include "game/LevelContent.h"
+#include "game/LevelData.h"
 
 namespace content {
 namespace {
@@ -47,7 +52,7 @@ std::vector<glm::vec3> sampleSmoothCurve(const std::vector<glm::vec3>& keys, flo
     const int n = std::max(1, static_cast<int>(std::ceil(length / step)));
     for (int k = 1; k <= n; ++k) {
       const float u = static_cast<float>(k) / static_cast<float>(n);
-      out.push_back(length < 1e-4f ? p2 : catmullRom(p0, p1, p2, p3, u));
+      out.push_back(length < 1e-4f || k == n ? p2 : catmullRom(p0, p1, p2, p3, u));
     }
   }
   return out;
@@ -56,6 +61,7 @@ std::vector<glm::vec3> sampleSmoothCurve(const std::vector<glm::vec3>& keys, flo
 namespace {
 
 constexpr float kSpacing = 1.5f;
+constexpr float kDefaultHeight = 2.5f;
 
 // Height the camera keeps above the course near x: above the tallest obstacle within reach.
 float skyline(const LevelCourse& c, float x, float reach) {
@@ -69,27 +75,45 @@ float courseEnd(const LevelCourse& c) {
   return std::max(c.finish.x, 20.0f);
 }
 
+// Where the scroll view begins: just behind the bike at the start.
+glm::vec3 scrollStart(const LevelCourse& c) {
+  return {0.0f, c.startHeight + 4.0f, -16.0f};
+}
+
+// The table as the level assembly fills it, on level data of our own (never in a scene).
+const game::LevelData& levelTable() {
+  static game::LevelData data;
+  static const bool filled = [] {
+    data.iObstaclesPerLevel = game::LevelContent::kEntriesPerLevel;
+    data.SetupLevelObstacleOrder();
+    return true;
+  }();
+  (void)filled;
+  return data;
+}
+
 }  // namespace
 
 std::vector<glm::vec3> flightPathPoints(const LevelCourse& c) {
-  // Out along the course in front of it, a little above the obstacles, round the finish, and
-  // back nearer and lower to where the bike waits.
+  // Out along the course in front of it, a few metres above what stands near each station; round
+  // behind the finish; back high and far, where the whole course is in view at once; and down to
+  // the start of the scroll path, where the hand-over puts the camera.
   const float end = courseEnd(c);
   const int stations = std::clamp(static_cast<int>(end / 30.0f), 3, 12);
+  auto stationX = [&](int i) {
+    return end * static_cast<float>(i) / static_cast<float>(stations + 1);
+  };
   std::vector<glm::vec3> keys;
-  keys.push_back({-8.0f, c.startHeight + 6.0f, -16.0f});
-  for (int i = 1; i <= stations; ++i) {
-    const float x = end * static_cast<float>(i) / static_cast<float>(stations + 1);
-    keys.push_back({x, skyline(c, x, 15.0f) + 5.0f, -18.0f});
-  }
-  keys.push_back({end + 6.0f, c.finish.y + 7.0f, -16.0f});
-  keys.push_back({end + 14.0f, c.finish.y + 9.0f, -4.0f});
-  keys.push_back({end + 4.0f, c.finish.y + 11.0f, -26.0f});
-  for (int i = stations; i >= 1; --i) {
-    const float x = end * static_cast<float>(i) / static_cast<float>(stations + 1);
-    keys.push_back({x, skyline(c, x, 20.0f) + 10.0f, -30.0f});
-  }
-  keys.push_back({4.0f, c.startHeight + 5.0f, -14.0f});
+  keys.push_back({-10.0f, c.startHeight + 7.0f, -20.0f});
+  for (int i = 1; i <= stations; ++i)
+    keys.push_back({stationX(i), skyline(c, stationX(i), 15.0f) + 7.0f, -24.0f});
+  keys.push_back({end + 8.0f, c.finish.y + 8.0f, -20.0f});
+  keys.push_back({end + 18.0f, c.finish.y + 12.0f, -30.0f});
+  keys.push_back({end + 8.0f, c.finish.y + 18.0f, -46.0f});
+  for (int i = stations; i >= 1; i -= 2)
+    keys.push_back({stationX(i), skyline(c, stationX(i), 25.0f) + 20.0f, -52.0f});
+  keys.push_back({10.0f, c.startHeight + 10.0f, -30.0f});
+  keys.push_back(scrollStart(c));
   return sampleSmoothCurve(keys, kSpacing);
 }
 
@@ -97,7 +121,7 @@ std::vector<glm::vec3> scrollPathPoints(const LevelCourse& c) {
   const float end = courseEnd(c);
   const int stations = std::clamp(static_cast<int>(end / 25.0f), 2, 16);
   std::vector<glm::vec3> keys;
-  keys.push_back({0.0f, c.startHeight + 4.0f, -16.0f});
+  keys.push_back(scrollStart(c));
   for (int i = 1; i <= stations; ++i) {
     const float x = end * static_cast<float>(i) / static_cast<float>(stations);
     keys.push_back({x, skyline(c, x, 12.0f) + 4.0f, -16.0f});
@@ -105,16 +129,60 @@ std::vector<glm::vec3> scrollPathPoints(const LevelCourse& c) {
   return sampleSmoothCurve(keys, kSpacing);
 }
 
-LevelCourse levelCourse(int levelIndex) {
-  // wired when the level table lands: start, finish and obstacles from it.
+std::array<float, 64> obstacleHeights(const ObstacleTemplates* templates) {
+  std::array<float, 64> heights;
+  heights.fill(kDefaultHeight);
+  if (!templates) return heights;
+  for (std::size_t k = 0; k < heights.size(); ++k) {
+    const engine::SceneObject* t = (*templates)[k];
+    if (!t) continue;
+    const glm::mat4 toRoot = t->transform().worldToLocalMatrix();
+    bool any = false;
+    float top = 0.0f;
+    for (const engine::MeshRenderer* r : t->getComponentsInChildren<engine::MeshRenderer>(true)) {
+      if (!r->mesh) continue;
+      const glm::mat4 m = toRoot * r->transform().localToWorldMatrix();
+      const glm::vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+      for (int c = 0; c < 8; ++c) {
+        const glm::vec3 corner((c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z);
+        const float y = (m * glm::vec4(corner, 1.0f)).y;
+        top = any ? std::max(top, y) : y;
+        any = true;
+      }
+    }
+    if (any) heights[k] = std::max(top, 0.0f);
+  }
+  return heights;
+}
+
+LevelCourse levelCourse(int levelIndex, const std::array<float, 64>& heights) {
   LevelCourse c;
-  c.finish = {150.0f + 20.0f * static_cast<float>(levelIndex), 0.0f, 0.0f};
+  if (levelIndex < 0 || levelIndex >= game::LevelContent::kLevels) return c;
+  const auto l = static_cast<std::size_t>(levelIndex);
+  c.startHeight = game::LevelContent::kBikeStartHeight[l];
+  c.finish = game::LevelContent::kFinishLine[l];
+  const game::LevelData& table = levelTable();
+  const std::vector<int>& kinds = table.iObstacleOrder[l];
+  const std::vector<glm::vec3>& at = table.v3ObstaclePositions[l];
+  const std::vector<glm::vec3>& scale = table.v3ObstacleScales[l];
+  for (std::size_t i = 0; i < kinds.size() && i < at.size(); ++i) {
+    const auto kind = static_cast<game::Obstacles>(kinds[i]);
+    // What the flight shows is the riding line: pickups, ground sheets and scenery placed well
+    // off the track do not shape it.
+    if (kind == game::Obstacles::Star || kind == game::Obstacles::Checkpoint ||
+        kind == game::Obstacles::Ground1 || kind == game::Obstacles::Ground_Flat)
+      continue;
+    if (std::fabs(at[i].z) > 6.0f) continue;
+    const float h = heights[static_cast<std::size_t>(kinds[i]) % heights.size()];
+    c.obstacleTops.push_back({at[i].x, at[i].y + h * std::fabs(scale[i].y), at[i].z});
+  }
   return c;
 }
 
-void registerFlyThroughPaths(engine::TweenSystem& tweens) {
+void registerFlyThroughPaths(engine::TweenSystem& tweens, const ObstacleTemplates* templates) {
+  const std::array<float, 64> heights = obstacleHeights(templates);
   for (int i = 0; i < game::CakeFactory::iMaxLevel; ++i) {
-    const LevelCourse c = levelCourse(i);
+    const LevelCourse c = levelCourse(i, heights);
     tweens.registerPath(game::CameraLust::flightPathName(i), flightPathPoints(c));
     tweens.registerPath(game::CameraLust::scrollPathName(i), scrollPathPoints(c));
   }

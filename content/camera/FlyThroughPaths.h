@@ -5,14 +5,16 @@
 // bike; the scroll path runs along the course at the height of its obstacles. Both are sampled
 // from a smooth curve (centripetal Catmull-Rom through a few key points), so the tween's
 // straight segments are short and the flight reads as smooth. No state.
+#include <array>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 namespace engine {
+class SceneObject;
 class TweenSystem;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -30,10 +32,15 @@ std::vector<glm::vec3> sampleSmoothCurve(const std::vector<glm::vec3>& keys, flo
 std::vector<glm::vec3> flightPathPoints(const LevelCourse& course);
 std::vector<glm::vec3> scrollPathPoints(const LevelCourse& course);
 
-// The course of level index 0..19 from the level content table.
-LevelCourse levelCourse(int levelIndex);
+// How high each obstacle kind reaches above its origin, measured from its template's models;
+// kinds without a template (or without models) count as 2.5 units.
+using ObstacleTemplates = std::array<engine::SceneObject*, 64>;
+std::array<float, 64> obstacleHeights(const ObstacleTemplates* templates);
 
-// Registers "Path1".."Path20" and "PathScroll1".."PathScroll20".
-void registerFlyThroughPaths(engine::TweenSystem& tweens);
+// The course of level index 0..19 from the level content table.
+LevelCourse levelCourse(int levelIndex, const std::array<float, 64>& heights);
+
+// Registers "Path1".."Path20" and "PathScroll1".."PathScroll20"; templates may be null.
+void registerFlyThroughPaths(engine::TweenSystem& tweens, const ObstacleTemplates* templates);
 
 }  // namespace content

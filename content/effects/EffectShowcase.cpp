@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "camera/CameraLust.h"
+#include "camera/SmoothFollow.h"
 #include "content/camera/CameraContent.h"
 #include "content/effects/Effects.h"
+#include "content/effects/LevelProps.h"
+#include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
+#include "content/scenes/GameScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/CakeFactory.h"
+#include "game/LevelData.h"
+#include "game/SceneNames.h"
 #include "game/Tags.h"
+#include "menus/TouchZone.h"
 #include "props/BarrelBlast.h"
 #include "props/EffectShowcase.h"
 #include "props/FireworksStarter.h"
@@ -32,34 +41,73 @@ void barrelStage(engine::World& world) {
   SceneObject& ground = world.createObject("ShowGround");
   ground.transform().setPosition({0.0f, -0.5f, 0.0f});
   ground.addComponent<engine::BoxCollider>(glm::vec3(80.0f, 1.0f, 30.0f));
-  SceneObject& barrel = buildBlastBarrelForShow(world, {5.0f, 0.0f, -1.2f});
+  SceneObject* barrelTemplate = buildObstacleTemplate(world, game::Obstacles::BlastBarrel);
+  if (!barrelTemplate) return;
+  armBarrel(*barrelTemplate, false);
+  SceneObject& barrel = world.instantiate(*barrelTemplate);
+  barrel.transform().setPosition({5.0f, 0.0f, -1.2f});
   auto& director = world.createObject("Showcase").addComponent<game::EffectShowcase>();
   auto* blast = barrel.getComponent<game::BarrelBlast>();
   director.cues.push_back({40, [blast] { blast->Explode(); }});
 }
 
-void fireworksStage(engine::World& world) {
-  buildYardScenery(world);
-  buildMainCamera(world);
-  aim(world, {40.0f, 3.0f, -14.0f}, {46.0f, 4.8f, 3.0f});
-  SceneObject& finish = world.createObject("FinishPoint");
-  finish.transform().setPosition({46.0f, 0.0f, 0.0f});
-  SceneObject& parent = world.createObject("FireworksParent", &finish);
-  parent.transform().setLocalPosition({0.0f, 6.0f, 0.0f});
-  game::FireworksStarter& starter = addFinishFireworks(world, parent);
+// The game itself, taken to level 1's start as the level selection does it; with `fly`, the
+// riding screen's fly-through control is pressed once the doors have opened.
+enum class Ride { Start, FlyThrough, Finish };
+
+void rideStage(engine::World& world, Ride what) {
+  buildGameScene(world);
   auto& director = world.createObject("Showcase").addComponent<game::EffectShowcase>();
-  director.cues.push_back({10, [&starter] { starter.StartFireworks(); }});
+  director.cues.push_back({5, [&world] {
+                             game::CakeFactory::iCurrentLevel = 0;
+                             game::TouchZone::bInstructionsDisplayed = true;
+                             SceneObject* cake = world.findWithTag(game::Tags::cake);
+                             if (auto* level =
+                                     cake ? cake->getComponent<game::LevelData>() : nullptr)
+                               level->LoadLevel();
+                             SceneObject* gc = world.findWithTag(game::Tags::gameController);
+                             if (auto* tz = gc ? gc->getComponent<game::TouchZone>() : nullptr)
+                               tz->ClickLevel();
+                           }});
+  if (what == Ride::Finish)
+    director.cues.push_back(
+        {150, [&world] {
+           // The follow camera looks at the finish line from the track.
+           SceneObject* finish = world.find(game::SceneNames::finishPoint);
+           SceneObject* cam = world.findWithTag(game::Tags::mainCamera);
+           auto* follow = cam ? cam->getComponent<game::SmoothFollow>() : nullptr;
+           if (!finish || !follow) return;
+           SceneObject& view = world.createObject("FinishView", finish);
+           view.transform().setLocalPosition({0.0f, 4.5f, 2.0f});
+           follow->target = &view.transform();
+           follow->distance = 22.0f;
+           follow->height = 0.5f;
+           cam->transform().setPosition(view.transform().position() + glm::vec3(0, 0.5f, -22));
+           if (SceneObject* p = world.find(game::SceneNames::fireworksParent))
+             if (auto* fw = p->getComponent<game::FireworksStarter>()) fw->StartFireworks();
+         }});
+  if (what == Ride::FlyThrough)
+    director.cues.push_back({150, [&world] {
+                               SceneObject* o = world.find("CameraLust");
+                               if (auto* lust = o ? o->getComponent<game::CameraLust>() : nullptr)
+                                 lust->StartFlyThrough();
+                             }});
 }
 
 }  // namespace
 
 bool isEffectShowcase(std::string_view name) {
-  return name == "barrel" || name == "fireworks";
+  return name == "barrel" || name == "fireworks" || name == "ride" || name == "flythrough";
 }
 
 void registerEffectShowcase(engine::World& world, std::string_view name) {
   if (name == "barrel") world.registerScene(1, "Game", barrelStage);
-  if (name == "fireworks") world.registerScene(1, "Game", fireworksStage);
+  if (name == "fireworks")
+    world.registerScene(1, "Game", [](engine::World& w) { rideStage(w, Ride::Finish); });
+  if (name == "ride")
+    world.registerScene(1, "Game", [](engine::World& w) { rideStage(w, Ride::Start); });
+  if (name == "flythrough")
+    world.registerScene(1, "Game", [](engine::World& w) { rideStage(w, Ride::FlyThrough); });
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/effects/ParticlePresets.h"
+#include "content/sounds/FireworksSound.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -64,55 +65,10 @@ game::FireworksStarter& addFinishFireworks(engine::World& world, engine::SceneOb
     starter.leftFireworks.push_back(&addFirework(world, parent, {-out, ground, 3.2f}, c));
     starter.rightFireworks.push_back(&addFirework(world, parent, {out, ground, 3.2f}, c));
   }
+  engine::SceneObject& voice = world.createObject("FireworksSound", &parent);
+  voice.transform().setLocalPosition({0, ground, 3.2f});
+  starter.sound = &voice.addComponent<engine::AudioSource>(fireworksSound());
   return starter;
-}
-
-engine::SceneObject& buildBlastBarrelForShow(engine::World& world, glm::vec3 position) {
-  using engine::PrimitiveMeshes;
-  const auto red = engine::Material::create({0.78f, 0.12f, 0.08f, 1}, "BarrelRed");
-  const auto band = engine::Material::create({0.95f, 0.78f, 0.10f, 1}, "BarrelBand");
-  constexpr float kRadius = 0.45f, kHeight = 1.25f;
-  engine::SceneObject& root = world.createObject("BlastBarrel");
-  root.transform().setPosition(position);
-  root.addComponent<engine::BoxCollider>(glm::vec3(2 * kRadius, kHeight, 2 * kRadius),
-                                         glm::vec3(0, kHeight / 2, 0))
-      .setTrigger(true);
-  root.addComponent<engine::AudioSource>(soundLibrary().find("barrel_explosion"));
-  const glm::vec3 rest(0, kHeight / 2, 0);
-  for (int i = 0; i < 6; ++i) {
-    engine::SceneObject& frag = world.createObject("Fragment", &root);
-    frag.transform().setLocalPosition(rest);
-    const float a = glm::radians(60.0f * static_cast<float>(i));
-    const glm::vec3 at(kRadius * 0.8f * std::cos(a), 0, kRadius * 0.8f * std::sin(a));
-    engine::RigidBody::Settings s;
-    s.mass = 3.0f;
-    s.isKinematic = true;
-    frag.addComponent<engine::RigidBody>(s).setCenterOfMass(at);
-    frag.addComponent<engine::BoxCollider>(glm::vec3(0.3f, kHeight * 0.9f, 0.3f), at);
-    engine::SceneObject& shard = world.createObject("Shard", &frag);
-    shard.transform().setLocalPosition(at);
-    shard.transform().setLocalEulerAngles({0, -glm::degrees(a) + 90, 0});
-    shard.transform().setLocalScale({0.5f, kHeight * 0.9f, 0.1f});
-    auto& r = shard.addComponent<engine::MeshRenderer>();
-    r.mesh = PrimitiveMeshes::box();
-    r.material = i % 2 ? red : band;
-  }
-  engine::SceneObject& flash = world.createObject("Explosion", &root);
-  flash.transform().setLocalPosition(rest);
-  flash.addComponent<engine::ParticleSystem>(ParticlePresets::explosion());
-  engine::SceneObject& intact = world.createObject("Barrel", &root);
-  auto addPart = [&](glm::vec3 at, glm::vec3 size, const std::shared_ptr<engine::Material>& m) {
-    engine::SceneObject& o = world.createObject("Model", &intact);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(size);
-    auto& r = o.addComponent<engine::MeshRenderer>();
-    r.mesh = PrimitiveMeshes::cylinder();
-    r.material = m;
-  };
-  addPart(rest, {2 * kRadius, kHeight, 2 * kRadius}, red);
-  addPart(rest, {2 * kRadius + 0.03f, 0.26f, 2 * kRadius + 0.03f}, band);
-  root.addComponent<game::BarrelBlast>();
-  return root;
 }
 
 }  // namespace content

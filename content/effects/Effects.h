@@ -27,8 +27,6 @@ engine::ParticleSystem& addFirework(engine::World& world, engine::SceneObject& p
 // FireworksStarter on parent (the finish line's "FireworksParent", 6 above the ground) with four
 // pairs of fountains standing on the ground either side of the line, nearest pair first.
 game::FireworksStarter& addFinishFireworks(engine::World& world, engine::SceneObject& parent);
-// A blast barrel on its own (for the showcase): drum, staves, flash, sound and BarrelBlast.
-engine::SceneObject& buildBlastBarrelForShow(engine::World& world, glm::vec3 position);
 // The dust particle object of a DustEmitter (its first child).
 engine::ParticleSystem& addDustEffect(engine::World& world, engine::SceneObject& parent);
 

@@ -7,13 +7,16 @@
 #include <string>
 #include <utility>
 
+#include "bike/RiderLook.h"
+#include "content/bike/RiderLooks.h"
+#include "content/effects/ParticlePresets.h"
 #include "content/garage/GaragePreview.h"
 #include "content/garage/GarageTurntable.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "content/effects/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -194,6 +197,13 @@ void copyVisuals(engine::World& world, const SceneObject& from, SceneObject& to)
   }
 }
 
+SceneObject* findNamed(SceneObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (engine::Transform* c : root.transform().children())
+    if (SceneObject* found = findNamed(c->gameObject(), name)) return found;
+  return nullptr;
+}
+
 // The lowest point of the model's meshes, in the model's own space (for standing it on the
 // stand).
 float lowestPoint(const SceneObject& model) {
@@ -225,8 +235,13 @@ engine::SceneObject& fireworks(engine::World& world, const char* name, SceneObje
                                glm::vec3 pos, glm::vec4 color) {
   SceneObject& o = world.createObject(name, &parent);
   o.transform().setLocalPosition(pos);
-  o.transform().setLocalEulerAngles({-90, 0, 0});  // fountains rise
-  o.addComponent<engine::ParticleSystem>(content::ParticlePresets::fireworks(color));
+  // The finish's fountains, sized down to the stand: they rise to the top of the window.
+  engine::ParticleSettings s = content::ParticlePresets::fireworks(color);
+  s.speed = {4.5f, 6.5f};
+  s.coneAngle = 18;
+  s.size = {0.1f, 0.17f};
+  s.rate = 110;
+  o.addComponent<engine::ParticleSystem>(s);
   o.setActive(false);
   return o;
 }
@@ -253,7 +268,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
         {3.6f, 0.24f, 3.6f});
 
   SceneObject& turntable = world.createObject("Turntable", &stand);
-  turntable.transform().setLocalEulerAngles({0, 30, 0});
+  turntable.transform().setLocalEulerAngles({0, -70, 0});
   turntable.addComponent<GarageTurntable>();
   solid(world, "Disc", turntable, cylinder, {0.80f, 0.40f, 0.12f, 1}, {0, -0.09f, 0},
         {3.2f, 0.18f, 3.2f});
@@ -265,17 +280,18 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   parts.rider = &rider;
   engine::Animation* riderClips = nullptr;
   SceneObject* jacket = nullptr;
+  SceneObject* model = nullptr;
   if (bikeTemplate) {
-    SceneObject& model = world.createObject("Model", &rider);
-    copyVisuals(world, *bikeTemplate, model);
+    model = &world.createObject("Model", &rider);
+    copyVisuals(world, *bikeTemplate, *model);
+    // The riders' looks come along; the garage puts them on itself (never from the chosen
+    // rider at start, which would dress a hinted rider in the wrong colours).
+    if (auto* look = bikeTemplate->getComponent<game::RiderLook>())
+      model->addComponent<game::RiderLook>(*look).setEnabled(false);
     // Side on to the camera, wheels on the disc.
-    model.transform().setLocalPosition({0, -lowestPoint(model), 0});
-    riderClips = model.getComponentInChildren<engine::Animation>(true);
-    for (auto* t : model.getComponentsInChildren<engine::MeshRenderer>(true))
-      if (t->gameObject().name().find("Jacket") != std::string::npos) {
-        jacket = &t->gameObject();
-        break;
-      }
+    model->transform().setLocalPosition({0, -lowestPoint(*model), 0});
+    riderClips = model->getComponentInChildren<engine::Animation>(true);
+    jacket = findNamed(*model, "CharJacket");
   }
 
   parts.camera = &world.createObject("GarageCamera", &stand).addComponent<engine::Camera>();
@@ -289,8 +305,8 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
     cam.depth = 10;  // after the main camera
     cam.farClip = 60;
   }
-  SceneObject& fwL = fireworks(world, "FireworksL", stand, {-2.6f, 0, 1.5f}, {1, 0.45f, 0.2f, 1});
-  SceneObject& fwR = fireworks(world, "FireworksR", stand, {2.6f, 0, 1.5f}, {0.4f, 0.7f, 1, 1});
+  SceneObject& fwL = fireworks(world, "FireworksL", stand, {-2.1f, 0, 1.2f}, {1, 0.45f, 0.2f, 1});
+  SceneObject& fwR = fireworks(world, "FireworksR", stand, {2.1f, 0, 1.2f}, {0.4f, 0.7f, 1, 1});
 
   // --- the controls, on the garage screen ---
   SceneObject& controls = widget(world, "GarageControls", garageScreen, {0, 0}, {0, 0});
@@ -298,22 +314,20 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   controls.getComponent<engine::UiRect>()->stretchHeight = true;
   parts.controls = &controls;
 
-  const glm::vec2 windowSize{700, 480};
-  SceneObject& window = widget(world, "StandWindow", controls, {-230, 10}, windowSize);
+  // Below the frame's top bar (the menus' title and home button).
+  const glm::vec2 windowSize{700, 470};
+  SceneObject& window = widget(world, "StandWindow", controls, {-230, -15}, windowSize);
   frame(world, window, windowSize, 8);
   parts.window = &window;
-  auto& title =
-      text(widget(world, "Title", controls, {-230, 268}, {700, 60}), "GARAGE", 54, kSand, true);
-  title.align = engine::TextAlign::Left;
 
   auto& selection = rider.addComponent<game::PlayerSelection>();
   parts.selection = &selection;
   game::PlayerSelection* sel = &selection;
 
   selection.riderLeft =
-      &arrow(world, "RiderLeft", window, {-300, 0}, "<", [sel] { sel->PrevRider(); });
+      &arrow(world, "RiderLeft", window, {-300, 0}, false, [sel] { sel->PrevRider(); });
   selection.riderRight =
-      &arrow(world, "RiderRight", window, {300, 0}, ">", [sel] { sel->NextRider(); });
+      &arrow(world, "RiderRight", window, {300, 0}, true, [sel] { sel->NextRider(); });
   selection.lockImg = &padlock(world, window, {0, 20});
 
   // Money, top right.
@@ -328,7 +342,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   selection.totalMoney->align = engine::TextAlign::Left;
 
   // The rider's sheet, right of the window.
-  SceneObject& sheet = widget(world, "Sheet", controls, {400, -20}, {420, 560});
+  SceneObject& sheet = widget(world, "Sheet", controls, {400, -40}, {420, 540});
   fill(sheet, kPanel);
   for (int i = 0; i < game::PlayerSelection::kRiderCount; ++i)
     selection.bikeSpecs[static_cast<size_t>(i)] = &specPanel(world, sheet, i);
@@ -364,13 +378,19 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   poor.getComponent<engine::UiRect>()->depth = 3;
   selection.noMoney = &poor;
 
-  button(world, "WatchVideo", controls, {-230, -300}, {420, 64}, "WATCH A VIDEO  +$200",
+  button(world, "WatchVideo", controls, {-230, -308}, {420, 64}, "WATCH A VIDEO  +$200",
          glm::vec4(0.20f, 0.36f, 0.62f, 1), [sel] { sel->WatchVideo(); });
 
   selection.fireworksL = &fwL;
   selection.fireworksR = &fwR;
   selection.charJacket = jacket;
   selection.charAnim = riderClips;
+  if (model) {
+    engine::Ref<SceneObject> shown(model);
+    selection.onLook = [shown](int r) {
+      if (SceneObject* m = shown.get()) applyRiderLook(*m, r);
+    };
+  }
 
   // Shown with the screen, hidden with it.
   auto& preview = garageScreen.addComponent<GaragePreview>();

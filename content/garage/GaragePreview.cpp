@@ -23,10 +23,12 @@ void GaragePreview::lateUpdate() {
 }
 
 void GaragePreview::FitViewport() {
-  if (!camera || !window) return;
+  engine::Camera* cam = camera.get();
+  engine::SceneObject* win = window.get();
+  if (!cam || !win) return;
   auto* ui = world().findSystem<engine::UiSystem>();
   if (!ui) return;
-  const auto rect = ui->screenRectOf(*window);
+  const auto rect = ui->screenRectOf(*win);
   const engine::ScreenSize& screen = world().screen();
   if (!rect || screen.width <= 0 || screen.height <= 0) return;
   const float w = static_cast<float>(screen.width);
@@ -37,7 +39,7 @@ void GaragePreview::FitViewport() {
   v.width = std::clamp(rect->max.x / w, 0.0f, 1.0f) - v.x;
   v.y = std::clamp(1.0f - rect->max.y / h, 0.0f, 1.0f);
   v.height = std::clamp(1.0f - rect->min.y / h, 0.0f, 1.0f) - v.y;
-  camera->viewport = v;
+  cam->viewport = v;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 // the garage screen's root: the stand is shown exactly while the screen is. Owns no state; the
 // stand, camera and window are wired by the garage builder.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Camera;
@@ -17,9 +18,10 @@ class GaragePreview : public engine::Behaviour {
  public:
   ENGINE_CLONEABLE(GaragePreview)
 
-  engine::SceneObject* stand = nullptr;
-  engine::Camera* camera = nullptr;
-  engine::SceneObject* window = nullptr;
+  // Held as references that know when their object is gone (the stand may go first).
+  engine::Ref<engine::SceneObject> stand;
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::SceneObject> window;
 
   // Fits the camera's viewport to the window widget (also for tests and screenshots).
   void FitViewport();

@@ -1,6 +1,7 @@
 #include "content/level/LevelViewer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/GameSetup.h"
@@ -17,8 +18,6 @@
 
 namespace content {
 namespace {
-
-constexpr int kRows = 4;
 
 void marker(engine::World& world, const char* name, glm::vec3 at, glm::vec4 colour,
             glm::vec3 size) {
@@ -46,6 +45,10 @@ void buildViewer(engine::World& world, int index) {
   for (size_t i = 0; i < table.iObstacleOrder[l].size(); ++i) {
     const auto k = static_cast<size_t>(table.iObstacleOrder[l][i]);
     if (k >= templates.size() || !templates[k]) continue;
+    // Scenery behind the track would hide the track in a flat side view; the ground stays.
+    const bool ground = k == static_cast<size_t>(game::Obstacles::Ground1) ||
+                        k == static_cast<size_t>(game::Obstacles::Ground_Flat);
+    if (!ground && std::abs(table.v3ObstaclePositions[l][i].z) > 4.0f) continue;
     engine::SceneObject& copy = world.instantiate(*templates[k]);
     copy.transform().setPosition(table.v3ObstaclePositions[l][i]);
     copy.transform().setEulerAngles(table.v3ObstacleRotations[l][i]);
@@ -58,22 +61,27 @@ void buildViewer(engine::World& world, int index) {
   marker(world, "StartMarker", {0, 0, 0}, {0.2f, 0.8f, 0.3f, 1}, {0.4f, 2.0f + start, 0.2f});
   marker(world, "FinishMarker", {finish.x, 0, 0}, {0.95f, 0.95f, 0.95f, 1}, {0.4f, 6.0f, 0.2f});
 
-  // Four strips, each a quarter of the course from x = -8 to 12 past the finish line.
+  // Strips 13 m high, as many as it takes to show x = -8 to 12 past the finish line, laid end
+  // to end from the top.
   const float x0 = -8.0f;
-  const float x1 = finish.x + 12.0f;
-  const float strip = (x1 - x0) / kRows;
-  const float aspect = static_cast<float>(world.screen().width) /
-                       (static_cast<float>(world.screen().height) / kRows);
-  for (int row = 0; row < kRows; ++row) {
+  const float length = finish.x + 12.0f - x0;
+  const float screenAspect = static_cast<float>(world.screen().width) /
+                             static_cast<float>(std::max(1, world.screen().height));
+  const float kHalfHeight = 6.5f;
+  int rows = 1;
+  while (static_cast<float>(rows * rows) * 2.0f * kHalfHeight * screenAspect < length) ++rows;
+  const float strip = 2.0f * kHalfHeight * screenAspect * static_cast<float>(rows);
+  for (int row = 0; row < rows; ++row) {
     engine::SceneObject& o = world.createObject("StripCamera" + std::to_string(row + 1));
     const float cx = x0 + strip * (static_cast<float>(row) + 0.5f);
     auto& cam = o.addComponent<engine::Camera>();
     cam.projection = engine::Projection::Orthographic;
-    cam.orthographicSize = std::max(strip / aspect / 2.0f, 6.0f);
-    o.transform().setPosition({cx, cam.orthographicSize - 2.0f, -80.0f});
+    cam.orthographicSize = kHalfHeight;
+    o.transform().setPosition({cx, kHalfHeight - 2.0f, -80.0f});
     cam.nearClip = 1.0f;
     cam.farClip = 400.0f;
-    cam.viewport = {0.0f, 1.0f - static_cast<float>(row + 1) / kRows, 1.0f, 1.0f / kRows};
+    const float h = 1.0f / static_cast<float>(rows);
+    cam.viewport = {0.0f, 1.0f - h * static_cast<float>(row + 1), 1.0f, h};
     cam.depth = static_cast<float>(row);
   }
 }

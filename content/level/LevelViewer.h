@@ -1,7 +1,8 @@
 #pragma once
 // A picture of one whole course for level designers: the level's placements copied straight
-// from the obstacle templates, the finish line, and four side views stacked top to bottom, each
-// an orthographic camera over a quarter of the course (start at the top left). Used by
+// from the obstacle templates, the finish line, and side views stacked top to bottom, each an
+// orthographic camera over the next stretch of the course (start at the top left). Scenery more
+// than 4 m behind or in front of the track is left out so that the track reads clearly. Used by
 // --show-level N with --screenshot FILE. No game behaviours run the level; the moving props do.
 namespace engine {
 class World;

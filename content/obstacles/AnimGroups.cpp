@@ -47,20 +47,20 @@ void animGroup1(World& w, SceneObject& g) {
   place(buildContainer2(w, &g, "Container2_GreyTeal", "Grey", "Teal"), {0, 1.3f, 0});
   wedge(w, g, 6, 11, 2.6f, false);
   gantry(w, g, 0, 1.6f, 9.0f);
-  SceneObject& block = mover(w, g, "MovingBlock", game::Tags::obstacle, {0, 4.3f, 0});
+  // At rest the crate hangs at the rider's chest; it lifts clear of his head and comes back.
+  SceneObject& block = mover(w, g, "MovingBlock", game::Tags::obstacle, {0, 4.7f, 0});
   addBox(block, {1.72f, 1.72f, 1.72f});
-  addBox(block, {0.06f, 4.3f, 0.06f}, {0, 3.0f, 0});  // the cable is as solid as the crate
-  // Hangs low enough to knock the rider off the deck, then lifts clear: ride under it going up.
+  addBox(block, {0.06f, 3.9f, 0.06f}, {0, 2.8f, 0});  // the cable is as solid as the crate
   auto& bob = block.addComponent<game::PingPongAxis>();
   bob.iAxis = 1;
-  bob.pingPongLength = 2.2f;
+  bob.pingPongLength = 2.4f;
   bob.speed = 1.2f;
   bob.direction = 1;
   Model m;
   m.box(p.crateOrange, {0, 0, 0}, {1.72f, 1.72f, 1.72f});
   m.box(p.woodDark, {0, 0, -0.87f}, {1.4f, 0.16f, 0.02f}, {0, 0, 45});
   m.box(p.woodDark, {0, 0, -0.87f}, {1.4f, 0.16f, 0.02f}, {0, 0, -45});
-  m.box(p.steelDark, {0, 3.0f, 0}, {0.06f, 4.3f, 0.06f});  // the cable it hangs from
+  m.box(p.steelDark, {0, 2.8f, 0}, {0.06f, 3.9f, 0.06f});  // the cable it hangs from
   m.build(w, block, "Model");
 }
 

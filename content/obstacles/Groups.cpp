@@ -4,12 +4,15 @@
 #include <functional>
 
 #include "content/obstacles/ObstacleKit.h"
+#include "content/obstacles/RearmVolumes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "game/Tags.h"
 
 namespace content::obstacles {
 namespace {
+
+using content::RearmVolumes;
 
 using Builder = std::function<SceneObject&(World&, SceneObject*)>;
 
@@ -134,12 +137,16 @@ void group12(World& w, SceneObject& g) {
 }
 
 void group13(World& w, SceneObject& g) {
+  // A long jump: the big ramp throws the bike over a 12 m gap onto a lower landing slope, which
+  // a rider at full throttle reaches with room to spare.
   ramp(w, g, kRamp7, -20, -10, 4.0f, true);
-  ramp(w, g, kRamp7, 10, 20, 4.0f, false);
-  // The camera pulls back for the long jump and comes in again after the landing.
-  trigger(w, g, "CameraChange", game::Tags::cameraChange, {-14, 5, 0}, {1, 10, 4});
-  trigger(w, g, "CameraChange2", game::Tags::cameraChange, {24, 3, 0}, {1, 6, 4});
-  trigger(w, g, "PerfectLanding", game::Tags::perfectLanding, {15, 2.8f, 0}, {8, 2.5f, 3});
+  ramp(w, g, kRamp7, 2, 14, 3.0f, false);
+  // The camera pulls back for the jump and comes in again after the landing.
+  auto& rearm = g.addComponent<RearmVolumes>();
+  rearm.volumes = {
+      &trigger(w, g, "CameraChange", game::Tags::cameraChange, {-14, 5, 0}, {1, 10, 4}),
+      &trigger(w, g, "CameraChange2", game::Tags::cameraChange, {18, 3, 0}, {1, 6, 4})};
+  trigger(w, g, "PerfectLanding", game::Tags::perfectLanding, {7, 2.2f, 0}, {8, 2.5f, 3});
 }
 
 void group14(World& w, SceneObject& g) {
@@ -150,8 +157,10 @@ void group14(World& w, SceneObject& g) {
 }
 
 void group15(World& w, SceneObject& g) {
-  place(buildSPRamp(w, &g), {-6, 2.5f, 0}, {0, -90, 0});
-  place(buildContainer2(w, &g, "Container2_RedOrange", "Red", "Orange"), {12, 1.3f, 0});
+  // The special ramp launches high; a container and a landing slope catch the bike.
+  place(buildSPRamp(w, &g), {-6, 2.0f, 0}, {0, -90, 0}, {1, 0.8f, 1});
+  container(w, g, "Container_Red", "Red", 9);
+  ramp(w, g, kRamp6, 12, 18, 2.6f, false);
 }
 
 }  // namespace

@@ -30,17 +30,28 @@ SceneObject& buildTrain(World& w, SceneObject* parent) {
   Model m;
   const float base = -h / 2;
   bogies(m, l, base, wd / 2);
-  m.box(p.steelDark, {0, base + 1.15f, 0}, {l, 0.3f, wd});                 // frame
-  m.box(p.hazard, {0, base + 1.15f, -wd / 2 - 0.01f}, {l, 0.12f, 0.02f});  // frame stripe
-  m.box(p.red, {-1.0f, base + 2.35f, 0}, {l - 2.2f, 2.1f, wd - 0.3f});     // hood
-  m.box(p.red, {l / 2 - 1.9f, base + 2.55f, 0}, {3.4f, 2.5f, wd - 0.1f});  // cab
-  m.box(p.white, {-1.0f, base + 2.9f, -wd / 2 + 0.14f}, {l - 2.4f, 0.25f, 0.02f});
-  m.box(p.steelDark, {-0.2f, h / 2 - 0.1f, 0}, {l - 0.4f, 0.2f, wd - 0.2f});  // roof line
-  for (float x : {l / 2 - 2.8f, l / 2 - 1.2f})
-    m.box(p.glass, {x, base + 3.0f, -wd / 2 + 0.04f}, {1.0f, 0.8f, 0.02f});
-  m.box(p.glass, {l / 2 - 0.19f, base + 3.0f, 0}, {0.02f, 0.8f, 2.2f});
-  for (float x = -l / 2 + 1.5f; x < l / 2 - 4.0f; x += 1.4f)
-    m.box(p.steelDark, {x, base + 2.45f, -wd / 2 + 0.14f}, {0.8f, 0.9f, 0.02f});  // louvres
+  // A box-cab locomotive: one body the full length (its flat roof is the rideable top), a cab
+  // at each end with big windows, side grilles between them and a yellow band along it.
+  m.box(p.steelDark, {0, base + 1.15f, 0}, {l, 0.3f, wd});
+  m.box(p.blue, {0, base + 2.6f, 0}, {l - 0.1f, 2.6f, wd - 0.2f});
+  m.box(p.steelDark, {0, h / 2 - 0.08f, 0}, {l - 0.3f, 0.16f, wd - 0.4f});
+  m.box(p.hazard, {0, base + 1.75f, -wd / 2 + 0.09f}, {l - 0.1f, 0.3f, 0.02f});
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (l / 2 - 1.0f);
+    m.box(p.glass, {x, base + 3.15f, -wd / 2 + 0.09f}, {1.1f, 0.8f, 0.02f});         // side window
+    m.box(p.glass, {side * (l / 2 - 0.04f), base + 3.15f, 0}, {0.02f, 0.8f, 2.2f});  // front
+    m.box(p.hazard, {side * (l / 2 - 0.04f), base + 1.9f, 0}, {0.03f, 0.6f, 2.6f});
+    m.box(p.white, {side * (l / 2 - 0.03f), base + 2.3f, -0.9f}, {0.03f, 0.25f, 0.35f});
+    m.box(p.white, {side * (l / 2 - 0.03f), base + 2.3f, 0.9f}, {0.03f, 0.25f, 0.35f});
+    m.box(p.steelDark, {side * (l / 2 - 2.0f), base + 2.5f, -wd / 2 + 0.09f}, {0.8f, 1.7f, 0.02f});
+  }
+  // Three louvred engine-room vents: light panels crossed by dark slats.
+  for (float x : {-3.4f, 0.0f, 3.4f}) {
+    m.box(p.steel, {x, base + 2.75f, -wd / 2 + 0.09f}, {2.6f, 1.1f, 0.02f});
+    for (float y = 0.25f; y < 1.1f; y += 0.2f)
+      m.box(p.steelDark, {x, base + 2.2f + y, -wd / 2 + 0.08f}, {2.5f, 0.05f, 0.02f});
+  }
+  m.box(p.steelDark, {-2.5f, h / 2 + 0.0f, 0}, {1.6f, 0.1f, 1.2f});  // roof fan housing
   m.build(w, root, "Model");
   return root;
 }

@@ -1,10 +1,14 @@
 #include "content/scenes/GameScene.h"
 
+#include "ads/AdRequests.h"
+#include "content/GameSetup.h"
 #include "content/bike/BikeTemplate.h"
 #include "content/camera/CameraContent.h"
+#include "content/garage/GarageContent.h"
 #include "content/level/LevelRig.h"
 #include "content/obstacles/ObstacleTemplates.h"
 #include "content/scenery/YardScenery.h"
+#include "content/scenes/GameValues.h"
 #include "content/scenes/SoundRig.h"
 #include "content/screens/GameScreens.h"
 #include "content/sounds/SoundLibrary.h"
@@ -12,11 +16,14 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
+#include "game/LevelContent.h"
 #include "game/Tags.h"
 #include "menus/LevelLoader.h"
+#include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
+#include "replay/RunRecorder.h"
 
 namespace content {
 
@@ -31,7 +38,13 @@ void buildGameScene(engine::World& world) {
   game::PlayerPrefsData::createOn(gameState);
   gameState.addComponent<game::SaveOnExit>();
   game::CakeFactory& cake = gameState.addComponent<game::CakeFactory>();
-  buildLevelRig(world, gameState, buildObstacleTemplates(world), &buildBikeTemplate(world));
+  // Each level's stars are worth three ratings: every star collected rates 3.
+  cake.iMaxCoinsPerLevel.assign(game::LevelContent::kStarsPerLevel.begin(),
+                                game::LevelContent::kStarsPerLevel.end());
+  engine::SceneObject& bikeTemplate = buildBikeTemplate(world);
+  const LevelRig rig =
+      buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
+  gameState.addComponent<replay::RunRecorder>();
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
@@ -45,10 +58,18 @@ void buildGameScene(engine::World& world) {
   buildYardScenery(world);
   buildCameraContent(world);
 
-  // The advertising service and its placements on the main camera go here (garage wires them).
+  // The advertising service, once for the program, and the placements on the main camera.
+  game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
-  (void)screens;
+  placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
+  wireCameraControls(world, screens);
+  buildGarageContent(world, screens, touchZone);
+  // Tells the player once, on the main menu, when the save could not be read as it was.
+  if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
+
+  // The values scripts and tests read by name.
+  registerGameValues(world);
 }
 
 }  // namespace content

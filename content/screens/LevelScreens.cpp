@@ -5,8 +5,10 @@
 #include "content/screens/ScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
@@ -15,6 +17,7 @@
 #include "menus/LevelLockSwitch.h"
 #include "menus/LevelStarStatus.h"
 #include "menus/TouchZone.h"
+#include "props/StarAnim.h"
 
 namespace content::parts {
 namespace {
@@ -150,9 +153,14 @@ void buildLevelComplete(Wiring& w) {
     const float size = s == 1 ? 124.0f : 104.0f;
     SceneObject& socket = image(world, "Socket" + std::to_string(s + 1), rating,
                                 {x, s == 1 ? 10.0f : -6.0f}, {size, size}, starHollow());
-    w.screens.completeStars[static_cast<std::size_t>(s)] =
-        &image(world, "Star", socket, {0, 0}, {size, size}, star(), kGold);
+    SceneObject& earned = image(world, "Star", socket, {0, 0}, {size, size}, star(), kGold);
+    // Each earned star grows in, one after the other.
+    earned.addComponent<engine::ScaleTween>(glm::vec3(0.0f), glm::vec3(1.0f), 0.45f,
+                                            0.25f + 0.3f * static_cast<float>(s),
+                                            engine::Ease::OutBack);
+    w.screens.completeStars[static_cast<std::size_t>(s)] = &earned;
   }
+  rating.addComponent<game::StarAnim>().stars = w.screens.completeStars;
 
   auto moneyRow = [&](const char* name, const char* what, float y) {
     SceneObject& row = widget(world, name, box, {0, y}, {520, 50});

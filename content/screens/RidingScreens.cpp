@@ -1,17 +1,24 @@
 // The screens of the ride itself: the heads-up display with the driving buttons, the crash
 // overlay and the pause screen.
+#include <array>
+
+#include "camera/CameraLust.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PositionTween.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
+#include "menus/Popup.h"
 #include "menus/ShowSlow.h"
 #include "menus/TouchZone.h"
 
@@ -134,6 +141,24 @@ void buildRidingScreen(Wiring& w) {
   slow.setActive(false);
   w.screens.slowBoard = &slow;
   root.addComponent<game::ShowSlow>().slowBoard = &slow;
+
+  // --- stunt popups: a word that pops up over the bike, rises and hides itself ---
+  static constexpr std::array<const char*, 7> kPopupWords = {
+      "BACK FLIP!", "FRONT FLIP!",      "CHRIST AIR!", "SUPERMAN!",
+      "SIDEKICK!",  "PERFECT LANDING!", "BONUS STOP!"};
+  SceneObject& popups = screenRoot(world, "Popups", root);
+  for (std::size_t i = 0; i < kPopupWords.size(); ++i) {
+    SceneObject& p = widget(world, kPopupWords[i], popups, {0, 110}, {700, 90});
+    text(p, kPopupWords[i], 64, i == 5 ? kGreen : kGold);
+    auto& popup = p.addComponent<game::Popup>();
+    p.addComponent<engine::ScaleTween>(glm::vec3(0.3f, 0.3f, 1.0f), glm::vec3(1.0f), 0.35f, 0.0f,
+                                       engine::Ease::OutBack);
+    auto& rise = p.addComponent<engine::PositionTween>(glm::vec3(0, 110, 0), glm::vec3(0, 170, 0),
+                                                       1.2f, 0.0f, engine::Ease::OutQuad);
+    rise.onFinished = [&popup] { popup.DisableGameObject(); };
+    p.setActive(false);
+    cake.popups[i] = &p;
+  }
 
   // --- the four driving buttons: lean on the left thumb, brake and throttle on the right ---
   driveButton(

@@ -106,14 +106,13 @@ bool matches(const std::string& json, const std::string& word, bool quoted,
 
 }  // namespace
 
-std::string Script::shown(const std::string& text) {
-  constexpr std::size_t kMax = 80;
+std::string Script::shown(const std::string& text, std::size_t max) {
   std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kMax; ++i) {
+  for (std::size_t i = 0; i < text.size() && i < max; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     out += c < 0x20 || c == 0x7f ? '?' : text[i];
   }
-  if (text.size() > kMax) out += "...";
+  if (text.size() > max) out += "...";
   return out;
 }
 
@@ -170,7 +169,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
     const auto& w = l.words;
     const std::string where = "script line " + std::to_string(l.number) + ": ";
     auto fail = [&](const std::string& why) {
-      err << where << shown(why) << "\n";
+      // Room for our own words around one quoted word of the script.
+      err << where << shown(why, 160) << "\n";
       return 2;
     };
     const std::string& cmd = w[0];
@@ -231,8 +231,9 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
         // have means the wait could never end.
         if (s / frameTime > static_cast<double>(HeadlessDriver::kMaxFrames))
           return fail("waiting " + w[2] + " seconds takes more frames than a run may have");
-        const auto frames = static_cast<int64_t>(std::ceil(s / frameTime));
-        if (!driver.stepSeconds(s, frames + 1 + frames / 1000)) {
+        // No frame cap beyond that: slow motion takes more frames, and --timeout bounds the
+        // wall-clock time.
+        if (!driver.stepSeconds(s)) {
           err << where << "the clock stood still: " << shown(w[2])
               << " seconds cannot pass (paused, or no frame time allowed)\n";
           return 1;
@@ -244,7 +245,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
                               limit / frameTime > static_cast<double>(HeadlessDriver::kMaxFrames)))
           return fail("bad longest wait " + w[4]);
         if (!driver.value(w[2])) return fail("unknown value " + w[2]);
-        const int frames = static_cast<int>(std::ceil(limit / frameTime));
+        // The frame time is a float: 0.5 s at 0.02 s is 25 frames, not 26.
+        const int frames = static_cast<int>(std::ceil(limit / frameTime * (1 - 1e-6)));
         const bool met = driver.stepUntil(
             [&] { return matches(driver.value(w[2]).value_or(""), w[3], l.quoted[3], nullptr); },
             frames);
@@ -268,7 +270,8 @@ int Script::run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) co
         line += ':';
         line += *v;
       }
-      out << line << "}\n";
+      // Flushed line by line: whoever watches a long run sees each line as it happens.
+      out << line << "}\n" << std::flush;
     } else if (cmd == "expect") {
       auto v = driver.value(w[1]);
       if (!v) return fail("unknown value " + w[1]);

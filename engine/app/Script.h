@@ -51,8 +51,8 @@ class Script {
   int run(HeadlessDriver& driver, std::ostream& out, std::ostream& err) const;
   const std::vector<ScriptLine>& lines() const { return lines_; }
 
-  // A script's text as it may appear in a message: control bytes as '?', cut after 80 bytes.
-  static std::string shown(const std::string& text);
+  // A script's text as it may appear in a message: control bytes as '?', cut after `max` bytes.
+  static std::string shown(const std::string& text, std::size_t max = 80);
 
  private:
   std::vector<ScriptLine> lines_;

@@ -3,7 +3,9 @@
 // one implementation and tests/core/FrameContractTest.cpp checks it directly.
 //
 // One frame, given the real time since the last frame (real_dt):
-//   0. Time:      scaled_dt = min(real_dt, maximumDeltaTime (1/3 s)) * timeScale.
+//   0. Time:      scaled_dt = min(real_dt, maximumDeltaTime (1/3 s)) * timeScale, with the
+//                 time scale as it is now (Time::frameTimeScale(); a change takes effect in the
+//                 next frame).
 //                 The scaled clock advances by scaled_dt, the real clock by real_dt, frameCount
 //                 by 1.
 //   1. Physics:   the accumulator gains scaled_dt; while it holds a fixed step (default 0.02 s):
@@ -28,6 +30,10 @@
 //   8. End:       routines waiting for the end of the frame resume; then systems' onEndOfFrame.
 //   9. Destroy:   objects destroyed during the frame are removed (onDisable, onDestroy, routines
 //                 stopped, memory freed); pending scene loads complete.
+//
+// Actions queued with World::atNextFrame(point) run at the start of the input (after the input
+// state is built, before the UI's handlers), update, routines, late or end step that the next
+// frame reaches, before the behaviours and routines of that step.
 //
 // Lifecycle of a component: awake() once, when its object is first active in the hierarchy
 // (at creation for an active object); onEnable()/onDisable() on every change of

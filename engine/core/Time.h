@@ -14,6 +14,9 @@ class Time {
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   void setFixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds > 0.0001f ? seconds : 0.0001f; }
   float timeScale() const { return timeScale_; }
+  // The scale this frame runs at: the one set when it began (a change made during the frame
+  // takes effect in the next).
+  float frameTimeScale() const { return frameTimeScale_; }
   // Negative and NaN scales count as 0 (paused); an endless scale is held at 100.
   void setTimeScale(float scale) { timeScale_ = scale >= 0 ? (scale < 100 ? scale : 100) : 0; }
   float maximumDeltaTime() const { return maximumDeltaTime_; }
@@ -32,6 +35,7 @@ class Time {
   float unscaledDeltaTime_ = 0;
   float fixedDeltaTime_ = kDefaultFixedStep;
   float timeScale_ = 1;
+  float frameTimeScale_ = 1;
   float maximumDeltaTime_ = kDefaultMaximumDeltaTime;
   double time_ = 0;
   double fixedTime_ = 0;

@@ -423,6 +423,7 @@ void World::runFrame(float realDt) {
   if (!(realDt >= 0) || std::isinf(realDt)) realDt = 0;  // NaN or negative clocks count as nothing
   // 0. Time.
   ++time_.frameCount_;
+  time_.frameTimeScale_ = time_.timeScale_;
   const float scaledDt = std::min(realDt, time_.maximumDeltaTime_) * time_.timeScale_;
   time_.unscaledDeltaTime_ = realDt;
   time_.deltaTime_ = scaledDt;
@@ -451,6 +452,7 @@ void World::runFrame(float realDt) {
   // 2. Input.
   phase_ = Phase::Input;
   input_.beginFrame();
+  runFrameActions(FramePoint::Input);
   for (System* s : systemsSnapshot()) s->onInput(*this);
 
   // 3. Start.
@@ -459,15 +461,18 @@ void World::runFrame(float realDt) {
 
   // 4. Update.
   phase_ = Phase::Update;
+  runFrameActions(FramePoint::Update);
   forEachLiveBehaviour([](Behaviour& b) { b.update(); });
   for (System* s : systemsSnapshot()) s->onUpdate(*this);
 
   // 5. Routines.
   phase_ = Phase::Routines;
+  runFrameActions(FramePoint::Routines);
   resumeRoutines(false);
 
   // 6. Late update.
   phase_ = Phase::Late;
+  runFrameActions(FramePoint::Late);
   forEachLiveBehaviour([](Behaviour& b) { b.lateUpdate(); });
   for (System* s : systemsSnapshot()) s->onLateUpdate(*this);
 
@@ -477,6 +482,7 @@ void World::runFrame(float realDt) {
 
   // 8. End of frame.
   phase_ = Phase::EndOfFrame;
+  runFrameActions(FramePoint::EndOfFrame);
   resumeRoutines(true);
   for (System* s : systemsSnapshot()) s->onEndOfFrame(*this);
 
@@ -486,6 +492,66 @@ void World::runFrame(float realDt) {
   compactRoutines();
   completeSceneLoads();
   phase_ = Phase::Idle;
+}
+
+World::FramePoint World::framePoint() const {
+  switch (phase_) {
+    case Phase::Idle:
+      return FramePoint::BetweenFrames;
+    case Phase::Fixed:
+      return FramePoint::Physics;
+    case Phase::Input:
+      return FramePoint::Input;
+    case Phase::Start:
+      return FramePoint::Start;
+    case Phase::Update:
+      return FramePoint::Update;
+    case Phase::Routines:
+      return FramePoint::Routines;
+    case Phase::Late:
+      return FramePoint::Late;
+    case Phase::Draw:
+      return FramePoint::Draw;
+    case Phase::EndOfFrame:
+      return FramePoint::EndOfFrame;
+    case Phase::Destroy:
+      return FramePoint::Destruction;
+  }
+  return FramePoint::BetweenFrames;
+}
+
+void World::atNextFrame(FramePoint point, std::function<void()> action) {
+  switch (point) {
+    case FramePoint::BetweenFrames:
+    case FramePoint::Physics:
+    case FramePoint::Destruction:
+      point = FramePoint::Input;
+      break;
+    case FramePoint::Start:
+      point = FramePoint::Update;
+      break;
+    case FramePoint::Draw:
+      point = FramePoint::EndOfFrame;
+      break;
+    default:
+      break;
+  }
+  nextFrameActions_.emplace_back(point, std::move(action));
+}
+
+void World::runFrameActions(FramePoint point) {
+  if (nextFrameActions_.empty()) return;
+  std::vector<std::function<void()>> due;
+  auto it = nextFrameActions_.begin();
+  while (it != nextFrameActions_.end()) {
+    if (it->first == point) {
+      due.push_back(std::move(it->second));
+      it = nextFrameActions_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& action : due) action();
 }
 
 void World::runStarts() {

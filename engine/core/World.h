@@ -108,7 +108,20 @@ class World {
   // --- the frame ---
   void runFrame(float realDeltaSeconds);
 
+  // Where in the frame the world is now, so that something done there can be done at the same
+  // point again (a replayed run starts its level where the ridden one did).
+  enum class FramePoint { BetweenFrames, Physics, Input, Start, Update, Routines, Late, Draw,
+                          EndOfFrame, Destruction };
+  FramePoint framePoint() const;
+  // Runs `action` once, the next time a frame reaches that point: at the start of its input
+  // phase, its update, its routines, its late update or its end of frame (the other points
+  // count as the nearest of these that follows them).
+  void atNextFrame(FramePoint point, std::function<void()> action);
+
   Time& time() { return time_; }
+  // The next frame starts its fixed steps afresh, with no part-step carried over from earlier
+  // frames: a recorded run then takes the same physics steps in any game that replays it.
+  void restartFixedStepPhase() { time_.accumulator_ = 0; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
@@ -217,6 +230,8 @@ class World {
   Random random_;
   ScreenSize screen_;
   Phase phase_ = Phase::Idle;
+  std::vector<std::pair<FramePoint, std::function<void()>>> nextFrameActions_;
+  void runFrameActions(FramePoint point);
   int buildDepth_ = 0;
   uint64_t nextObjectId_ = 1;
   bool quitRequested_ = false;

@@ -702,6 +702,71 @@ void PhysicsWorld::syncJoints() {
   }
 }
 
+void PhysicsWorld::restartSimulationHistory() {
+  flush();
+  DynamicsWorld& world = impl_->world;
+  for (int i = world.getNumConstraints() - 1; i >= 0; --i)
+    world.removeConstraint(world.getConstraint(i));
+
+  // Sorted by the order in which their objects were created (the same in every game that builds
+  // the same scene, unlike the order of enabling, which follows the levels played), bodies
+  // before standalone colliders.
+  struct Entry {
+    bool isBody;
+    uint64_t objectId;
+    uint64_t sequence;
+  };
+  std::vector<std::pair<Entry, btCollisionObject*>> objects;
+  btCollisionObjectArray& array = world.getCollisionObjectArray();
+  for (int i = 0; i < array.size(); ++i) {
+    btCollisionObject* object = array[i];
+    if (object->getUserPointer() && (bullet::flagsOf(*object) & bullet::kBodyObject)) {
+      const RigidBody* body = static_cast<RigidBody*>(object->getUserPointer());
+      objects.push_back({{true, body->gameObject().id(), body->sequence_}, object});
+    } else if (object->getUserPointer()) {
+      const Collider* collider = static_cast<Collider*>(object->getUserPointer());
+      objects.push_back({{false, collider->gameObject().id(), collider->sequence_}, object});
+    } else {
+      objects.push_back({{false, 0, 0}, object});
+    }
+  }
+  std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+    if (a.first.isBody != b.first.isBody) return a.first.isBody;
+    if (a.first.objectId != b.first.objectId) return a.first.objectId < b.first.objectId;
+    return a.first.sequence < b.first.sequence;
+  });
+  for (auto& [entry, object] : objects) {
+    if (entry.isBody)
+      world.removeRigidBody(btRigidBody::upcast(object));
+    else
+      world.removeCollisionObject(object);
+  }
+  impl_->broadphase.resetPool(&impl_->dispatcher);
+  for (auto& [entry, object] : objects) {
+    if (entry.isBody) {
+      btRigidBody* body = btRigidBody::upcast(object);
+      const btVector3 gravity = body->getGravity();
+      world.addRigidBody(body);
+      body->setGravity(gravity);  // adding a body gives it the world's gravity
+      body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      world.addCollisionObject(object);
+      const bool owned = (bullet::flagsOf(*object) & (bullet::kDynamic | bullet::kKinematic)) != 0;
+      object->forceActivationState(owned ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+      world.updateSingleAabb(object);
+    }
+  }
+  std::vector<Joint*> ordered;
+  for (Joint* j : joints_)
+    if (j->constraint_) ordered.push_back(j);
+  std::sort(ordered.begin(), ordered.end(), [](const Joint* a, const Joint* b) {
+    if (a->gameObject().id() != b->gameObject().id())
+      return a->gameObject().id() < b->gameObject().id();
+    return a->sequence_ < b->sequence_;
+  });
+  for (Joint* j : ordered) world.addConstraint(j->constraint_.get(), !j->enableCollision());
+}
+
 void PhysicsWorld::refilter(const btCollisionObject* only) {
   btOverlappingPairCache* cache = impl_->broadphase.getOverlappingPairCache();
   // Drop the pairs the filter now refuses...

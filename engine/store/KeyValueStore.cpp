@@ -44,8 +44,13 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   writeBlocked_ = false;
   lastGood_.clear();
   problem_ = {};
+  noticeTaken_ = false;
 
-  DurableFile::removeStaleTemporaries(file_);
+  // A copy that must not save leaves the folder exactly as it found it.
+  if (savingEnabled_) {
+    DurableFile::removeStaleTemporaries(file_);
+    DurableFile::removeStaleTemporaries(previousFile());
+  }
   std::string bytes;
   std::string reason;
   const DurableFile::ReadResult read = DurableFile::readAll(file_, bytes, reason, kMaxFileBytes);
@@ -102,6 +107,11 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   }
   // The recovered values are written back at the next flush, so the file reads cleanly again.
   dirty_ = !entries_.empty();
+  if (!savingEnabled_) {
+    logWarning("saved data " + printable(file_) + " is damaged (" + reason + "); going on with " +
+               kept + " without saving");
+    return false;
+  }
   std::filesystem::path keptAside;
   std::string moveError;
   if (DurableFile::keepAside(file_, "corrupt", keptAside, moveError)) {
@@ -238,15 +248,26 @@ std::optional<std::string> KeyValueStore::takeLoadNotice() {
   ensureLoaded();
   if (noticeTaken_ || problem_.kind == LoadProblem::Kind::None) return std::nullopt;
   noticeTaken_ = true;
-  const int n = problem_.keptEntries;
-  std::string kept = n == 0 ? std::string("Nothing could be kept: the game starts afresh.")
-                            : "Kept " + std::to_string(n) + " saved value" + (n == 1 ? "" : "s") +
-                                  (problem_.usedPrevious ? ", some from the previous save." : ".");
+  const int lost = problem_.lostLines;
+  std::string kept;
+  if (problem_.keptEntries == 0) {
+    kept = "Nothing in it could be recovered: the game starts afresh.";
+  } else if (problem_.usedPrevious) {
+    kept = "What could still be read was kept, and the rest was taken from your previous save.";
+  } else if (lost > 0) {
+    kept = std::to_string(lost) + (lost == 1 ? " entry" : " entries") +
+           " could not be read and went back to the start value; everything else was kept.";
+  } else {
+    kept = "Everything in it could still be read and was kept.";
+  }
   switch (problem_.kind) {
     case LoadProblem::Kind::NoPermission:
-      return "Your saved progress could not be opened: the game may not read its file. "
-             "Nothing will be saved until that is put right. " +
-             kept;
+      return std::string(
+                 "Your saved progress could not be opened: the game is not allowed to "
+                 "read its file. ") +
+             (problem_.usedPrevious ? "It goes on with your previous save for now, "
+                                    : "It starts from the beginning for now, ") +
+             "and saves nothing until that is put right.";
     case LoadProblem::Kind::Damaged:
       return "Your saved progress was damaged. " + kept;
     default:

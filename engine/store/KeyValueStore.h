@@ -108,7 +108,7 @@ class KeyValueStore : public System {
   // save by the next flush.
   mutable std::string lastGood_;
   mutable LoadProblem problem_;
-  bool noticeTaken_ = false;
+  mutable bool noticeTaken_ = false;
   bool savingEnabled_ = true;
 };
 

@@ -216,8 +216,10 @@ TEST(Script, ReleasingAControlHiddenSinceItsPressLiftsTheFinger) {
 }
 
 TEST(Executable, WithoutADisplayItSaysSoInOneLine) {
+  // A data folder of its own: the folder lock must not meet another test's run.
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                          std::string(TY_GAME_EXECUTABLE) + " --frames 1 2>&1";
+                          std::string(TY_GAME_EXECUTABLE) + " --frames 1 --data-dir " +
+                          TY_TEST_BINARY_DIR + "/no_display_data 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
 #include "game/GameLayers.h"
 
@@ -28,6 +29,7 @@ struct BikeCourse {
 
   explicit BikeCourse(int rider = 0, content::BikeTestCourse options = withoutPictures()) {
     game::ClassWideState::resetToStartValues();
+    game::CakeFactory::iCurrentLevel = 0;  // the first level is being played
     world.setHeadless(true);
     auto& layers = world.system<engine::PhysicsWorld>().layers();
     game::GameLayers::nameLayers(

@@ -62,7 +62,9 @@ TEST(ScreenFit, BackgroundsAndCamerasFollowTheScreenShape) {
     // The perspective view is as much taller as the orthographic one.
     EXPECT_NEAR(std::tan(glm::radians(persp.fieldOfView) / 2) / std::tan(glm::radians(21.0f)),
                 s.orthoSize, 1e-4f);
-    if (s.stretched != glm::vec2(1000, 100)) EXPECT_EQ(full.aspectLock(), AspectLock::Free);
+    if (s.stretched != glm::vec2(1000, 100)) {
+      EXPECT_EQ(full.aspectLock(), AspectLock::Free);
+    }
   }
 }
 

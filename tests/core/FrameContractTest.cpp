@@ -343,3 +343,35 @@ TEST_F(FrameTest, ABadTimeScaleCannotPoisonTheClock) {
   world.time().setTimeScale(INFINITY);
   EXPECT_EQ(world.time().timeScale(), 100.0f);
 }
+
+TEST_F(FrameTest, QueuedFrameActionsRunOnceAtTheirPointOfTheNextFrame) {
+  world.system<Probe>();
+  add("a");
+  frame();
+  using P = World::FramePoint;
+  std::vector<P> seen;
+  for (P point : {P::EndOfFrame, P::Late, P::Routines, P::Update, P::Input, P::Start, P::Physics})
+    world.atNextFrame(point, [&, point] {
+      note("action");
+      seen.push_back(world.framePoint());
+      EXPECT_TRUE(point == P::Start || point == P::Physics || world.framePoint() == point);
+    });
+  // Input actions come before the systems' input handlers (the UI), as a first click would.
+  EXPECT_EQ(frame(), (Lines{"a.fixed", "physics", "action", "action", "input", "action", "action",
+                            "a.update", "action", "action", "a.late", "draw", "action"}));
+  EXPECT_EQ(seen, (std::vector<P>{P::Input, P::Input, P::Update, P::Update, P::Routines, P::Late,
+                                  P::EndOfFrame}))
+      << "in the order of the frame; start counts as update, physics as input";
+  EXPECT_EQ(frame(), (Lines{"a.fixed", "physics", "input", "a.update", "a.late", "draw"}))
+      << "each action runs once";
+}
+
+TEST_F(FrameTest, AFrameRunsAtTheTimeScaleSetBeforeItBegan) {
+  world.time().setTimeScale(0.5f);
+  world.runFrame(0.02f);
+  world.time().setTimeScale(2.0f);
+  EXPECT_FLOAT_EQ(world.time().frameTimeScale(), 0.5f);
+  EXPECT_FLOAT_EQ(world.time().deltaTime(), 0.01f);
+  world.runFrame(0.02f);
+  EXPECT_FLOAT_EQ(world.time().frameTimeScale(), 2.0f);
+}

@@ -85,6 +85,14 @@ TEST_F(GaragePicture, TheStandShowsThroughTheWindowAndNotBehindTheBackdrop) {
   EXPECT_FALSE(near(img.at(x, y), yard)) << "window pixel " << x << "," << y;
   // Outside the window the stand's camera draws nothing.
   EXPECT_TRUE(near(img.at(5, 715), yard));
+
+  // The purchase celebration: fireworks either side of the stand while the new rider shows off.
+  parts.selection->NextRider();
+  frames(30);
+  parts.selection->Buy();
+  ASSERT_TRUE(parts.selection->fireworksL->activeInHierarchy());
+  const engine::Image party = frames(40);
+  party.savePng(std::string(TY_TEST_BINARY_DIR) + "/garage-celebration.png");
   engine::setDataDirectoryOverride({});
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "ads/AdPort.h"
 #include "ads/AdRequests.h"
 #include "content/garage/GarageBuilder.h"
 #include "engine/audio/AudioClip.h"
@@ -21,6 +20,7 @@
 #include "game/LevelData.h"
 #include "game/MenuSounds.h"
 #include "game/Tags.h"
+#include "placements/RecordingAds.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/PlayerSelection.h"
 #include "progress/SaveOnExit.h"
@@ -28,30 +28,7 @@
 
 namespace garagetest {
 
-// Records every request the game makes of the advertising service.
-class RecordingAds : public game::AdPort {
- public:
-  enum class Kind { ShowBanner, HideBanner, Interstitial, Video, Bubble, Rating, OtherGames };
-  struct Request {
-    Kind kind;
-    float delay = 0;
-    std::string text;
-    bool operator==(const Request&) const = default;
-  };
-  void showBanner() override { log.push_back({Kind::ShowBanner}); }
-  void hideBanner() override { log.push_back({Kind::HideBanner}); }
-  void showInterstitial(float d) override { log.push_back({Kind::Interstitial, d}); }
-  void showRewardedVideo(std::function<void(bool)> cb) override {
-    log.push_back({Kind::Video});
-    video = std::move(cb);
-  }
-  void showMessageBubble(std::string t) override { log.push_back({Kind::Bubble, 0, t}); }
-  void openRatingPage() override { log.push_back({Kind::Rating}); }
-  void openOtherGames() override { log.push_back({Kind::OtherGames}); }
-
-  std::vector<Request> log;
-  std::function<void(bool)> video;
-};
+using RecordingAds = placementstest::RecordingAds;
 
 struct GarageRig {
   explicit GarageRig(const std::filesystem::path& dataFolder) {
@@ -62,7 +39,7 @@ struct GarageRig {
     cake.setTag(game::Tags::cake);
     prefs = &game::PlayerPrefsData::createOn(cake);
     cake.addComponent<game::SaveOnExit>();
-    cake.addComponent<game::LevelData>();
+    levelData = &cake.addComponent<game::LevelData>();
 
     engine::SceneObject& soundObject = world.createObject("Sound");
     soundObject.setTag(game::Tags::sound);
@@ -102,6 +79,7 @@ struct GarageRig {
 
   engine::World world;
   game::PlayerPrefsData* prefs = nullptr;
+  game::LevelData* levelData = nullptr;
   game::SoundControl* sound = nullptr;
   engine::AudioSource* select = nullptr;
   engine::SceneObject* screen = nullptr;

@@ -85,6 +85,7 @@ TEST_F(Garage, BuyingNeedsTheWholePriceAndSavesAtOnce) {
     GarageRig rig(data.path());
     rig.setMoney(c.money);
     rig.prefs->Save();
+    rig.levelData->iBikeSpeed = {25, 31, 38};
     rig.openGarage();
     game::PlayerSelection& g = *rig.garage;
     g.NextRider();
@@ -98,6 +99,7 @@ TEST_F(Garage, BuyingNeedsTheWholePriceAndSavesAtOnce) {
       EXPECT_TRUE(rig.prefs->GetRiderOwnedStatus(1));
       EXPECT_TRUE(g.bOwned[1]);
       EXPECT_EQ(CakeFactory::iSelectedRider, 1);
+      EXPECT_EQ(rig.levelData->iCurrentBikeSpeed, 31) << "the new rider's bike speed";
       EXPECT_EQ(g.totalMoney->text, "   0");
       EXPECT_TRUE(rig.select->isPlaying());
       EXPECT_TRUE(shown(g.selectedImg));
@@ -123,6 +125,7 @@ TEST_F(Garage, BuyingNeedsTheWholePriceAndSavesAtOnce) {
       EXPECT_EQ(rig.prefs->GetTotalMoney(), 3999);
       EXPECT_FALSE(rig.prefs->GetRiderOwnedStatus(1));
       EXPECT_EQ(CakeFactory::iSelectedRider, -1);
+      EXPECT_EQ(rig.levelData->iCurrentBikeSpeed, 25);
       EXPECT_TRUE(shown(g.buyButton));
       EXPECT_TRUE(shown(g.lockImg));
       EXPECT_FALSE(rig.select->isPlaying());

@@ -24,6 +24,7 @@
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
+#include "props/StarAnim.h"
 #include "render/GlFixture.h"
 #include "store/TempFolder.h"
 
@@ -210,8 +211,9 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
                        {"Canvas/LevelFail/Panel/Home", kit::kSteel},
                        {"Canvas/LevelFail/Panel/Garage", kit::kOrange}});
 
+  game::StarAnim::iStars = 2;
   show("Canvas/LevelComplete");
-  img = settle(2);
+  img = settle(12);  // the earned stars grow in
   save(img, "level_complete");
   expectControls(img, {{"Canvas/LevelComplete/Panel/Next", kit::kGreen},
                        {"Canvas/LevelComplete/Panel/Restart", kit::kOrange},

@@ -20,9 +20,28 @@ struct Pose {
   glm::quat rotation;
 };
 
-std::vector<Pose> ride(int steps) {
+// withHistory: obstacles are switched off and on again in another order before the ride, as
+// the pools of a level are between levels. restart: the simulation forgets its past first.
+std::vector<Pose> ride(int steps, bool withHistory = false, bool restart = false) {
   World world;
   makeGround(world, 200.0f);
+  std::vector<SceneObject*> posts;
+  for (int i = 0; i < 6; ++i) {
+    SceneObject& post = world.createObject("Post" + std::to_string(i));
+    post.transform().setPosition({24.0f + 2.0f * static_cast<float>(i), 0.5f, 0});
+    post.addComponent<BoxCollider>(glm::vec3(0.4f, 1.0f, 2.0f));
+    posts.push_back(&post);
+  }
+  if (withHistory) {
+    for (int round = 0; round < 3; ++round) {
+      for (SceneObject* post : posts) post->setActive(false);
+      world.runFrame(kStep);
+      for (auto it = posts.rbegin(); it != posts.rend(); ++it) (*it)->setActive(true);
+      world.runFrame(kStep);
+    }
+  } else {
+    for (int i = 0; i < 6; ++i) world.runFrame(kStep);
+  }
   SceneObject& ramp = world.createObject("Ramp");
   ramp.transform().setPosition({8, 0.75f, 0});
   ramp.addComponent<ConvexHullCollider>(ConvexHullCollider::wedgePoints({4, 1.5f, 3}));
@@ -52,6 +71,8 @@ std::vector<Pose> ride(int steps) {
     const ConfigurableJoint::Settings js = suspensionJoint(0.1f, 2000, 40);
     w.addComponent<ConfigurableJoint>(js).setConnectedBody(&frameBody);
   }
+  world.runFrame(0.0f);
+  if (restart) world.system<PhysicsWorld>().restartSimulationHistory();
   for (int i = 0; i < steps; ++i) {
     for (RigidBody* w : wheels) w->addTorque({0, 0, -2}, ForceMode::Impulse);
     if (i % 100 < 30) frameBody.addTorque({0, 0, 40}, ForceMode::Force);
@@ -64,6 +85,23 @@ std::vector<Pose> ride(int steps) {
 }
 
 }  // namespace
+
+// A recorded run is replayed in a fresh game while it was ridden in one that had played other
+// levels before: after a restart of the simulation's history both ride bit for bit alike, and
+// the ride is still the same ride (the restart keeps every body, joint and setting; only the
+// order of Bullet's internal lists may change the last bits).
+TEST(Determinism, AfterARestartThePastOfTheSimulationNoLongerMatters) {
+  const std::vector<Pose> played = ride(1500, true, true);
+  const std::vector<Pose> fresh = ride(1500, false, true);
+  const std::vector<Pose> unrestarted = ride(1500, false, false);
+  ASSERT_EQ(played.size(), fresh.size());
+  ASSERT_EQ(unrestarted.size(), fresh.size());
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&played[i].position, &fresh[i].position, sizeof(glm::vec3)), 0) << i;
+    EXPECT_EQ(std::memcmp(&played[i].rotation, &fresh[i].rotation, sizeof(glm::quat)), 0) << i;
+    EXPECT_LT(glm::distance(fresh[i].position, unrestarted[i].position), 0.25f) << i;
+  }
+}
 
 TEST(Determinism, SameSceneAndInputGiveBitIdenticalPosesOver2000Steps) {
   const std::vector<Pose> first = ride(2000);

@@ -52,6 +52,63 @@ TEST_F(PropsScene, ATouchWhileRidingBlowsTheBarrelAndCrashesTheRiderAtTheFrameEn
     EXPECT_FALSE(piece->gameObject().getComponent<RigidBody>()->isKinematic());
 }
 
+// The rider's hips, as the live bike's controller knows them (the controller itself stays off).
+RigidBody& riderHips(World& world, glm::vec3 at) {
+  SceneObject* bike = world.find("TheBike(Clone)");
+  SceneObject& hips = world.createObject("Hips", bike);
+  hips.transform().setPosition(at);
+  RigidBody::Settings s;
+  s.useGravity = false;
+  auto& rb = hips.addComponent<RigidBody>(s);
+  hips.addComponent<BoxCollider>(glm::vec3(0.3f));
+  auto& controller = bike->addComponent<MotorcycleController>();
+  controller.setEnabled(false);
+  controller.hips = &rb;
+  return rb;
+}
+
+TEST_F(PropsScene, TheRiderIsFlungAFrameAfterTheBike) {
+  SceneObject& b = barrel("BlastBarrel", {10, 0.6f, 0});
+  RigidBody& bike = liveBike({8.5f, 1.0f, 0});
+  RigidBody& hips = riderHips(world, {8.0f, 2.0f, 0});
+  Collider& rider = toucher("Rider", "BodyTrigger");
+  frames(1);
+  auto& blast = *b.getComponent<BarrelBlast>();
+  inFrame([&] { blast.onTriggerEnter(rider); });
+  frames(1);  // the bike's push acted in this frame's step; the hips' comes at its end
+  EXPECT_LT(bike.velocity().x, -1.0f);
+  EXPECT_EQ(hips.velocity(), glm::vec3(0.0f));
+  frames(1);
+  EXPECT_LT(hips.velocity().x, -1.0f);
+}
+
+TEST_F(PropsScene, AfterTheCrashTheBarrelPushesWhateverTouchedIt) {
+  struct Case {
+    int layer;  // of the collider that came in
+    bool bikePushed;
+  };
+  for (Case c : {Case{8, true}, Case{9, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.layer);
+    SceneObject& b = barrel("BlastBarrel", {10, 0.6f, 0});
+    RigidBody& bike = liveBike({8.5f, 1.0f, 0});
+    RigidBody& hips = riderHips(world, {8.0f, 2.0f, 0});
+    Collider& part = toucher("BikeWheel", "Untagged", c.layer);
+    frames(1);
+    MotorcycleController::crashed = true;
+    auto& blast = *b.getComponent<BarrelBlast>();
+    inFrame([&] { blast.onTriggerEnter(part); });
+    frames(3);
+    EXPECT_EQ(bike.velocity().x < -1.0f, c.bikePushed);
+    EXPECT_EQ(hips.velocity().x < -1.0f, !c.bikePushed);
+    EXPECT_FALSE(MotorcycleController::crash);  // no crash request from here any more
+    world.destroy(b);
+    world.destroy(*world.find("TheBike(Clone)"));
+    world.destroy(part.gameObject());
+    frames(1);
+    MotorcycleController::crashed = false;
+  }
+}
+
 TEST_F(PropsScene, OnlyTheRiderAndTheBikeSetABarrelOff) {
   struct Case {
     const char* name;

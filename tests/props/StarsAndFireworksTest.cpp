@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "PropsScene.h"
+#include "content/sounds/ClipStats.h"
+#include "content/sounds/FireworksSound.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/ui/ScaleTween.h"
 #include "props/FireworksStarter.h"
 #include "props/StarAnim.h"
 #include "props/StarBlast.h"
 #include "props/StarMotion.h"
+#include "sound/SoundControl.h"
 
 namespace props_test {
 namespace {
@@ -143,6 +147,38 @@ TEST_F(PropsScene, BurstDisappearsInTheFrameAfterItsLastParticleDies) {
   EXPECT_TRUE(world.isAlive(&burst));  // died in the late step of this frame
   frames(1);
   EXPECT_FALSE(world.isAlive(&burst));
+}
+
+}  // namespace
+}  // namespace props_test
+
+namespace props_test {
+namespace {
+
+TEST(FireworksSound, AFountainOfCracklesAtTheEffectsLevel) {
+  const auto clip = fireworksSound();
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip, fireworksSound());  // built once, shared
+  EXPECT_NEAR(clip->length(), 1.6f, 0.01f);
+  const ClipStats s = ClipStats::of(*clip);
+  EXPECT_LE(s.peak, SoundLibrary::kEffectPeak + 1e-3f);
+  EXPECT_GT(s.peak, 0.5f);
+  EXPECT_LE(s.rms, SoundLibrary::kEffectMaxRms + 1e-3);
+  EXPECT_LT(s.first, 0.01f);  // starts and ends at rest: no clicks
+  EXPECT_LT(s.last, 0.01f);
+  // Crackles: sharp peaks stand far above the steady hiss.
+  EXPECT_GT(s.peak / s.rms, 4.0) << s.rms;
+}
+
+TEST_F(Fireworks, EachPairLightsWithItsSound) {
+  SceneObject& voice = world.createObject("FireworksSound", &starter->gameObject());
+  starter->sound = &voice.addComponent<AudioSource>(fireworksSound());
+  SoundControl::fSoundLevel = 0.6f;
+  inTick([&] { starter->StartFireworks(); });
+  EXPECT_TRUE(starter->sound->isPlaying());
+  EXPECT_FLOAT_EQ(starter->sound->volume(), 0.6f);
+  starter->StopFireworks();
+  EXPECT_FALSE(starter->sound->isPlaying());
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ RunRecord sampleRun() {
   run.finishTime = 41.2833366f;
   run.money = 140;
   run.stars = 3;
-  RunFrame idle{1.0f / 60.0f, {}};
-  RunFrame gas{1.0f / 60.0f, {RunInput::kAccelerate | RunInput::kFlipBack, 0.0f, -1.0f}};
-  RunFrame odd{0.0123456789f, {RunInput::kJoystick2, 0.333333343f, 1e-40f}};
+  run.startPoint = replay::RunStartPoint::Routines;
+  RunFrame idle{1.0f / 60.0f, 0.0f, {}};
+  RunFrame gas{1.0f / 60.0f, 1.0f, {RunInput::kAccelerate | RunInput::kFlipBack, 0.0f, -1.0f}};
+  RunFrame odd{0.0123456789f, 0.25f, {RunInput::kJoystick2, 0.333333343f, 1e-40f}};
   run.frames.assign(30, idle);
   run.frames.insert(run.frames.end(), 200, gas);
   run.frames.push_back(odd);
@@ -69,6 +70,8 @@ TEST(RunFormat, RefusesDamagedAndForeignFiles) {
       {"cut short", good.substr(0, good.size() / 2), "cut short"},
       {"no newline at the end", good.substr(0, good.size() - 1), "cut short"},
       {"edited frame", replaced(" 00 ", " 01 "), "checksum"},
+      {"unknown start", replaced("start routines", "start later"), "unknown start point"},
+      {"time scale out of range", replaced(" 0.25 ", " -1 "), "time scale"},
       {"too many frames claimed", replaced("frames 232", "frames 99999999"), "too many"},
       {"unknown buttons", replaced(" 05 ", " ff "), "unknown buttons"},
       {"trailing data", good + "x\n", "after the end"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameSetup.h"
+#include "engine/ads/AdService.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/store/DataPaths.h"
@@ -87,6 +88,9 @@ TEST_F(GameStart, TheMusicLevelSetInTheSettingsIsKeptAfterQuit) {
   EXPECT_FLOAT_EQ(sound().menuBGM->volume(), 0.0f);
   ASSERT_TRUE(driver->click("Canvas/Settings/Panel/Back"));
   driver->step(kWipeFrames);
+  // Going home shows an interstitial a moment later: the player closes it first.
+  driver->step(30);
+  if (auto* ads = AdService::instance()) ads->closeInterstitial();
   ASSERT_TRUE(driver->click("Canvas/MainMenu/Quit"));
   driver->step();
   ASSERT_TRUE(driver->click("Canvas/ExitMenu/Panel/Quit"));

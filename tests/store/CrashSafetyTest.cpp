@@ -108,7 +108,10 @@ TEST(StoreCrashSafety, KilledWhileFlushingLeavesOldOrNewContentNeverAMix) {
     ASSERT_EQ(got, 1) << "the writer failed before its first flush";
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
 
-    if (!folder.namesStartingWith("progress.store.tmp").empty()) ++killedMidFlush;
+    // A flush writes the previous save, then the new one: a kill in either is inside it.
+    if (!folder.namesStartingWith("progress.store.tmp").empty() ||
+        !folder.namesStartingWith("progress.store.previous.tmp").empty())
+      ++killedMidFlush;
 
     KeyValueStore reader;
     testing::internal::CaptureStderr();
@@ -128,4 +131,9 @@ TEST(StoreCrashSafety, KilledWhileFlushingLeavesOldOrNewContentNeverAMix) {
   EXPECT_TRUE(folder.namesStartingWith("progress.store.corrupt").empty());
   // Every killed writer's temporary was swept by the next load.
   EXPECT_TRUE(folder.namesStartingWith("progress.store.tmp").empty());
+  EXPECT_TRUE(folder.namesStartingWith("progress.store.previous.tmp").empty());
+  // And the previous save is always a whole one too.
+  KeyValueStore previous;
+  ASSERT_TRUE(previous.open(folder / "progress.store.previous"));
+  EXPECT_LE(checkGeneration(previous), last);
 }

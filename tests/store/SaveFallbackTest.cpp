@@ -64,7 +64,7 @@ TEST(SaveFallback, OneBadLineLosesOnlyThatEntryAndThePlayerIsToldOnce) {
   const auto notice = store.takeLoadNotice();
   ASSERT_TRUE(notice.has_value());
   EXPECT_NE(notice->find("damaged"), std::string::npos) << *notice;
-  EXPECT_NE(notice->find("Kept 2 saved values"), std::string::npos) << *notice;
+  EXPECT_NE(notice->find("1 entry could not be read"), std::string::npos) << *notice;
   EXPECT_FALSE(store.takeLoadNotice().has_value()) << "a one-time message";
 
   // What was kept is written back, so the next start reads a clean file.
@@ -135,7 +135,7 @@ TEST(SaveFallback, AFileThatMayNotBeReadIsReportedAsSuchAndNeverSavedOver) {
     if (store.open(file)) _exit(11);
     if (store.loadProblem().kind != Kind::NoPermission) _exit(12);
     auto notice = store.takeLoadNotice();
-    if (!notice || notice->find("may not read") == std::string::npos) _exit(13);
+    if (!notice || notice->find("not allowed to read") == std::string::npos) _exit(13);
     if (notice->find("damaged") != std::string::npos) _exit(14);
     store.setInt("iTotalMoney", 1);
     if (store.flush()) _exit(15);
@@ -170,4 +170,19 @@ TEST(SaveFallback, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
   // Written beside the target, where a rename is atomic; nothing left lying about.
   EXPECT_TRUE(elsewhere.namesStartingWith("real.store.tmp-").empty());
   EXPECT_TRUE(data.namesStartingWith("progress.store.tmp-").empty());
+}
+
+TEST(SaveFallback, ACopyThatMustNotSaveLeavesTheFolderAsItFoundIt) {
+  TempFolder folder;
+  const auto file = folder / "progress.store";
+  const std::string damaged = "kvstore 1\ni \"iTotalMoney\" 40\ni \"iUnlo";
+  writeFile(file, damaged);
+  KeyValueStore store;
+  store.setSavingEnabled(false);
+  EXPECT_FALSE(openQuietly(store, file));
+  EXPECT_EQ(store.getInt("iTotalMoney"), 40);  // it still plays with what it could read
+  store.setInt("iTotalMoney", 41);
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(readFile(file), damaged);
+  EXPECT_TRUE(folder.namesStartingWith("progress.store.").empty());
 }

@@ -16,8 +16,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Obstacles.h"
 #include "game/CheckpointSwitch.h"
+#include "game/Obstacles.h"
 #include "game/Tags.h"
 #include "props/BarrelBlast.h"
 
@@ -132,13 +132,16 @@ TEST_F(Templates, TagsAndLayersSitWhereTheGameLooksForThem) {
     EXPECT_TRUE(c->isTrigger()) << v.path;
   }
   // Ground pieces are ground, and only they carry "Ground" in their name (the dust emitter
-  // raises dust over anything so named).
+  // raises dust over anything so named); no part reads as the bike or the rider.
   for (std::size_t i = 0; i < all.size(); ++i) {
     const auto kind = static_cast<O>(i);
     for (SceneObject* o : descendants(*all[i])) {
       const bool groundPiece = kind == O::Ground1 || kind == O::Ground_Flat;
       EXPECT_EQ(o->name().find("Ground") != std::string::npos, groundPiece && o == all[i])
           << o->name() << " in " << all[i]->name();
+      // "Bike" and "Char" in a name make an object set off the barrels it touches.
+      EXPECT_EQ(o->name().find("Bike"), std::string::npos) << o->name();
+      EXPECT_EQ(o->name().find("Char"), std::string::npos) << o->name();
       // Solid parts are on the default layer, so the bike and the wheel rays meet them.
       for (auto* c : o->getComponents<engine::Collider>()) {
         if (!c->isTrigger()) {
@@ -392,4 +395,18 @@ TEST_F(Templates, PlacedCopiesComeAliveWithTheirBehaviours) {
   EXPECT_LT(std::abs(glm::dot(spin0, star.transform().rotation())), 0.99f);
   for (auto& [part, m] : before)
     EXPECT_NE(part->transform().localToWorldMatrix(), m) << part->name();
+}
+
+TEST_F(Templates, CameraVolumesThatSwitchedOffComeBackWhenTheGroupIsPlacedAgain) {
+  SceneObject& g = placed(O::Group13);
+  SceneObject* first = g.find("CameraChange");
+  SceneObject* second = g.find("CameraChange2");
+  ASSERT_TRUE(first && second);
+  // The camera target switches a volume off once it has used it.
+  first->setActive(false);
+  second->setActive(false);
+  g.setActive(false);
+  g.setActive(true);
+  EXPECT_TRUE(first->activeInHierarchy());
+  EXPECT_TRUE(second->activeInHierarchy());
 }

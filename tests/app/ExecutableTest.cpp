@@ -1,0 +1,217 @@
+// The executable as a player or a test script meets it: refused options, the display, the data
+// folder lock, stopping and time limits.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the game through the shell with its output (both streams) captured.
+Result runGame(const std::string& args, const std::string& env = "") {
+  const std::string cmd = env + " " + TY_GAME_EXECUTABLE + " " + args + " 2>&1";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) r.out += buf;
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return r;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// A fresh folder of this test's own: the game's data never mixes with another test's.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = std::string(TY_TEST_BINARY_DIR) + "/exe-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) ADD_FAILURE() << "mkdtemp";
+    path_ = buffer.data();
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A game started in the background, its output going to a file.
+class Background {
+ public:
+  Background(const std::vector<std::string>& args, const std::string& output) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, 1);
+      dup2(fd, 2);
+      std::vector<char*> argv{const_cast<char*>(TY_GAME_EXECUTABLE)};
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(TY_GAME_EXECUTABLE, argv.data());
+      _exit(127);
+    }
+  }
+  ~Background() {
+    if (pid_ > 0 && !done_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // The exit status; 1000 + the signal when the signal killed it before it could end itself.
+  int stop(int signal) {
+    kill(pid_, signal);
+    int raw = 0;
+    waitpid(pid_, &raw, 0);
+    done_ = true;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000 + WTERMSIG(raw);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool done_ = false;
+};
+
+// Waits (up to 60 s, for slow sanitized builds) until the file holds the text.
+bool waitForText(const std::string& file, const std::string& text) {
+  for (int i = 0; i < 6000; ++i) {
+    if (readFile(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
+  Folder folder;
+  std::ofstream(folder / "run.script") << "wait frames 1\n";
+  const std::string script = folder / "run.script";
+  const std::string cases[] = {
+      "--headless --script \"\"",
+      "--headless --data-dir \"\"",  // would save to the player's real folder
+      "--write-sounds \"\"",
+      "--screenshot \"\"",
+      "--timeout \"\"",
+      "--timeout 0",
+      "--timeout soon",
+      "--headless --screenshot " + folder / "x.png",    // a headless run draws nothing
+      "--headless --script " + script + " --frames 3",  // the script says how long it runs
+  };
+  for (const std::string& args : cases) {
+    const Result r = runGame(args + " --data-dir " + folder.str());
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
+}
+
+TEST(Executable, AScreenshotThatCannotBeWrittenFails) {
+  Folder folder;
+  const Result r = runGame("--no-save --frames 1 --screenshot /dev/full",
+                           "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+                           "SDL_AUDIODRIVER=dummy");
+  EXPECT_NE(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("/dev/full"), std::string::npos) << r.out;
+}
+
+TEST(Executable, ADisplayThatIsNotThereIsNotReplacedByAnInvisibleWindow) {
+  Folder folder;
+  const Result r = runGame("--frames 1 --data-dir " + folder.str(),
+                           "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987");
+  EXPECT_NE(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("no display could be opened"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+TEST(Executable, ARunLongerThanItsTimeoutStopsWithStatus3) {
+  Folder folder;
+  std::ofstream(folder / "long.script") << "wait frames 2000000000\n";
+  const auto begin = std::chrono::steady_clock::now();
+  const Result r = runGame("--headless --timeout 0.5 --data-dir " + folder.str() + " --script " +
+                           folder / "long.script");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("--timeout"), std::string::npos) << r.out;
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
+}
+
+TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
+  Folder folder;
+  std::ofstream(folder / "hold.script") << "wait frames 2\nprint frame\nwait frames 2000000000\n";
+  const std::string data = folder / "data";
+  Background first({"--headless", "--data-dir", data, "--script", folder / "hold.script"},
+                   folder / "first.out");
+  ASSERT_TRUE(waitForText(folder / "first.out", "{\"frame\":")) << readFile(folder / "first.out");
+
+  const Result second = runGame("--headless --frames 1 --data-dir " + data);
+  EXPECT_EQ(second.status, 4) << second.out;
+  EXPECT_NE(second.out.find(data), std::string::npos) << "names the folder: " << second.out;
+  EXPECT_NE(second.out.find("in use"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("--no-save"), std::string::npos) << second.out;
+
+  // Asked to, it runs, and leaves the first copy's save alone.
+  const std::string before = readFile(data + "/progress.store");
+  const Result third = runGame("--headless --no-save --frames 3 --data-dir " + data);
+  EXPECT_EQ(third.status, 0) << third.out;
+  EXPECT_EQ(readFile(data + "/progress.store"), before);
+  first.stop(SIGKILL);
+
+  // Once the first copy is gone, the folder is free again, however it ended.
+  EXPECT_EQ(runGame("--headless --frames 1 --data-dir " + data).status, 0);
+}
+
+TEST(Executable, AHeadlessRunStoppedBySigtermOrSigintSaves) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Folder folder;
+    std::ofstream(folder / "hold.script") << "wait frames 2\nprint frame\nwait frames 2000000000\n";
+    const std::string data = folder / "data";
+    Background game({"--headless", "--data-dir", data, "--script", folder / "hold.script"},
+                    folder / "game.out");
+    ASSERT_TRUE(waitForText(folder / "game.out", "{\"frame\":")) << readFile(folder / "game.out");
+    // It ends itself, with the status a shell expects of a run stopped by that signal.
+    EXPECT_EQ(game.stop(signal), 128 + signal);
+    // The volume levels the game writes at start are in the saved file.
+    EXPECT_NE(readFile(data + "/progress.store").find("fSoundLevel"), std::string::npos);
+  }
+}
+
+TEST(Executable, TheScriptTakesTheFrameTimesTheCommandLineTakes) {
+  Folder folder;
+  const std::string values[] = {"0", "-0.1", "1e38", "nan", "inf", "0x", "1", "0.02", "1e-40"};
+  for (const std::string& v : values) {
+    const Result cli = runGame("--headless --no-save --frames 0 --frame-time " + v +
+                               " --data-dir " + folder.str());
+    std::ofstream(folder / "ft.script", std::ios::trunc) << "frame-time " << v << "\n";
+    const Result script = runGame("--headless --no-save --script " + folder / "ft.script" +
+                                  " --data-dir " + folder.str());
+    EXPECT_EQ(cli.status, script.status) << v << "\n" << cli.out << script.out;
+    EXPECT_EQ(cli.status, v == "1" || v == "0.02" || v == "1e-40" ? 0 : 2) << v << "\n" << cli.out;
+  }
+}

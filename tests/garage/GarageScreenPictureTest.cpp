@@ -1,0 +1,132 @@
+// The garage in the real game, drawn by the real renderer: opened from the main menu with money
+// saved, then a rider bought. Writes screens/garage.png and screens/garage_celebration.png next
+// to the test binary (the pictures of docs/screens/) and checks what they must show.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define TY_LSAN 1
+#endif
+
+#include "ads/AdRequests.h"
+#include "content/GameSetup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/store/DataPaths.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
+#include "game/CakeFactory.h"
+#include "game/ClassWideState.h"
+#include "game/Tags.h"
+#include "menus/TouchZone.h"
+#include "progress/GarageBlink.h"
+#include "progress/PlayerPrefsData.h"
+#include "progress/PlayerSelection.h"
+#include "render/GlFixture.h"
+#include "store/TempFolder.h"
+
+namespace {
+
+struct GarageScreenPicture : testgl::GlTest {
+  TempFolder data;
+
+  void SetUp() override {
+#ifdef TY_LSAN
+    __lsan_disable();  // the GL driver's own allocations outlive it
+#endif
+    width = 1280;
+    height = 720;
+    GlTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    game::AdRequests::ResetForTests();
+    engine::setDataDirectoryOverride(data.path());
+    // A player with money for the second rider.
+    engine::KeyValueStore saved;
+    saved.open(data / engine::KeyValueStore::kFileName);
+    saved.setInt("iTotalMoney", 4350);
+    ASSERT_TRUE(saved.flush());
+  }
+  void TearDown() override {
+    GlTest::TearDown();
+    engine::setDataDirectoryOverride({});
+    game::ClassWideState::resetToStartValues();
+#ifdef TY_LSAN
+    __lsan_enable();
+#endif
+  }
+  engine::Image seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world->runFrame(1.0f / 60.0f);
+    return renderer->readPixels();
+  }
+  void save(const engine::Image& img, const char* name) {
+    const std::filesystem::path dir = std::filesystem::path(TY_TEST_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(img.savePng((dir / name).string()));
+  }
+};
+
+TEST_F(GarageScreenPicture, ARiderOnTheStandAndThePurchaseCelebration) {
+  content::registerGame(*world);
+  world->loadScene(1);
+  seconds(1.5f);
+  auto* zone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+  ASSERT_TRUE(zone);
+  zone->ClickPlayFromMenu();
+  engine::Image img = seconds(2.0f);
+  game::PlayerSelection* garage = world->findComponent<game::PlayerSelection>();
+  ASSERT_TRUE(garage);
+  ASSERT_TRUE(garage->gameObject().activeInHierarchy());
+  EXPECT_EQ(garage->totalMoney->text, "   4350");
+  save(img, "garage.png");
+  // The stand's camera draws its window: the disc's orange shows below the rider.
+  const auto& v = world->find("GarageStand/GarageCamera")->getComponent<engine::Camera>()->viewport;
+  const glm::vec4 disc = img.average(static_cast<int>((v.x + v.width * 0.5f) * 1280) - 2,
+                                     static_cast<int>((1 - (v.y + v.height * 0.3f)) * 720), 5, 5);
+  EXPECT_GT(disc.r, disc.b + 40) << disc.r << " " << disc.g << " " << disc.b;
+
+  garage->NextRider();
+  seconds(0.6f);
+  garage->Buy();
+  EXPECT_EQ(garage->totalMoney->text, "   350");
+  img = seconds(0.7f);
+  EXPECT_TRUE(garage->fireworksL->activeInHierarchy());
+  EXPECT_GT(
+      garage->fireworksL->getComponent<engine::ParticleSystem>()->simulation().particleCount(), 0u);
+  save(img, "garage_celebration.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GarageScreenPicture, TheLevelCompleteScreenCarriesTheGarageHintAndTheNewRiderNotice) {
+  content::registerGame(*world);
+  world->loadScene(1);
+  seconds(1.5f);
+  auto* zone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+  ASSERT_TRUE(zone);
+  // The seventh level done on the free rider, with the money for the next one.
+  game::CakeFactory::iCurrentLevel = 6;
+  game::CakeFactory::iSelectedRider = 0;
+  zone->DisableAllMenu();
+  world->find("Canvas/LevelComplete")->setActive(true);
+  const engine::Image img = seconds(0.3f);
+  save(img, "level_complete_garage_hint.png");
+  engine::SceneObject* notice = world->find("Canvas/LevelComplete/Panel/Garage/BikeReady");
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  engine::SceneObject* stunt = world->find("Canvas/LevelComplete/NewStunt");
+  ASSERT_TRUE(stunt);
+  EXPECT_TRUE(stunt->activeInHierarchy());
+  EXPECT_TRUE(game::GarageBlink::bGarage1);
+  // The garage button blinks: lit at once, dark at 0.6 s, lit again at 1.2 s.
+  seconds(1.0f);
+  EXPECT_TRUE(world->find("Canvas/LevelComplete/Panel/Garage/Blink")->activeSelf());
+  save(seconds(0.05f), "level_complete_garage_blink.png");
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// A run ridden in the game is ridden again exactly by a fresh game that replays its record:
+// the same bike poses frame for frame, whatever the game went through before the run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "content/GameSetup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/store/DataPaths.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/CakeFactory.h"
+#include "game/ClassWideState.h"
+#include "game/LevelData.h"
+#include "game/Tags.h"
+#include "menus/TouchZone.h"
+#include "replay/RunPlayer.h"
+#include "replay/RunRecorder.h"
+#include "store/TempFolder.h"
+
+namespace {
+
+struct Game {
+  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+  game::TouchZone* touchZone = nullptr;
+  replay::RunRecorder* recorder = nullptr;
+
+  Game() {
+    game::ClassWideState::resetToStartValues();
+    world->screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(*world, settings);
+    world->system<engine::KeyValueStore>().setSavingEnabled(false);
+    world->loadScene(0);
+    for (int i = 0; i < 30 && world->activeSceneName() != "Game"; ++i) frame();
+    touchZone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+    recorder = world->findWithTag(game::Tags::cake)->getComponent<replay::RunRecorder>();
+    for (int i = 0; i < 200 && !touchZone->doorOpened; ++i) frame();
+  }
+  void frame(float dt = 1.0f / 60.0f) { world->runFrame(dt); }
+  void startLevel(int level) {
+    const int starts = recorder->runStarts();
+    // As a level button would, in the input step of a frame.
+    world->atNextFrame(engine::World::FramePoint::Input, [this, level] {
+      game::CakeFactory::iCurrentLevel = level;
+      world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
+      touchZone->ClickLevel();
+    });
+    for (int i = 0; i < 300 && recorder->runStarts() == starts; ++i) frame();
+    ASSERT_NE(recorder->runStarts(), starts) << "the level never started";
+  }
+  glm::vec3 bikePosition() const {
+    engine::SceneObject* body = world->find("TheBike(Clone)/Body");
+    return body ? body->transform().position() : glm::vec3(-999.0f);
+  }
+};
+
+// Frame times as a real display gives them, and a rider who brakes and leans now and then.
+void ride(Game& game, int frames, std::vector<glm::vec3>* trace) {
+  for (int i = 0; i < frames; ++i) {
+    game::TouchZone& tz = *game.touchZone;
+    tz.bAccelerate = i % 90 < 70;
+    tz.bBrake = i % 90 >= 80;
+    tz.bFlipBack = i % 150 > 135;
+    tz.bFlipFront = i % 200 > 192;
+    game.frame(i % 7 == 3 ? 1.0f / 45.0f : 1.0f / 60.0f);
+    if (trace) trace->push_back(game.bikePosition());
+  }
+}
+
+}  // namespace
+
+TEST(ReplayGame, ARiddenRunReplaysFrameForFrameInAFreshGame) {
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  std::vector<glm::vec3> ridden;
+  replay::RunRecord record;
+  {
+    Game live;
+    // Some history first: another level ridden a little, then the level of the run.
+    live.startLevel(3);
+    ride(live, 120, nullptr);
+    live.startLevel(1);
+    ridden.push_back(live.bikePosition());  // the level's first frame
+    ride(live, 600, &ridden);
+    const auto& run =
+        live.recorder->current() ? live.recorder->current() : live.recorder->lastRun();
+    ASSERT_TRUE(run.has_value());
+    record = *run;
+  }
+  // The run may end in a crash before the ride does: the record stops there.
+  ASSERT_LE(record.frames.size(), ridden.size());
+  ASSERT_GT(record.frames.size(), 120u);
+  ridden.resize(record.frames.size());
+  EXPECT_GT(ridden.back().x, ridden.front().x + 2.0f) << "the bike went somewhere";
+
+  Game fresh;
+  replay::RunPlayer player(*fresh.world);
+  std::string error;
+  ASSERT_TRUE(player.begin(record, error)) << error;
+  ASSERT_EQ(player.frame(), 1u) << "the level's first frame is played by begin()";
+  for (size_t i = 0; i < ridden.size(); ++i) {
+    if (i > 0) {
+      ASSERT_TRUE(player.step());
+    }
+    const glm::vec3 p = fresh.bikePosition();
+    ASSERT_EQ(std::memcmp(&p, &ridden[i], sizeof p), 0)
+        << "frame " << i << ": replayed (" << p.x << ", " << p.y << ") ridden (" << ridden[i].x
+        << ", " << ridden[i].y << ")";
+  }
+  engine::setDataDirectoryOverride({});
+}

@@ -1,0 +1,251 @@
+// run-search: finds a winning run of a level with the default rider by riding the headless game,
+// and stores it as a recorded run (content/runs/level-NN.tyrun).
+//
+// The search rides the level in chunks of a quarter of a second, each chunk one of a few moves
+// (throttle, throttle with a lean either way, coast, a lean alone, brake). It grows the run a
+// stretch at a time: from the best run so far it tries a number of random continuations, keeps
+// the one that gets furthest along the course without a crash, and commits its first half.
+// When every continuation crashes it backs up and tries again. After the finish line it brakes
+// until the run is scored. Every try rides the level from its start in one game, which the run
+// recorder's start of a run makes as good as a fresh one.
+//
+//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bike/MotorcycleController.h"
+#include "content/GameSetup.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/CakeFactory.h"
+#include "game/ClassWideState.h"
+#include "game/LevelData.h"
+#include "game/Tags.h"
+#include "menus/TouchZone.h"
+#include "replay/RunArchive.h"
+#include "replay/RunRecorder.h"
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kChunkFrames = 15;
+constexpr int kStretchChunks = 8;  // two seconds tried ahead
+constexpr int kCommitChunks = 4;   // one second kept
+constexpr int kMaxChunks = 4 * 240;
+
+enum Move : uint8_t { Coast, Throttle, ThrottleBack, ThrottleFront, Back, Front, Brake, kMoves };
+
+struct Outcome {
+  bool finished = false;
+  bool crashed = false;
+  float progress = 0.0f;  // furthest x of the bike's frame
+  int frames = 0;
+};
+
+class Rider {
+ public:
+  explicit Rider(int level) : level_(level) {
+    game::ClassWideState::resetToStartValues();
+    world_.screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(world_, settings);
+    world_.system<engine::KeyValueStore>().setSavingEnabled(false);
+    world_.loadScene(0);
+    for (int i = 0; i < 30 && world_.activeSceneName() != "Game"; ++i) world_.runFrame(kFrameTime);
+    engine::SceneObject* cake = world_.findWithTag(game::Tags::cake);
+    touchZone_ = world_.findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+    levelData_ = cake->getComponent<game::LevelData>();
+    cakeFactory_ = cake->getComponent<game::CakeFactory>();
+    recorder_ = cake->getComponent<replay::RunRecorder>();
+    recorder_->keepRun = [](const replay::RunRecord&) {};
+    for (int i = 0; i < 600 && !touchZone_->doorOpened; ++i) world_.runFrame(kFrameTime);
+    // The first level shows its riding lesson once; a player who has seen it rides straight on.
+    game::TouchZone::bInstructionsDisplayed = true;
+  }
+
+  // Rides the level from its start with the given moves; after them, keeps throttling for
+  // `lookaheadChunks` more (to see whether the run can go on) unless the moves finished it.
+  Outcome ride(const std::vector<uint8_t>& moves) {
+    const int starts = recorder_->runStarts();
+    world_.atNextFrame(engine::World::FramePoint::Input, [this] {
+      game::CakeFactory::iCurrentLevel = level_;
+      levelData_->LoadLevel();
+      touchZone_->ClickLevel();
+    });
+    world_.runFrame(kFrameTime);
+    Outcome out;
+    if (recorder_->runStarts() == starts) return out;
+    for (size_t chunk = 0; chunk < moves.size(); ++chunk) {
+      for (int f = 0; f < kChunkFrames; ++f) {
+        if (cakeFactory_->GetFinishStatus()) {
+          out.finished = finishRun(out);
+          return out;
+        }
+        apply(static_cast<Move>(moves[chunk]));
+        world_.runFrame(kFrameTime);
+        ++out.frames;
+        if (crashed()) {
+          out.crashed = true;
+          return out;
+        }
+        out.progress = std::max(out.progress, bikeX());
+      }
+    }
+    if (cakeFactory_->GetFinishStatus()) out.finished = finishRun(out);
+    return out;
+  }
+
+  const std::optional<replay::RunRecord>& lastRun() const { return recorder_->lastRun(); }
+
+ private:
+  void apply(Move move) {
+    touchZone_->bAccelerate = move == Throttle || move == ThrottleBack || move == ThrottleFront;
+    touchZone_->bFlipBack = move == ThrottleBack || move == Back;
+    touchZone_->bFlipFront = move == ThrottleFront || move == Front;
+    touchZone_->bBrake = move == Brake;
+  }
+  bool crashed() const {
+    return game::MotorcycleController::crash || game::MotorcycleController::crashed ||
+           game::CakeFactory::bLevelFail;
+  }
+  float bikeX() const {
+    engine::SceneObject* body = world_.find("TheBike(Clone)/Body");
+    return body ? body->transform().position().x : 0.0f;
+  }
+  // Past the finish line: brake until the run is scored (the bike must slow down first).
+  bool finishRun(Outcome& out) {
+    for (int f = 0; f < 60 * 20 && !game::CakeFactory::bLevelComplete; ++f) {
+      apply(Brake);
+      world_.runFrame(kFrameTime);
+      ++out.frames;
+    }
+    // One more frame lets the recorder close the run.
+    apply(Coast);
+    world_.runFrame(kFrameTime);
+    return game::CakeFactory::bLevelComplete;
+  }
+
+  int level_;
+  engine::World world_;
+  game::TouchZone* touchZone_ = nullptr;
+  game::LevelData* levelData_ = nullptr;
+  game::CakeFactory* cakeFactory_ = nullptr;
+  replay::RunRecorder* recorder_ = nullptr;
+};
+
+uint8_t randomMove(std::mt19937& rng) {
+  // Mostly throttle: trials runs are ridden on the gas, with the leans to land on both wheels.
+  static constexpr uint8_t kWeighted[] = {
+      Throttle,      Throttle,      Throttle, Throttle, Throttle, ThrottleBack, ThrottleBack,
+      ThrottleFront, ThrottleFront, Coast,    Back,     Front,    Brake};
+  return kWeighted[rng() % std::size(kWeighted)];
+}
+
+double score(const Outcome& o) {
+  if (o.finished) return 1e6 - o.frames;
+  return o.crashed ? o.progress - 1000.0 : o.progress;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]\n";
+    return 2;
+  }
+  const int levelNumber = std::atoi(argv[1]);
+  if (levelNumber < 1 || levelNumber > 20) {
+    std::cerr << "run-search: LEVEL is 1 to 20\n";
+    return 2;
+  }
+  std::string out;
+  unsigned seed = 1;
+  int tries = 10;
+  double minutes = 20;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--out") out = argv[i + 1];
+    if (arg == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
+    if (arg == "--tries") tries = std::max(1, std::atoi(argv[i + 1]));
+    if (arg == "--minutes") minutes = std::atof(argv[i + 1]);
+  }
+  if (out.empty()) {
+    char name[64];
+    std::snprintf(name, sizeof name, "content/runs/level-%02d.tyrun", levelNumber);
+    out = name;
+  }
+  engine::setLogQuiet(true);
+  const auto began = std::chrono::steady_clock::now();
+  auto elapsedMinutes = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
+  };
+
+  Rider rider(levelNumber - 1);
+  std::mt19937 rng(seed);
+  std::vector<uint8_t> plan;
+  int backups = 0;
+  int rides = 0;
+  while (plan.size() < kMaxChunks && elapsedMinutes() < minutes) {
+    std::vector<uint8_t> best;
+    Outcome bestOutcome;
+    double bestScore = -1e18;
+    for (int t = 0; t < tries; ++t) {
+      std::vector<uint8_t> candidate = plan;
+      for (int c = 0; c < kStretchChunks; ++c) candidate.push_back(randomMove(rng));
+      const Outcome o = rider.ride(candidate);
+      ++rides;
+      if (score(o) > bestScore) {
+        bestScore = score(o);
+        best = candidate;
+        bestOutcome = o;
+      }
+      if (o.finished) break;
+    }
+    if (bestOutcome.finished) {
+      // Ride the winner once more so that the recorder holds exactly this run.
+      const Outcome o = rider.ride(best);
+      const auto& run = rider.lastRun();
+      if (!o.finished || !run || run->outcome != replay::RunOutcome::Finished) {
+        std::cerr << "run-search: the winning run did not finish again\n";
+        return 1;
+      }
+      std::string error;
+      if (!replay::RunArchive::save(out, *run, error)) {
+        std::cerr << "run-search: " << error << "\n";
+        return 1;
+      }
+      std::printf(
+          "{\"level\":%d,\"time\":%.3f,\"stars\":%d,\"money\":%d,\"rides\":%d,"
+          "\"searchSeconds\":%.1f,\"file\":\"%s\"}\n",
+          levelNumber, run->finishTime, run->stars, run->money, rides, elapsedMinutes() * 60,
+          out.c_str());
+      return 0;
+    }
+    if (bestOutcome.crashed &&
+        bestOutcome.frames <= static_cast<int>(plan.size()) * kChunkFrames + kChunkFrames * 2) {
+      // Every way on crashes soon: back up a second and try the stretch before again.
+      const size_t back = std::min(plan.size(), static_cast<size_t>(kCommitChunks + backups % 8));
+      plan.resize(plan.size() - back);
+      ++backups;
+      continue;
+    }
+    plan.assign(best.begin(), best.begin() + static_cast<long>(plan.size() + kCommitChunks));
+    if (rides % 50 < static_cast<int>(tries)) {
+      std::fprintf(stderr, "level %d: %.1f s planned, %.1f m along, %d rides, %.1f min\n",
+                   levelNumber, plan.size() * kChunkFrames * kFrameTime, bestOutcome.progress,
+                   rides, elapsedMinutes());
+    }
+  }
+  std::fprintf(stderr, "run-search: no winning run of level %d found in %.1f minutes\n",
+               levelNumber, elapsedMinutes());
+  return 1;
+}
