@@ -162,7 +162,7 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
 
   show("Canvas/PlayerSelection");
   img = settle(2);
-  save(img, "garage_frame");
+  save(img, "garage_screen");
   expectControls(img, {{"Canvas/PlayerSelection/Home", kit::kSteel}});
 
   show("Canvas/LevelSelection");
