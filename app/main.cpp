@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "content/effects/EffectShowcase.h"
 #include "content/level/LevelViewer.h"
 #include "content/obstacles/TemplateShow.h"
+#include "content/replay/ReplayDirector.h"
 #include "content/replay/RunVerifier.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
@@ -25,6 +28,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/DebugKeys.h"
+#include "replay/RunArchive.h"
 
 namespace {
 
@@ -76,6 +80,39 @@ void startWatchdog(double seconds) {
   }).detach();
 }
 
+// --replay FILE [--benchmark]: the run ridden again in the window; nothing is saved.
+int watchReplay(app::CommandLine& cl) {
+  std::string error;
+  std::optional<replay::RunRecord> run = replay::RunArchive::load(cl.replayRun, error);
+  if (!run) {
+    std::cerr << "throttle-yard: " << error << "\n";
+    return 2;
+  }
+  auto director = std::make_shared<content::ReplayDirector>(*run, cl.benchmark);
+  cl.app.frameClock = [director](engine::World& world, float measured) {
+    return director->clock(world, measured);
+  };
+  if (cl.benchmark) {
+    cl.app.fps = 0;
+    cl.app.width = 1280;
+    cl.app.height = 720;
+  }
+  ::soundLibrary().prepareInBackground();
+  engine::Application application(cl.app);
+  content::GameSettings settings;
+  settings.adsEnabled = false;
+  const int status = application.run([&settings](engine::World& world) {
+    world.system<engine::KeyValueStore>().setSavingEnabled(false);
+    content::registerGame(world, settings);
+  });
+  if (cl.benchmark) {
+    const auto& f = director->figures();
+    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
+                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +153,7 @@ int main(int argc, char** argv) {
   }
 
   if (!cl.verifyRun.empty()) return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr);
+  if (!cl.replayRun.empty()) return watchReplay(cl);
 
   // Two copies on one folder would each save their own stale view over the other's progress.
   // The level viewer never reads or writes the progress, so it leaves the folder free.

@@ -90,6 +90,7 @@ void TouchZone::start() {
 
 void TouchZone::update() {
   const engine::Input& input = world().input();
+  if (!bKeysEnabled) return;
   if (input.keyUp(engine::Key::R)) keyR();
   if (input.keyUp(engine::Key::Escape)) escape();
 }

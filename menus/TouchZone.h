@@ -88,6 +88,8 @@ class TouchZone : public engine::Behaviour {
   engine::SceneObject* transDoorR = nullptr;
   bool breakTransDoor = false;
   bool doorOpened = false;
+  // Escape and R reach the menus (off while a replay is watched: they are the replay's keys).
+  bool bKeysEnabled = true;
   engine::SceneObject* crashed = nullptr;
 
   // --- driving buttons: held from press to release ---

@@ -81,12 +81,19 @@ void RunPlayer::apply(const RunInput& input) {
   world_.input().setAxisOverride("Horizontal", input.horizontal);
 }
 
-bool RunPlayer::step() {
-  if (next_ >= run_.frames.size() || !touchZone_) return false;
+float RunPlayer::prepareNextFrame() {
   const RunFrame& frame = run_.frames[next_++];
   apply(frame.input);
   world_.time().setTimeScale(frame.timeScale);
-  world_.runFrame(frame.deltaTime);
+  // Again where the bike reads them, so that a touch on the screen cannot change them.
+  world_.atNextFrame(engine::World::FramePoint::Update,
+                     [this, input = frame.input] { apply(input); });
+  return frame.deltaTime;
+}
+
+bool RunPlayer::step() {
+  if (next_ >= run_.frames.size() || !touchZone_) return false;
+  world_.runFrame(prepareNextFrame());
   return true;
 }
 

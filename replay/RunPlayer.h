@@ -39,6 +39,9 @@ class RunPlayer {
   bool begin(const RunRecord& run, std::string& error);
   // Plays the next recorded frame; false when none is left.
   bool step();
+  // For a frame loop that runs the frame itself (the window): readies the next recorded frame's
+  // inputs and time scale and returns its frame time. Only when frame() < frameCount().
+  float prepareNextFrame();
   size_t frame() const { return next_; }
   size_t frameCount() const { return run_.frames.size(); }
   const RunRecord& run() const { return run_; }

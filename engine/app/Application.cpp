@@ -126,7 +126,17 @@ int Application::runWindowed(World& world) {
   world.loadScene(0);
   if (!options_.screenshotPath.empty()) {
     const int frames = options_.frames > 0 ? options_.frames : 60;
-    return renderFramesToPng(world, frames, options_.screenshotPath) ? 0 : 1;
+    if (!options_.frameClock)
+      return renderFramesToPng(world, frames, options_.screenshotPath) ? 0 : 1;
+    // A clocked game (a replay) pictured at a steady 60 frames a second of real time.
+    Renderer* picture = world.findSystem<Renderer>();
+    for (int i = 0; i < frames && !world.quitRequested(); ++i) {
+      if (const std::optional<float> dt = options_.frameClock(world, 1.0f / 60.0f))
+        world.runFrame(*dt);
+      else if (picture)
+        picture->onDraw(world);
+    }
+    return picture && picture->writeScreenshot(options_.screenshotPath) ? 0 : 1;
   }
   Renderer* renderer = world.findSystem<Renderer>();
   bool exposed = false;
@@ -152,8 +162,16 @@ int Application::runWindowed(World& world) {
     first = false;
     last = now;
     // The game runs every frame; the picture is drawn only when it changed.
-    world.runFrame(dt);
-    const bool drawn = renderer ? renderer->frameDrawn() : true;
+    const std::optional<float> clocked =
+        options_.frameClock ? options_.frameClock(world, dt) : std::optional<float>(dt);
+    bool drawn = false;
+    if (clocked) {
+      world.runFrame(*clocked);
+      drawn = renderer ? renderer->frameDrawn() : true;
+    } else if (renderer) {
+      renderer->onDraw(world);  // a held game: its picture again, if something asked for it
+      drawn = renderer->frameDrawn();
+    }
     if (drawn && !window.minimized()) window.present();
     if (options_.onFrame) options_.onFrame(world, drawn);
     if (options_.frames >= 0 && ++frame >= options_.frames) break;

@@ -34,6 +34,11 @@ struct ApplicationOptions {
   int fps = -1;
   // Called after every frame with a window, with whether a new picture was drawn (benchmarks).
   std::function<void(World&, bool drawn)> onFrame;
+  // With a window: gives the time of the next frame from the one measured (a replay plays its
+  // recorded frame times, faster or slower). Called between frames; it may run frames of its
+  // own. Nothing: no frame this time (a paused replay); the picture is only redrawn when asked
+  // for with Renderer::invalidate().
+  std::function<std::optional<float>(World&, float measured)> frameClock;
   std::optional<uint64_t> seed;  // none: from the clock
 };
 

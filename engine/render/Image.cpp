@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -108,7 +109,12 @@ bool Image::savePng(const std::string& path) const {
   if (file) written = std::fclose(file) == 0 && written;
   STBIW_FREE(png);
   if (!written) {
-    logWarning("could not write " + path + ": " + std::strerror(errno));
+    const int code = errno;
+    // A cut-off picture must not pass for one: it was emptied by the open already, so nothing
+    // is lost. Anything else (a device) is left alone.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    logWarning("could not write " + path + ": " + std::strerror(code));
     return false;
   }
   return true;

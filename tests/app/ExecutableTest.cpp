@@ -139,6 +139,15 @@ TEST(Executable, AScreenshotThatCannotBeWrittenFails) {
                            "SDL_AUDIODRIVER=dummy");
   EXPECT_NE(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("/dev/full"), std::string::npos) << r.out;
+
+  // A disk that fills up half way (a file size limit of 1 KiB): no cut-off picture is left to
+  // pass for a good one.
+  const std::string png = folder / "shot.png";
+  const Result cut = runGame("--no-save --frames 1 --screenshot " + png,
+                             "ulimit -f 1; trap '' XFSZ; env -u DISPLAY -u WAYLAND_DISPLAY "
+                             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+  EXPECT_NE(cut.status, 0) << cut.out;
+  EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST(Executable, ADisplayThatIsNotThereIsNotReplacedByAnInvisibleWindow) {

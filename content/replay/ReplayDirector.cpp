@@ -1,0 +1,239 @@
+#include "content/replay/ReplayDirector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "content/screens/ScreenKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Tags.h"
+#include "menus/TouchZone.h"
+
+namespace content {
+namespace {
+
+using namespace content::kit;
+
+constexpr float kWaitFrame = 1.0f / 60.0f;
+constexpr float kSeekStepSeconds = 5.0f;
+
+std::string clockText(float seconds) {
+  const int tenths = static_cast<int>(std::floor(std::max(0.0f, seconds) * 10.0f));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d.%d", tenths / 600, (tenths / 10) % 60, tenths % 10);
+  return text;
+}
+
+void setDrawing(engine::World& world, bool on) {
+  if (auto* renderer = world.findSystem<engine::Renderer>()) renderer->setDrawingEnabled(on);
+}
+
+}  // namespace
+
+ReplayDirector::ReplayDirector(replay::RunRecord run, bool benchmark)
+    : run_(std::move(run)), benchmark_(benchmark) {}
+
+float ReplayDirector::runTime(size_t frames) const {
+  double t = 0.0;
+  for (size_t i = 0; i < frames && i < run_.frames.size(); ++i) {
+    t += static_cast<double>(run_.frames[i].deltaTime) * run_.frames[i].timeScale;
+  }
+  return static_cast<float>(t);
+}
+
+bool ReplayDirector::start(engine::World& world) {
+  player_ = std::make_unique<replay::RunPlayer>(world);
+  std::string error;
+  setDrawing(world, false);
+  const bool ok = player_->begin(run_, error);
+  setDrawing(world, true);
+  if (!ok) {
+    std::fprintf(stderr, "throttle-yard: the replay cannot start: %s\n", error.c_str());
+    failed_ = true;
+    world.requestQuit();
+    return false;
+  }
+  if (engine::SceneObject* controller = world.findWithTag(game::Tags::gameController)) {
+    // Escape and R belong to the replay, not to the riding screen under it.
+    if (auto* tz = controller->getComponent<game::TouchZone>()) tz->bKeysEnabled = false;
+  }
+  if (!benchmark_) buildOverlay(world);
+  benchStart_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+void ReplayDirector::buildOverlay(engine::World& world) {
+  engine::SceneObject* canvas = world.find("Canvas");
+  if (!canvas) return;
+  // The riding screen stays for its clock, money and progress; its controls give way to the
+  // replay's.
+  for (const char* control :
+       {"Pause", "Restart", "FlyThrough", "LeanBack", "LeanFront", "Brake", "Throttle"}) {
+    if (engine::SceneObject* o = world.find(std::string("Canvas/InGame/") + control)) {
+      o->setActive(false);
+    }
+  }
+  engine::SceneObject& root = screenRoot(world, "Replay", *canvas);
+  // Nothing of the game under the replay takes a touch: only the replay's own controls do.
+  fill(world, "Shield", root, glm::vec4(0.0f), true);
+  engine::SceneObject& top = panel(world, "Status", root, {0, -150}, {700, 56}, {0.5f, 1.0f});
+  status_ = &caption(world, top, "REPLAY", 28, kGold);
+  engine::SceneObject& bar = panel(world, "Controls", root, {0, 20}, {1000, 110}, {0.5f, 0.0f});
+  button(world, "Back", bar, {-410, 0}, {150, 80}, "BACK", kRed, [this] { backRequest_ = true; });
+  button(world, "Pause", bar, {-255, 0}, {130, 80}, "❚❚ / ▶", kGreen,
+         [this] { pauseRequest_ = true; });
+  button(world, "Slower", bar, {-140, 0}, {80, 80}, "−", kBlue, [this] { speedRequest_ = -1; });
+  button(world, "Faster", bar, {-50, 0}, {80, 80}, "+", kBlue, [this] { speedRequest_ = 1; });
+  engine::SceneObject& scrubArea = widget(world, "Scrub", bar, {215, 0}, {380, 40});
+  scrub_ = &scrubArea.addComponent<engine::Slider>();
+  scrub_->fillColor = kOrange;
+  scrub_->thumbSize = {40, 52};
+  scrub_->thumbTexture = disc();
+  scrub_->onChange = [this](float v) {
+    seekRequest_ = static_cast<size_t>(v * static_cast<float>(run_.frames.size()));
+  };
+  updateOverlay(world);
+}
+
+void ReplayDirector::updateOverlay(engine::World& world) {
+  if (!status_ || !player_) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "REPLAY  LEVEL %02d   %s / %s   %sx%s%s", run_.level + 1,
+                clockText(runTime(player_->frame())).c_str(),
+                clockText(runTime(run_.frames.size())).c_str(),
+                speed_ == std::floor(speed_) ? std::to_string(static_cast<int>(speed_)).c_str()
+                                             : (speed_ == 0.5f ? "0.5" : "0.25"),
+                paused_ ? "   PAUSED" : "", ended_ ? "   END" : "");
+  status_->setText(text);
+  if (scrub_ && !scrub_->isDragging() && !run_.frames.empty()) {
+    scrub_->setValueWithoutNotify(static_cast<float>(player_->frame()) /
+                                  static_cast<float>(run_.frames.size()));
+  }
+  if (auto* renderer = world.findSystem<engine::Renderer>()) renderer->invalidate();
+}
+
+void ReplayDirector::handleKeys(engine::World& world) {
+  const engine::Input& in = world.input();
+  if (in.keyDown(engine::Key::Space) || in.keyDown(engine::Key::P)) pauseRequest_ = true;
+  if (in.keyDown(engine::Key::Up)) speedRequest_ = 1;
+  if (in.keyDown(engine::Key::Down)) speedRequest_ = -1;
+  if (in.keyDown(engine::Key::Escape) || in.keyDown(engine::Key::Backspace)) backRequest_ = true;
+  const size_t step = static_cast<size_t>(kSeekStepSeconds * 60.0f);
+  if (player_ && in.keyDown(engine::Key::Right))
+    seekRequest_ = std::min(run_.frames.size(), player_->frame() + step);
+  if (player_ && in.keyDown(engine::Key::Left))
+    seekRequest_ = player_->frame() > step ? player_->frame() - step : 0;
+  if (player_ && in.keyDown(engine::Key::Home)) seekRequest_ = 0;
+}
+
+void ReplayDirector::seekTo(engine::World& world, size_t frame) {
+  frame = std::min(frame, run_.frames.size());
+  if (player_ && frame >= player_->frame()) {
+    // Forward: ride on from here.
+    setDrawing(world, false);
+    while (player_->frame() + 1 < frame && player_->step()) {
+    }
+    setDrawing(world, true);
+  } else {
+    // Back: the game scene is built again and the run ridden from its start.
+    status_ = nullptr;
+    scrub_ = nullptr;
+    player_.reset();
+    world.loadScene(world.activeSceneIndex());
+    setDrawing(world, false);
+    for (int i = 0; i < 10 && world.activeSceneName() != "Game"; ++i) world.runFrame(kWaitFrame);
+    setDrawing(world, true);
+    if (!start(world)) return;
+    setDrawing(world, false);
+    while (player_->frame() + 1 < frame && player_->step()) {
+    }
+    setDrawing(world, true);
+  }
+  ended_ = player_->frame() >= run_.frames.size();
+  budget_ = 0.0;
+}
+
+std::optional<float> ReplayDirector::clock(engine::World& world, float measured) {
+  if (failed_) return measured;
+  if (!started_) {
+    // The start-up scene and the game's first screen pass as they always do.
+    if (world.activeSceneName() != "Game") return measured;
+    started_ = true;
+    if (!start(world)) return measured;
+  }
+  handleKeys(world);
+  if (paused_) {
+    // No frame runs while paused, so the replay cannot drift: the replay's own controls still
+    // take clicks.
+    world.input().beginFrame();
+    if (auto* ui = world.findSystem<engine::UiSystem>()) ui->onInput(world);
+    handleKeys(world);
+  }
+  bool changed = false;
+  if (backRequest_) {
+    world.requestQuit();
+    return std::nullopt;
+  }
+  if (pauseRequest_) {
+    pauseRequest_ = false;
+    paused_ = !paused_;
+    changed = true;
+  }
+  if (speedRequest_ != 0) {
+    speed_ = std::clamp(speedRequest_ > 0 ? speed_ * 2.0f : speed_ / 2.0f, kMinSpeed, kMaxSpeed);
+    speedRequest_ = 0;
+    changed = true;
+  }
+  if (seekRequest_) {
+    const size_t target = *seekRequest_;
+    seekRequest_.reset();
+    seekTo(world, target);
+    changed = true;
+  }
+  if (!player_) return std::nullopt;
+  if (benchmark_) {
+    if (player_->frame() >= run_.frames.size()) {
+      figures_.seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - benchStart_).count();
+      ended_ = true;
+      world.requestQuit();
+      return std::nullopt;
+    }
+    // Every recorded frame is drawn, one a window frame, as fast as they come.
+    ++figures_.frames;
+    return player_->prepareNextFrame();
+  }
+  if (paused_ || player_->frame() >= run_.frames.size()) {
+    ended_ = player_->frame() >= run_.frames.size();
+    if (changed) updateOverlay(world);
+    return std::nullopt;
+  }
+  // Real time times the speed decides how many recorded frames are due; all but the last run
+  // without drawing.
+  budget_ += static_cast<double>(std::min(measured, 0.25f)) * speed_;
+  const float next = run_.frames[player_->frame()].deltaTime;
+  if (budget_ < next) {
+    if (changed) updateOverlay(world);
+    return std::nullopt;
+  }
+  setDrawing(world, false);
+  while (player_->frame() + 1 < run_.frames.size()) {
+    const float dt = run_.frames[player_->frame()].deltaTime;
+    const float after = run_.frames[player_->frame() + 1].deltaTime;
+    if (budget_ < dt + after) break;
+    budget_ -= dt;
+    player_->step();
+  }
+  setDrawing(world, true);
+  budget_ -= run_.frames[player_->frame()].deltaTime;
+  updateOverlay(world);
+  return player_->prepareNextFrame();
+}
+
+}  // namespace content

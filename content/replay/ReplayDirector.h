@@ -1,0 +1,69 @@
+#pragma once
+// Watching a recorded run in the window: the game scene rides the run again frame by frame
+// while the player holds the controls of a video: pause, speed from a quarter to four times,
+// seek with the scrub bar or the arrow keys (the run is ridden again from its start, without
+// drawing, up to the chosen moment), restart and back. With --benchmark it plays the run once
+// as fast as the machine allows and keeps the figures.
+//
+// It sits between the window's frames (ApplicationOptions::frameClock): each call gives the
+// time of the next recorded frame, or nothing while paused or ahead of real time. Owns the
+// replay's state; the World owns the overlay objects it builds on the game's canvas.
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "replay/RunPlayer.h"
+
+namespace engine {
+class Label;
+class Slider;
+class World;
+}  // namespace engine
+
+namespace content {
+
+class ReplayDirector {
+ public:
+  ReplayDirector(replay::RunRecord run, bool benchmark);
+
+  std::optional<float> clock(engine::World& world, float measured);
+
+  struct Figures {
+    long frames = 0;
+    double seconds = 0.0;
+  };
+  const Figures& figures() const { return figures_; }
+  bool finishedPlaying() const { return ended_; }
+
+  static constexpr float kMinSpeed = 0.25f;
+  static constexpr float kMaxSpeed = 4.0f;
+
+ private:
+  bool start(engine::World& world);
+  void buildOverlay(engine::World& world);
+  void updateOverlay(engine::World& world);
+  void handleKeys(engine::World& world);
+  // Rides the run again from its start up to `frame`, without drawing.
+  void seekTo(engine::World& world, size_t frame);
+  float runTime(size_t frames) const;
+
+  replay::RunRecord run_;
+  bool benchmark_;
+  std::unique_ptr<replay::RunPlayer> player_;
+  bool started_ = false;
+  bool failed_ = false;
+  bool ended_ = false;
+  bool paused_ = false;
+  float speed_ = 1.0f;
+  double budget_ = 0.0;
+  std::optional<size_t> seekRequest_;
+  bool backRequest_ = false;
+  bool pauseRequest_ = false;
+  int speedRequest_ = 0;
+  engine::Label* status_ = nullptr;
+  engine::Slider* scrub_ = nullptr;
+  Figures figures_;
+  std::chrono::steady_clock::time_point benchStart_;
+};
+
+}  // namespace content
