@@ -83,6 +83,10 @@ class CameraLust : public engine::Behaviour {
  private:
   // The view looks down at this height over the riding line (z = 0).
   static constexpr float kLookHeight = 1.5f;
+  // The follow framing the run starts in after a hand-over: the level start's.
+  static constexpr float kRideDistance = 7.0f;
+  static constexpr float kRideHeight = 2.3f;
+  static constexpr float kRideYaw = 30.0f;
 
   void handOver(bool stopMove);
   void closeView();
@@ -97,6 +101,7 @@ class CameraLust : public engine::Behaviour {
   engine::Ref<engine::SceneObject> bike_;
   bool hadBike_ = false;
   bool bikeWaiting_ = false;
+  bool handedOver_ = false;
   glm::vec3 lastPosition_{0.0f};
   float yaw_ = 0.0f;
 };

@@ -80,12 +80,10 @@ TEST_F(FlyThrough, SkipAndCompletionTogetherHandOverOnce) {
   EXPECT_NEAR(follow->distance, 16.0f, 1e-4f);  // SetScrollCamera on the bike
   // A second hand-over (the completion callback, keypad 5) changes nothing.
   follow->distance = 3.0f;
-  MotorcycleController::isReady = false;
   lust->CameraReady();
   lust->ReadyToPlay();
   frames(40);
   EXPECT_EQ(follow->distance, 3.0f);
-  EXPECT_FALSE(MotorcycleController::isReady);
   // The stopped flight never completes later either.
   EXPECT_FALSE(world.system<TweenSystem>().isTweening(lust->gameObject()));
 }

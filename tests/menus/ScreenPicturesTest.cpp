@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
+#include "game/LevelData.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
 #include "props/StarAnim.h"
@@ -178,9 +179,17 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
   save(img, "level_selection_2");
   expectControls(img, {{"Canvas/LevelSelection/LeftArrow", kit::kOrange}});
 
-  game::CakeFactory::iCurrentLevel = 1;
-  show("Canvas/InGame");
-  img = settle(2);
+  // The riding screen over level 1, the bike at the start.
+  game::TouchZone::bInstructionsDisplayed = true;
+  game::CakeFactory::iCurrentLevel = 0;
+  tz->DisableAllMenu();
+  world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
+  tz->ClickLevel();
+  for (int i = 0; i < 40; ++i) world->runFrame(1.0f / 60.0f);
+  tz->PressAccelerate();  // a few seconds into the ride
+  for (int i = 0; i < 150; ++i) world->runFrame(1.0f / 60.0f);
+  tz->ReleaseAccelerate();
+  img = renderer->readPixels();
   save(img, "riding");
   const float ridingRedness = redness(img);
   expectControls(img, {{"Canvas/InGame/Pause", kit::kSteel},
