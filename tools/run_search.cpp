@@ -50,11 +50,12 @@ struct Outcome {
   int frames = 0;
 };
 
-class Rider {
+class Game {
  public:
-  explicit Rider(int level) : level_(level) {
+  explicit Game(int level) : level_(level) {
     game::ClassWideState::resetToStartValues();
     world_.screen() = {1280, 720};
+
     content::GameSettings settings;
     settings.adsEnabled = false;
     content::registerGame(world_, settings);
@@ -140,6 +141,24 @@ class Rider {
   game::LevelData* levelData_ = nullptr;
   game::CakeFactory* cakeFactory_ = nullptr;
   replay::RunRecorder* recorder_ = nullptr;
+};
+
+// One ride of the level in a fresh game, exactly as --verify rides a stored run again.
+class Rider {
+ public:
+  explicit Rider(int level) : level_(level) {}
+
+  Outcome ride(const std::vector<uint8_t>& moves) {
+    Game game(level_);
+    Outcome out = game.ride(moves);
+    last_ = game.lastRun();
+    return out;
+  }
+  const std::optional<replay::RunRecord>& lastRun() const { return last_; }
+
+ private:
+  int level_;
+  std::optional<replay::RunRecord> last_;
 };
 
 uint8_t randomMove(std::mt19937& rng) {
@@ -244,7 +263,8 @@ int main(int argc, char** argv) {
     if (bestOutcome.crashed &&
         bestOutcome.frames <= static_cast<int>(ridden) * kChunkFrames + kChunkFrames * 2) {
       // Every way on crashes at once: back up, further the longer this spot holds out.
-      const size_t back = std::min(ridden, static_cast<size_t>(kCommitChunks * (1 + stuckRounds / 2)));
+      const size_t back =
+          std::min(ridden, static_cast<size_t>(kCommitChunks * (1 + stuckRounds / 2)));
       plan.resize(ridden - std::min(ridden, std::min<size_t>(back, 6 * 4)));
       continue;
     }
