@@ -191,14 +191,14 @@ void buildLevelComplete(Wiring& w) {
   button(world, "Next", box, {0, -130}, {440, 100}, "NEXT LEVEL", kGreen,
          [&loader] { loader.LoadLevel_Next(); });
   const float y = -240;
-  button(world, "Restart", box, {-240, y}, {200, 76}, "REPLAY", kOrange,
+  button(world, "Restart", box, {-240, y}, {200, 76}, "RETRY", kOrange,
          [&tz] { tz.ResetLevel(); });
   button(world, "Home", box, {0, y}, {200, 76}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
   w.screens.levelCompleteGarage = &button(world, "Garage", box, {240, y}, {200, 76}, "GARAGE",
                                           kBlue, [&tz] { tz.ClickGarage(); });
   // The run just ridden, shown again in the window (no window: nothing to show it in).
   SceneObject& watch =
-      button(world, "WatchReplay", box, {-270, 250}, {180, 60}, "▶ WATCH", kBlue, [&world] {
+      button(world, "WatchReplay", box, {292, 128}, {150, 64}, "▶ WATCH", kBlue, [&world] {
         SceneObject* cake = world.findWithTag(game::Tags::cake);
         auto* recorder = cake ? cake->getComponent<replay::RunRecorder>() : nullptr;
         if (recorder && recorder->lastRun()) requestReplay(*recorder->lastRun());
