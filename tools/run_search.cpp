@@ -105,7 +105,10 @@ class Game {
     return out;
   }
 
-  const std::optional<replay::RunRecord>& lastRun() const { return recorder_->lastRun(); }
+  // The run as it ended, or as far as it went.
+  const std::optional<replay::RunRecord>& lastRun() const {
+    return recorder_->current() ? recorder_->current() : recorder_->lastRun();
+  }
 
  private:
   void apply(Move move) {
@@ -277,5 +280,13 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "run-search: no winning run of level %d found in %.1f minutes\n",
                levelNumber, elapsedMinutes());
+  // The furthest it got, as a run to watch: where the level holds the bike back.
+  rider.ride(plan);
+  if (const auto& run = rider.lastRun()) {
+    std::string error;
+    const std::string partial = out + ".unfinished";
+    if (replay::RunArchive::save(partial, *run, error))
+      std::fprintf(stderr, "run-search: the furthest run is in %s\n", partial.c_str());
+  }
   return 1;
 }
