@@ -166,21 +166,12 @@ void CameraLust::closeView() {
   handedOver_ = false;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(false);
-  if (camStart)
-    camStart->setActive(MotorcycleController::isReady && !MotorcycleController::crashed);
+  if (camStart) camStart->setActive(true);
   show(false);
 }
 
 void CameraLust::update() {
   if (world().input().key(engine::Key::Keypad5)) ReadyToPlay();
-  // The start control follows the bike: offered when a bike starts waiting at the start, taken
-  // away when the run starts (or the rider crashes); during a flight the skip control stands in
-  // for it. Until the first level is set up it stays as the screen shows it.
-  const bool waiting = MotorcycleController::isReady && !MotorcycleController::crashed;
-  if (waiting != bikeWaiting_) {
-    bikeWaiting_ = waiting;
-    if (camStart && !flying_) camStart->setActive(waiting);
-  }
   if (!showing_) return;
   // The view is up until the run starts (the bike no longer waits), the level is set up again
   // (a new bike) or the bike crashed.

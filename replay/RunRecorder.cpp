@@ -11,6 +11,7 @@
 #include "game/LevelData.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
+#include "replay/GhostFile.h"
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
 
@@ -33,6 +34,20 @@ void RunRecorder::start() {
       }
     };
   }
+  if (!keepGhost) {
+    keepGhost = [](const RunRecord& run, const GhostTrack& track) {
+      std::string error;
+      if (!GhostFile::keepIfBest(RunArchive::inDataFolder(), run, track, error)) {
+        engine::logWarning("the ghost of the run could not be kept: " + error);
+      }
+    };
+  }
+}
+
+void RunRecorder::sampleGhost(bool force) {
+  if (!levelData_ || !cakeFactory_) return;
+  const float clock = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
+  ghost_.sample(levelData_->goPlayer.get(), clock, force);
 }
 
 void RunRecorder::fixedUpdate() {
@@ -103,12 +118,15 @@ void RunRecorder::lateUpdate() {
       }
       run.frames.push_back(thisFrame);
       run_ = std::move(run);
+      ghost_.begin();
+      sampleGhost(false);
     }
   } else if (run_) {
     if (run_->frames.size() >= RunFormat::kMaxFrames) {
       run_.reset();  // longer than any run worth keeping
     } else {
       run_->frames.push_back(thisFrame);
+      sampleGhost(game::CakeFactory::bLevelComplete || game::CakeFactory::bLevelFail);
       if (game::CakeFactory::bLevelComplete) {
         finish(RunOutcome::Finished);
       } else if (game::CakeFactory::bLevelFail) {
@@ -132,6 +150,8 @@ void RunRecorder::finish(RunOutcome outcome) {
     run.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
   }
   if (outcome == RunOutcome::Finished && keepRun) keepRun(run);
+  ghost_.track().takeIdentityOf(run);
+  if (outcome == RunOutcome::Finished && keepGhost) keepGhost(run, ghost_.track());
   last_ = std::move(run);
 }
 

@@ -10,11 +10,15 @@
 // replay of that run starts from: the random generator is seeded with the run's seed, the next
 // frame's fixed steps start afresh, and at the first of them (after the replaced bike is gone)
 // the physics forgets its past. A replay in a fresh game then takes exactly the same steps.
+//
+// Beside the inputs it samples the live bike's pose against the level clock (the ghost track);
+// a finished run that becomes the level's best keeps its track as the level's ghost.
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "replay/GhostSampler.h"
 #include "replay/RunRecord.h"
 
 namespace game {
@@ -33,11 +37,16 @@ class RunRecorder : public engine::Behaviour {
   bool bRecording = true;
   // Where finished runs go; the game's data folder unless a test says otherwise.
   std::function<void(const RunRecord&)> keepRun;
+  // Where a finished run's ghost track goes, after keepRun; by default beside the level's best
+  // run when the run became it.
+  std::function<void(const RunRecord&, const GhostTrack&)> keepGhost;
 
   // The run being recorded, if any.
   const std::optional<RunRecord>& current() const { return run_; }
   // The last run that ended (finished or failed), for the level-complete screen's replay.
   const std::optional<RunRecord>& lastRun() const { return last_; }
+  // The ghost track of the run being recorded, or of the last one that ended.
+  const GhostTrack& ghostTrack() const { return ghost_.track(); }
 
   // A replay asks for the seed of the run it replays; the next run start uses it once.
   std::optional<uint64_t> forcedSeed;
@@ -52,6 +61,7 @@ class RunRecorder : public engine::Behaviour {
  private:
   void finish(RunOutcome outcome);
   RunInput readInput() const;
+  void sampleGhost(bool force);
 
   game::LevelData* levelData_ = nullptr;
   game::TouchZone* touchZone_ = nullptr;
@@ -64,6 +74,7 @@ class RunRecorder : public engine::Behaviour {
   bool restartPhysicsHistory_ = false;
   std::optional<RunRecord> run_;
   std::optional<RunRecord> last_;
+  GhostSampler ghost_;
 };
 
 }  // namespace replay

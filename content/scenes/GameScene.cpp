@@ -23,6 +23,7 @@
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
+#include "replay/GhostRider.h"
 #include "replay/RunRecorder.h"
 
 namespace content {
@@ -45,6 +46,7 @@ void buildGameScene(engine::World& world) {
   const LevelRig rig =
       buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
   gameState.addComponent<replay::RunRecorder>();
+  gameState.addComponent<replay::GhostRider>();
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");

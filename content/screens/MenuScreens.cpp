@@ -18,6 +18,7 @@
 #include "menus/DoorFrame.h"
 #include "menus/InstructionsScript.h"
 #include "menus/TouchZone.h"
+#include "replay/GhostRider.h"
 #include "sound/SoundControl.h"
 
 namespace content::parts {
@@ -214,6 +215,19 @@ void buildSettings(Wiring& w) {
   musicSlider->onChange = [&sound](float) { sound.MusicSliderChange(); };
 
   button(world, "Back", box, {0, -160}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
+
+  // The ghost of the best run on or off, saved as "iGhost".
+  SceneObject& ghost = button(world, "GhostToggle", box, {250, -160}, {190, 64}, "", kBlue, {});
+  engine::Label* ghostText = ghost.getComponentInChildren<engine::Label>();
+  auto showGhost = [&world, ghostText] {
+    if (ghostText)
+      ghostText->text = replay::GhostRider::enabledIn(world) ? "GHOST ON" : "GHOST OFF";
+  };
+  showGhost();
+  ghost.getComponent<engine::Button>()->onClick = [&world, showGhost] {
+    replay::GhostRider::setEnabledIn(world, !replay::GhostRider::enabledIn(world));
+    showGhost();
+  };
   root.setActive(false);
 }
 

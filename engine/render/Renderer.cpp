@@ -671,6 +671,9 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     resetAtlas();
     ensureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
+    // Every program is built: the driver may free its compiler's state (several MiB with a
+    // software rasteriser). Building a shader later still works.
+    glReleaseShaderCompiler();
     return true;
   }
 

@@ -16,4 +16,3 @@ TEST(FeelProbe, DISABLED_PrintFigures) {
         f.stoppingDistance);
   }
 }
-

@@ -103,7 +103,6 @@ TEST_F(FlyThroughInGame, ViewFliesTheLevelHandsOverAndTheFirstThrottleRides) {
   EXPECT_FALSE(lust->gameObject().getComponent<Camera>()->enabled());
   EXPECT_TRUE(mainView->enabled());
   EXPECT_FALSE(shown("Canvas/InGame/CamScroll"));
-  EXPECT_FALSE(shown("Canvas/InGame/FlyThrough"));
   ASSERT_TRUE(driver->release("Canvas/InGame/Throttle"));
   // The follow camera comes back in from the wide look of the hand-over to the start framing.
   auto* follow = world->findWithTag(Tags::mainCamera)->getComponent<SmoothFollow>();

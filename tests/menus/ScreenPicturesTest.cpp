@@ -74,8 +74,12 @@ struct ScreenPictures : testgl::GlTest, ::testing::WithParamInterface<Aspect> {
 #endif
   }
 
-  Image settle(int frames) {
-    for (int i = 0; i < frames; ++i) world->runFrame(0.1f);
+  // Steps the frames (only the last two are drawn: the picture is the last one).
+  Image settle(int frames, float frameTime = 0.1f) {
+    for (int i = 0; i < frames; ++i) {
+      renderer->setDrawingEnabled(i >= frames - 2);
+      world->runFrame(frameTime);
+    }
     return renderer->readPixels();
   }
   // Shows one screen root alone, as the menu flow leaves it.
@@ -185,16 +189,14 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
   tz->DisableAllMenu();
   world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
   tz->ClickLevel();
-  for (int i = 0; i < 40; ++i) world->runFrame(1.0f / 60.0f);
+  settle(40, 1.0f / 60.0f);
   tz->PressAccelerate();  // a few seconds into the ride
-  for (int i = 0; i < 150; ++i) world->runFrame(1.0f / 60.0f);
+  img = settle(150, 1.0f / 60.0f);
   tz->ReleaseAccelerate();
-  img = renderer->readPixels();
   save(img, "riding");
   const float ridingRedness = redness(img);
   expectControls(img, {{"Canvas/InGame/Pause", kit::kSteel},
                        {"Canvas/InGame/Restart", kit::kOrange},
-                       {"Canvas/InGame/FlyThrough", kit::kBlue},
                        {"Canvas/InGame/LeanBack", kit::kBlue},
                        {"Canvas/InGame/LeanFront", kit::kBlue},
                        {"Canvas/InGame/Brake", kit::kRed},
@@ -237,8 +239,7 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
   // The doors meet in the middle: both halves of the window are door.
   show("Canvas/MainMenu");
   tz->startRoutine(tz->ExampleTrans());
-  for (int i = 0; i < 14; ++i) world->runFrame(1.0f / 60.0f);
-  img = renderer->readPixels();
+  img = settle(14, 1.0f / 60.0f);
   save(img, "doors");
   for (float fx : {0.1f, 0.45f, 0.55f, 0.9f}) {
     const int y = height / 3;

@@ -1,0 +1,70 @@
+#pragma once
+// The ghost of the level's best run: a pale, see-through copy of the bike and rider that rides
+// the best run again in step with the level clock, so the player races their own best. Made of
+// meshes only (no bodies, colliders, triggers, sounds or bike behaviours), so it never touches
+// the live bike, the stars or the triggers. Hidden until the first throttle and after the end of
+// its track; with "iGhost" set to 0 in the saved settings it stays hidden. Sits on the
+// game-state object (tag "Cake"); owns the copy and the track of the level being ridden.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "replay/GhostTrack.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+class CakeFactory;
+class LevelData;
+}  // namespace game
+
+namespace replay {
+
+class RunRecorder;
+
+class GhostRider : public engine::Behaviour {
+ public:
+  ENGINE_CLONEABLE(GhostRider)
+
+  // The saved setting: 1 shows the ghost (the default), 0 hides it.
+  static constexpr std::string_view kSettingKey = "iGhost";
+  static bool enabledIn(engine::World& world);
+  static void setEnabledIn(engine::World& world, bool on);
+
+  GhostRider() = default;
+  // A copy starts with no track and no copy of the bike of its own.
+  GhostRider(const GhostRider& other) : engine::Behaviour(other) {}
+
+  // The track of the level being ridden, if it has one.
+  const std::optional<GhostTrack>& track() const { return track_; }
+  // The pale copy of the bike ("GhostBike"), once one was made.
+  engine::SceneObject* ghostBike() const { return root_.get(); }
+  bool shown() const;
+
+ protected:
+  void start() override;
+  void lateUpdate() override;
+
+ private:
+  void levelStarted();
+  bool buildCopy();
+  void hide();
+
+  game::LevelData* levelData_ = nullptr;
+  game::CakeFactory* cakeFactory_ = nullptr;
+  RunRecorder* recorder_ = nullptr;
+  int seenLevelStarts_ = 0;
+  bool started_ = false;  // the level clock has run since the level start
+  std::optional<GhostTrack> track_;
+  engine::Ref<engine::SceneObject> root_;
+  // The copy's part for each part of the track (null where the copy has none).
+  std::vector<engine::Transform*> parts_;
+  std::vector<GhostPose> poses_;
+};
+
+}  // namespace replay
