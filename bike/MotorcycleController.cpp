@@ -1,6 +1,7 @@
 #include "bike/MotorcycleController.h"
 
 #include "bike/CollisionSound.h"
+#include "bike/RiderRagdoll.h"
 #include "bike/RiderTrigger.h"
 #include "camera/SmoothFollow.h"
 #include "engine/anim/Animation.h"
@@ -235,24 +236,9 @@ void MotorcycleController::crashStep() {
   }
   if (engine::Animation* anim = riderAnimation()) anim->stop();
 
-  for (engine::RigidBody* limb :
-       {head, spine, hips, leftFoot, leftLeg, leftUpLeg, rightFoot, rightLeg, rightUpLeg, leftHand,
-        leftForeArm, leftArm, rightHand, rightForeArm, rightArm})
-    if (limb) limb->setKinematic(false);
-
-  // The hips' own collider turns into a trigger; the rest of the body becomes solid. Hands and
-  // feet keep their settings.
-  if (hips)
-    if (auto* c = hips->gameObject().getComponent<engine::Collider>()) c->setTrigger(true);
-  for (engine::RigidBody* limb : {rightForeArm, rightArm, leftForeArm, leftArm, rightLeg,
-                                  rightUpLeg, leftLeg, leftUpLeg, head, spine})
-    if (limb)
-      if (auto* c = limb->gameObject().getComponent<engine::Collider>()) c->setTrigger(false);
-
-  if (hips && body) {
-    hips->setVelocity(body->velocity() * 5.0f);
-    hips->setAngularVelocity(body->angularVelocity() * 5.0f);
-  }
+  releaseRider({hips, spine, head, leftUpLeg, leftLeg, leftFoot, rightUpLeg, rightLeg, rightFoot,
+                leftArm, leftForeArm, leftHand, rightArm, rightForeArm, rightHand},
+               body);
   for (engine::RigidBody* b : {hips, body, frontWheel, rearWheel})
     if (b) b->setConstraints(engine::RigidBodyConstraints::None);
 

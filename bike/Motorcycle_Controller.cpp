@@ -2,6 +2,7 @@
 
 #include "bike/CollisionSound.h"
 #include "bike/MotorcycleController.h"
+#include "bike/RiderRagdoll.h"
 #include "bike/RiderTrigger.h"
 #include "camera/SmoothFollow.h"
 #include "engine/anim/Animation.h"
@@ -181,20 +182,9 @@ void Motorcycle_Controller::crashStep() {
     soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Crash));
   }
   if (engine::Animation* anim = riderAnimation()) anim->stop();
-  for (engine::RigidBody* limb :
-       {head, spine, hips, leftFoot, leftLeg, leftUpLeg, rightFoot, rightLeg, rightUpLeg, leftHand,
-        leftForeArm, leftArm, rightHand, rightForeArm, rightArm})
-    if (limb) limb->setKinematic(false);
-  if (hips)
-    if (auto* c = hips->gameObject().getComponent<engine::Collider>()) c->setTrigger(true);
-  for (engine::RigidBody* limb : {rightForeArm, rightArm, leftForeArm, leftArm, rightLeg,
-                                  rightUpLeg, leftLeg, leftUpLeg, head, spine})
-    if (limb)
-      if (auto* c = limb->gameObject().getComponent<engine::Collider>()) c->setTrigger(false);
-  if (hips && body) {
-    hips->setVelocity(body->velocity() * 5.0f);
-    hips->setAngularVelocity(body->angularVelocity() * 5.0f);
-  }
+  releaseRider({hips, spine, head, leftUpLeg, leftLeg, leftFoot, rightUpLeg, rightLeg, rightFoot,
+                leftArm, leftForeArm, leftHand, rightArm, rightForeArm, rightHand},
+               body);
   for (engine::RigidBody* b :
        {hips, body, bodyOf(frontWheel), bodyOf(rearWheel), bodyOf(frontFork), bodyOf(rearFork)})
     if (b) b->setConstraints(engine::RigidBodyConstraints::None);
