@@ -21,6 +21,7 @@ class Transform;
 namespace game {
 class CakeFactory;
 class LevelData;
+class TouchZone;
 }  // namespace game
 
 namespace replay {
@@ -58,6 +59,7 @@ class GhostRider : public engine::Behaviour {
   game::LevelData* levelData_ = nullptr;
   game::CakeFactory* cakeFactory_ = nullptr;
   RunRecorder* recorder_ = nullptr;
+  game::TouchZone* touchZone_ = nullptr;
   int seenLevelStarts_ = 0;
   bool started_ = false;  // the level clock has run since the level start
   std::optional<GhostTrack> track_;
