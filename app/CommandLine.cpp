@@ -63,7 +63,8 @@ const char* helpText() {
          "  --show-template NAME   show one obstacle template alone (with --screenshot)\n"
          "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
          "                         second bike rig), bike (the bike on a test course),\n"
-         "                         bike-demo (the bike ridden over a ramp by itself)\n"
+         "                         bike-demo (the bike ridden over a ramp by itself),\n"
+         "                         bike-poses (the rider's clips side by side)\n"
          "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
          "                         barrel going off), fireworks (the finish line's fireworks),\n"
          "                         ride (level 1's start), flythrough (level 1's fly-through)\n";

@@ -88,6 +88,7 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
   bool firstSeen = false;
   double titleAt = -1, windowStart = -1, cpuStart = 0;
   long frames = 0, drawn = 0;
+  double drawSum = 0, prepSum = 0, callSum = 0, meshSum = 0, particleSum = 0;
   const double started = monotonicMs();
   o.onFrame = [&](engine::World& world, bool wasDrawn) {
     const double now = monotonicMs();
@@ -125,9 +126,20 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
         return;
       }
       ++frames;
+      if (auto* r = world.findSystem<engine::Renderer>()) {
+        const engine::RenderStats& st = r->stats();
+        drawSum += st.cpuMilliseconds;
+        prepSum += st.prepareMilliseconds;
+        callSum += st.drawCalls;
+        meshSum += st.meshesDrawn;
+        particleSum += st.particlesDrawn;
+      }
       if (now - windowStart >= arg * 1000) {
         std::printf("fps %.2f\nframe_ms %.3f\n", frames / ((now - windowStart) / 1000),
                     (now - windowStart) / frames);
+        std::printf("draw_ms %.2f\nprepare_ms %.2f\ndraw_calls %.1f\nmeshes %.1f\nparticles %.1f\n",
+                    drawSum / frames, prepSum / frames, callSum / frames, meshSum / frames,
+                    particleSum / frames);
         world.requestQuit();
       }
       return;

@@ -23,6 +23,10 @@ namespace {
 long long gAllocations = 0;
 }
 
+// The replacement pairs malloc with free by design; GCC sees the global operator new inlined
+// into a caller and takes the free below for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   ++gAllocations;
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -291,13 +291,6 @@ void MotorcycleController::physicsStep(float dt) {
     frontWheel->addTorque({0.0f, 0.0f, -speed}, engine::ForceMode::Impulse);
     rearWheel->setMaxAngularVelocity(speed);
     frontWheel->setMaxAngularVelocity(speed);
-    // The spin limit holds from the moment the impulse lands, so the tyres never push the bike
-    // faster than the limit lets them roll.
-    for (engine::RigidBody* wheel : {rearWheel, frontWheel}) {
-      const glm::vec3 w = wheel->angularVelocity();
-      const float spin = glm::length(w);
-      if (spin > speed) wheel->setAngularVelocity(w * (speed / spin));
-    }
     if (soundControl) {
       soundControl->Play_BikeMove();
       soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeStart));

@@ -65,7 +65,12 @@ engine::Slider* CameraLust::scrollBar() const {
 
 void CameraLust::show(bool on) {
   showing_ = on;
-  if (auto* cam = gameObject().getComponent<engine::Camera>()) cam->setEnabled(on);
+  auto* cam = gameObject().getComponent<engine::Camera>();
+  if (cam) cam->setEnabled(on);
+  // The follow camera's picture would be hidden under this one: draw only one of them.
+  if (engine::SceneObject* main = world().findWithTag(Tags::mainCamera))
+    if (auto* mainView = main->getComponent<engine::Camera>(); mainView && cam)
+      mainView->setEnabled(!on);
 }
 
 void CameraLust::SetPath(int levelNum, glm::vec3 /*position*/) {
@@ -95,6 +100,7 @@ void CameraLust::SetPath(int levelNum, glm::vec3 /*position*/) {
   if (camSkip) camSkip->setActive(true);
   if (camStart) camStart->setActive(false);
   flying_ = true;
+  handedOver_ = false;
   bike_ = liveRoot(world(), SceneNames::liveBike);
   hadBike_ = bike_.get() != nullptr;
   lastPosition_ = points.front();
@@ -137,6 +143,7 @@ void CameraLust::handOver(bool stopMove) {
   auto& tweens = world().system<engine::TweenSystem>();
   if (stopMove) tweens.stopAll(gameObject());
   flying_ = false;
+  handedOver_ = true;
   MotorcycleController::isReady = true;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(true);
@@ -156,29 +163,28 @@ void CameraLust::ScrollCamera() {
 void CameraLust::closeView() {
   world().system<engine::TweenSystem>().stopAll(gameObject());
   flying_ = false;
+  handedOver_ = false;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(false);
-  if (camStart)
-    camStart->setActive(MotorcycleController::isReady && !MotorcycleController::crashed);
+  if (camStart) camStart->setActive(true);
   show(false);
 }
 
 void CameraLust::update() {
   if (world().input().key(engine::Key::Keypad5)) ReadyToPlay();
-  // The start control follows the bike: offered when a bike starts waiting at the start, taken
-  // away when the run starts (or the rider crashes); during a flight the skip control stands in
-  // for it. Until the first level is set up it stays as the screen shows it.
-  const bool waiting = MotorcycleController::isReady && !MotorcycleController::crashed;
-  if (waiting != bikeWaiting_) {
-    bikeWaiting_ = waiting;
-    if (camStart && !flying_) camStart->setActive(waiting);
-  }
   if (!showing_) return;
   // The view is up until the run starts (the bike no longer waits), the level is set up again
   // (a new bike) or the bike crashed.
   const bool bikeGone = hadBike_ && (!bike_ || bike_->isDestroyed());
   if (!MotorcycleController::isReady || MotorcycleController::crashed || bikeGone) {
     if (flying_) bReady = true;  // the run started during the flight: no hand-over after it
+    // The hand-over pulled the follow camera back for the look along the course; the ride
+    // itself starts in the level's start framing again.
+    if (handedOver_ && !bikeGone)
+      if (engine::SceneObject* t = findBikeCameraTarget())
+        if (auto* target = t->getComponent<CameraTarget>())
+          target->startRoutine(target->CameraMove(t->transform().localPosition(), kRideDistance,
+                                                  kRideHeight, kRideYaw));
     closeView();
     return;
   }

@@ -36,8 +36,8 @@ class CameraLust : public engine::Behaviour {
   CameraLust(const CameraLust& other);
 
   // --- scene wiring ---
-  // The riding screen's control that starts the flight (StartFlyThrough): shown when a bike
-  // starts waiting at the start, hidden during a flight and once the run has started.
+  // The riding screen's control that starts the flight (StartFlyThrough): hidden while the
+  // flight runs (the skip control stands in for it), shown again when the view closes.
   engine::SceneObject* camStart = nullptr;
   // The skip control shown during the flight (its button calls ReadyToPlay).
   engine::SceneObject* camSkip = nullptr;
@@ -83,6 +83,10 @@ class CameraLust : public engine::Behaviour {
  private:
   // The view looks down at this height over the riding line (z = 0).
   static constexpr float kLookHeight = 1.5f;
+  // The follow framing the run starts in after a hand-over: the level start's.
+  static constexpr float kRideDistance = 7.0f;
+  static constexpr float kRideHeight = 2.3f;
+  static constexpr float kRideYaw = 30.0f;
 
   void handOver(bool stopMove);
   void closeView();
@@ -96,7 +100,7 @@ class CameraLust : public engine::Behaviour {
   // The bike that waited when the flight began; the view closes when it is replaced.
   engine::Ref<engine::SceneObject> bike_;
   bool hadBike_ = false;
-  bool bikeWaiting_ = false;
+  bool handedOver_ = false;
   glm::vec3 lastPosition_{0.0f};
   float yaw_ = 0.0f;
 };

@@ -296,24 +296,32 @@ void LevelData::LoadLevel() {
 
 // ---------------------------------------------------------------- each frame
 
+// The level whose copies stand in the scene is iPreviousLevel. It is normally the current one;
+// when a screen has changed iCurrentLevel without loading, taking down "the current level"
+// would switch off copies that are not placed and leave the placed ones standing.
+void LevelData::removePlacedLevel() {
+  if (CakeFactory::iPreviousLevel >= 0) DeactivateObstacles(CakeFactory::iPreviousLevel);
+  CakeFactory::iPreviousLevel = -1;
+}
+
 void LevelData::update() {
   const engine::Input& in = world().input();
   if (DebugKeys::enabled && in.keyUp(engine::Key::PageUp) &&
       CakeFactory::iCurrentLevel < iMaxLevel - 1) {
-    if (CakeFactory::iCurrentLevel >= 0) DeactivateObstacles(CakeFactory::iCurrentLevel);
+    removePlacedLevel();
     ++CakeFactory::iCurrentLevel;
     SetupLevel(CakeFactory::iCurrentLevel);
     CakeFactory::iPreviousLevel = CakeFactory::iCurrentLevel;
   } else if (DebugKeys::enabled && in.keyUp(engine::Key::PageDown) &&
              CakeFactory::iCurrentLevel >= 1) {
-    DeactivateObstacles(CakeFactory::iCurrentLevel);
+    removePlacedLevel();
     --CakeFactory::iCurrentLevel;
     SetupLevel(CakeFactory::iCurrentLevel);
     CakeFactory::iPreviousLevel = CakeFactory::iCurrentLevel;
   }
 
   if (resetRequested(touchZone)) {
-    DeactivateObstacles(CakeFactory::iCurrentLevel);
+    removePlacedLevel();
     SetupLevel(CakeFactory::iCurrentLevel);
     CakeFactory::iPreviousLevel = CakeFactory::iCurrentLevel;
     MotorcycleController::crash = false;
@@ -353,7 +361,9 @@ void LevelData::RespawnLevel() {
     cakeFactory->IncrementCurrentMoney(respawnMoney - cakeFactory->GetCurrentMoney());
   CakeFactory::bLevelFail = false;
 
-  const int level = CakeFactory::iCurrentLevel;
+  // The placed level's copies are the ones to re-arm (it is the current level unless a screen
+  // has moved that without loading).
+  const int level = CakeFactory::iPreviousLevel;
   if (validLevel(level)) {
     // Walk the level as the removal does, counting each kind down to find its copy, so that
     // the counters end where they began.

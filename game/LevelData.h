@@ -137,6 +137,8 @@ class LevelData : public engine::Behaviour {
   // creates a fresh copy of Player; returns its controller.
   MotorcycleController* spawnBike();
   void placeStartCamera();
+  // Takes down the level that is placed (iPreviousLevel), if any.
+  void removePlacedLevel();
   void applyCameraTarget();
   bool validLevel(int level) const { return level >= 0 && level < kLevels; }
   engine::SceneObject* bikeChild(const char* path) const;

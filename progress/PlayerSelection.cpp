@@ -78,10 +78,12 @@ void PlayerSelection::setMoneyLabel() {
 }
 
 void PlayerSelection::setPriceLabel() {
+  if (iCurRiderCount < 0 || iCurRiderCount >= kRiderCount) return;
   if (bikePrice) bikePrice->text = MoneyText(iBikePrice[static_cast<size_t>(iCurRiderCount)]);
 }
 
 void PlayerSelection::setLooks(int rider) {
+  if (rider < 0 || rider >= kRiderCount) return;
   const auto i = static_cast<size_t>(rider);
   if (Bike) Bike->texture = texBike[i];
   if (RiderBody) RiderBody->texture = texRiderBody[i];
@@ -172,6 +174,12 @@ void PlayerSelection::PrevRider() {
 void PlayerSelection::SwitchRider() {
   show(fireworksL, false);
   show(fireworksR, false);
+  // A purchase celebration still going ends with the rider it was for.
+  if (celebration_) {
+    stopRoutine(celebration_);
+    celebration_ = 0;
+    if (charAnim) charAnim->play(RiderAnimations::standIdle);
+  }
 
   // The rider drops onto the stand.
   engine::Transform& t = transform();
@@ -236,6 +244,7 @@ void PlayerSelection::SelectRider() {
 }
 
 void PlayerSelection::ResetRider() {
+  if (iCurRiderCount < 0 || iCurRiderCount >= kRiderCount) return;
   CakeFactory::iSelectedRider = iCurRiderCount;
   setLooks(iCurRiderCount);
   setRiderSpeed(iCurRiderCount);
@@ -244,7 +253,7 @@ void PlayerSelection::ResetRider() {
 void PlayerSelection::Buy() {
   if (!playerPrefsData) return;
   // A rider already owned is never paid for twice.
-  if (owned(iCurRiderCount)) return;
+  if (iCurRiderCount < 0 || iCurRiderCount >= kRiderCount || owned(iCurRiderCount)) return;
   const int32_t price = iBikePrice[static_cast<size_t>(iCurRiderCount)];
   if (price > playerPrefsData->iTotalMoney) {
     show(noMoney, true);

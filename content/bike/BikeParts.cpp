@@ -98,7 +98,7 @@ SceneObject& wheel(engine::World& world, SceneObject& bike, const std::string& n
   s.constraints = engine::RigidBodyConstraints::FreezePositionZ |
                   engine::RigidBodyConstraints::FreezeRotationX |
                   engine::RigidBodyConstraints::FreezeRotationY;
-  w.addComponent<engine::RigidBody>(s);
+  w.addComponent<engine::RigidBody>(s).setInertiaTensor(glm::vec3(T::kWheelInertia));
   const float d = 2.0f * T::kWheelRadius;
   part(world, w, name + "_Tyre", PrimitiveMeshes::torus(0.14f, 28, 10), m.tyre, {}, {d, d, 1.4f});
   part(world, w, name + "_Rim", PrimitiveMeshes::torus(0.05f, 28, 6), m.rim, {},

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "bike/BikeSandboxCamera.h"
+#include "bike/MotorcycleController.h"
 #include "bike/Motorcycle_Controller.h"
+#include "bike/RiderLook.h"
 #include "bike/SandboxPilot.h"
 #include "bike/WeightBlock.h"
 #include "content/bike/BikeTemplate.h"
 #include "content/bike/BikeTestCourse.h"
 #include "content/bike/SecondRigTemplate.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -19,7 +22,7 @@
 namespace content {
 
 bool isBikeSandbox(std::string_view name) {
-  return name == "bike" || name == "bike-demo" || name == "second-rig";
+  return name == "bike" || name == "bike-demo" || name == "second-rig" || name == "bike-poses";
 }
 
 bool registerBikeSandbox(engine::World& world, std::string_view name) {
@@ -44,6 +47,30 @@ bool registerBikeSandbox(engine::World& world, std::string_view name) {
                                                engine::Material::create({0.3f, 0.3f, 0.35f, 1}));
       block.transform().setLocalScale({1.2f, 0.6f, 2.0f});
       (void)rig;
+      return;
+    }
+    if (which == "bike-poses") {
+      // The rider's clips side by side, each in one of the riders' looks.
+      engine::SceneObject& bikeTemplate = buildBikeTemplate(w);
+      const char* clips[] = {"Idle", "LeanBack_In", "LeanFront_In", "StandIdle", "ThumbsUp"};
+      for (int i = 0; i < 5; ++i) {
+        engine::SceneObject& b = w.instantiate(
+            bikeTemplate, {3.2f * static_cast<float>(i), 0.7f, 0.0f}, glm::quat(1, 0, 0, 0));
+        b.setName("PoseBike" + std::to_string(i));
+        b.getComponent<game::MotorcycleController>()->setEnabled(false);
+        b.getComponent<game::RiderLook>()->looks[0] =
+            b.getComponent<game::RiderLook>()->looks[i % 3];
+        if (i % 3 == 2)
+          if (engine::SceneObject* jacket = b.find("Body/GrimRider/Hips/Spine/CharJacket"))
+            jacket->setActive(true);
+        auto* anim = b.find("Body/GrimRider")->getComponent<engine::Animation>();
+        anim->playOnEnable = clips[i];
+      }
+      if (auto* cam = w.findComponent<game::BikeSandboxCamera>()) {
+        cam->targetPath = "PoseBike2/Body";
+        cam->offset = {0.0f, 1.2f, -11.0f};
+        cam->lookOffset = {0.0f, 0.4f, 0.0f};
+      }
       return;
     }
     engine::SceneObject& bike = spawnTestBike(w, buildBikeTemplate(w));

@@ -11,15 +11,20 @@ namespace content {
 
 struct BikeTuning {
   // --- wheels ---
-  // A big trials wheel, 0.84 m across with its tyre, rolls 0.42 m per radian: the spin limit is
-  // the top speed, 25 rad/s giving 10.5 m/s.
+  // A big trials wheel, 0.84 m across with its tyre, rolls 0.42 m per radian.
   static constexpr float kWheelRadius = 0.42f;
   static constexpr float kWheelWidth = 0.16f;
   // Light wheels: the brake drag (which slows the wheels, not the frame) stops the bike in a
   // few metres, and they add little to the pitch inertia, so the bike turns in the air.
   static constexpr float kWheelMass = 0.8f;
-  // Spin drag of the wheels: next to none, a rolling wheel keeps rolling.
-  static constexpr float kWheelSpinDrag = 0.05f;
+  // The drive is an impulse of `speed` on each wheel every step, and the spin limit only catches
+  // up after the step's contacts: a wheel's inertia sets how far above the limit the tyre pushes
+  // in between. With 4 the tyre runs at about 1.25 times the limit, so 25 rad/s gives 12.6 m/s
+  // (a plain 0.8 kg wheel would let it run away to several times the limit).
+  static constexpr float kWheelInertia = 4.0f;
+  // Spin drag of those heavy wheels (engine braking): without it they keep more energy than the
+  // whole bike and push it on long after the brake.
+  static constexpr float kWheelSpinDrag = 2.5f;
   // Grip of the tyre (the ground's 0.6 averages with it): about 0.7 g of pull, 0 to 10 m/s in
   // about 1.5 s, spinning the rear wheel when the front is light.
   static constexpr float kTyreFriction = 0.8f;
@@ -41,13 +46,14 @@ struct BikeTuning {
   // Light enough that the ground lean (44 N m) just out-pulls the weight on the front wheel:
   // lean back lifts the nose on its own, slowly, and quickly with the throttle pulling.
   static constexpr float kFrameMass = 6.0f;
-  // Centre of mass over the footpegs and up at the rider's knees, as with a standing rider:
-  // throttle alone keeps the front down on the flat, lean moves the weight.
-  static constexpr float kFrameComY = 0.15f;
+  // Centre of mass over the footpegs, low (at the engine): held throttle, landings included,
+  // keeps the front down, and the lean is what moves the weight.
+  static constexpr float kFrameComY = -0.1f;
   static constexpr float kFrameComX = -0.12f;
-  // Pitch inertia of bike and rider together: the air lean (8 N m) adds about 100 degrees a
-  // second of turn in half a second, enough to level a landing or, off a big jump, to loop.
-  static constexpr float kFramePitchInertia = 1.5f;
+  // Pitch inertia of bike and rider together: the air lean (8 N m) adds 70 to 100 degrees a
+  // second of turn in half a second, enough to level a landing or, off a big jump, to loop;
+  // a ramp's lip tips it little.
+  static constexpr float kFramePitchInertia = 2.5f;
   // Slight pitch damping so that a released lean stops turning instead of tumbling.
   static constexpr float kFrameAngularDrag = 0.6f;
   static constexpr float kFrameMaxAngularVelocity = 7.0f;
@@ -59,7 +65,7 @@ struct BikeTuning {
 
   // Bike speed (MotorcycleController.speed, the wheels' spin limit in rad/s) of each rider, for
   // the level's iBikeSpeed table (content/level keeps the same values): the bought riders are
-  // noticeably faster (10.5, 11.8 and 13.4 m/s at the top).
+  // noticeably faster (12.6, 14.1 and 16.0 m/s at the top).
   static constexpr std::array<int, 3> kRiderBikeSpeed{25, 28, 32};
 };
 

@@ -85,7 +85,8 @@ Pose breathing() {
 }
 Pose thumbsUp() {
   Pose p = standing();
-  p.rightHand = {0.18f, 1.28f};
+  // The near hand (the left, facing the camera) goes up in front of the helmet.
+  p.leftHand = {0.38f, 1.30f};
   return p;
 }
 

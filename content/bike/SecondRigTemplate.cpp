@@ -140,6 +140,13 @@ SceneObject& buildSecondRigTemplate(engine::World& world) {
 
   SceneObject& rear = wheel(world, bike, "Bike_RearWheel", T::kRearWheelX, m, false);
   SceneObject& front = wheel(world, bike, "Bike_FrontWheel", T::kFrontWheelX, m, true);
+  // This rig's gentle drive (speed x dt a step) spins plain wheels, not the live bike's heavy
+  // ones.
+  for (SceneObject* w : {&rear, &front}) {
+    auto* b = w->getComponent<engine::RigidBody>();
+    b->resetInertiaTensor();
+    b->setAngularDrag(0.05f);
+  }
   // The rear spring sits between wheel and swingarm; the front one is the fork's slide.
   controller.rearWheelJoint = &suspension(rear, *rearFork.getComponent<engine::RigidBody>());
   controller.frontWheelJoint = &axle(front, *frontFork.getComponent<engine::RigidBody>());

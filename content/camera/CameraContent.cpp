@@ -6,6 +6,7 @@
 #include "content/camera/FlyThroughPaths.h"
 #include "content/effects/Effects.h"
 #include "content/effects/LevelProps.h"
+#include "content/scenery/YardScenery.h"
 #include "content/screens/GameScreens.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -31,8 +32,8 @@ SceneObject& buildMainCamera(engine::World& world) {
   SceneObject& cam = world.createObject("Main Camera");
   cam.setTag(game::Tags::mainCamera);
   // Until a level places it: the yard seen from the track side.
-  cam.transform().setPosition({2, 4.5f, -16});
-  cam.transform().lookAt({4, 1.5f, 0});
+  cam.transform().setPosition(kMenuYardOrigin + glm::vec3(2, 4.5f, -16));
+  cam.transform().lookAt(kMenuYardOrigin + glm::vec3(4, 1.5f, 0));
   auto& view = cam.addComponent<engine::Camera>();
   view.fieldOfView = kFieldOfView;
   cam.addComponent<game::iPadCheck_Camera>();

@@ -36,16 +36,17 @@ void aim(engine::World& world, glm::vec3 from, glm::vec3 at) {
 void barrelStage(engine::World& world) {
   buildYardScenery(world);
   buildMainCamera(world);
-  aim(world, {1.5f, 2.4f, -10.0f}, {5.0f, 1.6f, 0.0f});
+  const glm::vec3 o = kMenuYardOrigin;
+  aim(world, o + glm::vec3(1.5f, 2.4f, -10.0f), o + glm::vec3(5.0f, 1.6f, 0.0f));
   // The yard's ground is scenery only: give the fragments something to land on.
   SceneObject& ground = world.createObject("ShowGround");
-  ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+  ground.transform().setPosition(o + glm::vec3(0.0f, -0.5f, 0.0f));
   ground.addComponent<engine::BoxCollider>(glm::vec3(80.0f, 1.0f, 30.0f));
   SceneObject* barrelTemplate = buildObstacleTemplate(world, game::Obstacles::BlastBarrel);
   if (!barrelTemplate) return;
   armBarrel(*barrelTemplate, false);
   SceneObject& barrel = world.instantiate(*barrelTemplate);
-  barrel.transform().setPosition({5.0f, 0.0f, -1.2f});
+  barrel.transform().setPosition(o + glm::vec3(5.0f, 0.0f, -1.2f));
   auto& director = world.createObject("Showcase").addComponent<game::EffectShowcase>();
   auto* blast = barrel.getComponent<game::BarrelBlast>();
   director.cues.push_back({40, [blast] { blast->Explode(); }});

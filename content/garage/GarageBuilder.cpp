@@ -28,6 +28,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
+#include "game/LevelData.h"
+#include "game/Tags.h"
 #include "progress/PlayerSelection.h"
 
 namespace content {
@@ -53,7 +55,7 @@ struct RiderSheet {
 };
 const std::array<RiderSheet, 3> kRiders{{
     {"YARD RIDER",
-     "The yard's own. Steady and forgiving.",
+     "The yard's own. Steady, forgiving.",
      {0.55f, 0.70f, 0.45f},
      {0.93f, 0.55f, 0.18f, 1}},
     {"NIGHT SHIFT",
@@ -156,7 +158,9 @@ SceneObject& padlock(engine::World& world, SceneObject& parent, glm::vec2 pos) {
 }
 
 // The specification panel of one rider: name, a line about him and three bars.
-SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider) {
+// topSpeed: the rider's bike speed as a share of the fastest a bike goes (negative: the sheet's
+// own figure).
+SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider, float topSpeed) {
   const RiderSheet& r = kRiders[static_cast<size_t>(rider)];
   SceneObject& p = widget(world, "Specs" + std::to_string(rider), parent, {0, 130}, {400, 250});
   SceneObject& swatch = widget(world, "Colour", p, {-170, 95}, {16, 44});
@@ -173,9 +177,19 @@ SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider) {
     SceneObject& barObj = widget(world, std::string(kStatNames[i]) + "Bar", p, {90, y}, {200, 18});
     auto& bar = barObj.addComponent<engine::ProgressBar>();
     bar.fillColor = r.color;
-    bar.setValueWithoutNotify(r.stats[i]);
+    bar.setValueWithoutNotify(i == 0 && topSpeed >= 0 ? topSpeed : r.stats[i]);
   }
   return p;
+}
+
+// The rider's bike speed from the level assembly (what the level really gives him), as a share
+// of a top speed of 36; -1 when the scene has no level assembly.
+float topSpeedOf(engine::World& world, int rider) {
+  engine::SceneObject* cake = world.findWithTag(game::Tags::cake);
+  auto* level = cake ? cake->getComponent<game::LevelData>() : nullptr;
+  if (!level || rider >= static_cast<int>(level->iBikeSpeed.size())) return -1;
+  return std::clamp(static_cast<float>(level->iBikeSpeed[static_cast<size_t>(rider)]) / 36.0f, 0.0f,
+                    1.0f);
 }
 
 // Copies what shows of a bike template (meshes, clips), none of its physics or behaviours.
@@ -345,7 +359,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   SceneObject& sheet = widget(world, "Sheet", controls, {400, -40}, {420, 540});
   fill(sheet, kPanel);
   for (int i = 0; i < game::PlayerSelection::kRiderCount; ++i)
-    selection.bikeSpecs[static_cast<size_t>(i)] = &specPanel(world, sheet, i);
+    selection.bikeSpecs[static_cast<size_t>(i)] = &specPanel(world, sheet, i, topSpeedOf(world, i));
 
   SceneObject& priceCaption = widget(world, "PriceCaption", sheet, {-110, -60}, {160, 44});
   text(priceCaption, "PRICE", 30, kGrey, true);
@@ -397,6 +411,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   preview.stand = &stand;
   preview.camera = parts.camera;
   preview.window = &window;
+  preview.controls = &controls;
   stand.setActive(garageScreen.activeInHierarchy());
   return parts;
 }

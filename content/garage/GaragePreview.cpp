@@ -5,9 +5,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 
 namespace content {
+
+using engine::SceneObject;
 
 void GaragePreview::onEnable() {
   if (stand) stand->setActive(true);
@@ -23,6 +26,11 @@ void GaragePreview::lateUpdate() {
 }
 
 void GaragePreview::FitViewport() {
+  if (SceneObject* c = controls.get()) {
+    const float width = engine::UiRoot::virtualSize(world().screen()).x;
+    const float fit = std::clamp(width / kDesignWidth, 0.1f, 1.0f);
+    c->transform().setLocalScale({fit, fit, 1.0f});
+  }
   engine::Camera* cam = camera.get();
   engine::SceneObject* win = window.get();
   if (!cam || !win) return;

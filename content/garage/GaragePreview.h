@@ -22,8 +22,12 @@ class GaragePreview : public engine::Behaviour {
   engine::Ref<engine::SceneObject> stand;
   engine::Ref<engine::Camera> camera;
   engine::Ref<engine::SceneObject> window;
+  // The garage's widgets, laid out for a 16:9 screen and shrunk to fit narrower ones.
+  engine::Ref<engine::SceneObject> controls;
+  static constexpr float kDesignWidth = 1280.0f;
 
-  // Fits the camera's viewport to the window widget (also for tests and screenshots).
+  // Shrinks the widgets to the screen's width, then fits the camera's viewport to the window
+  // widget (also for tests and screenshots).
   void FitViewport();
 
  protected:

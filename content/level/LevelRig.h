@@ -10,6 +10,7 @@
 // every object; the returned pointers live as long as the scene.
 #include <array>
 
+#include "content/bike/BikeTuning.h"
 #include "game/Obstacles.h"
 
 namespace engine {
@@ -37,8 +38,9 @@ struct LevelRig {
 using ObstacleTemplateArray =
     std::array<engine::SceneObject*, static_cast<std::size_t>(game::Obstacles::EnumLength)>;
 
-// Rider speeds by rider index (MotorcycleController's wheel drive for each rider's bike).
-inline constexpr std::array<int, 3> kRiderBikeSpeeds = {25, 28, 32};
+// Rider speeds by rider index (MotorcycleController's wheel drive for each rider's bike), as the
+// bike is tuned for them.
+inline constexpr std::array<int, 3> kRiderBikeSpeeds = BikeTuning::kRiderBikeSpeed;
 
 // Builds the objects above and adds LevelData to gameState (which must already carry
 // CakeFactory). bikeTemplate may be null (no bike is created until one is wired).

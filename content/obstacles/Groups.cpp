@@ -55,8 +55,9 @@ SceneObject& trigger(World& w, SceneObject& g, const std::string& name, std::str
 }
 
 void group1(World& w, SceneObject& g) {
-  ramp(w, g, kRamp10, -7, -3, 1.2f, true);
-  ramp(w, g, kRamp10, 3, 7, 1.2f, false);
+  // A kicker and a landing with a gap between (room for a blast barrel at x -2 to jump).
+  ramp(w, g, kRamp10, -7.5f, -3.5f, 1.6f, true);
+  ramp(w, g, kRamp10, 1.5f, 7.5f, 1.6f, false);
 }
 
 void group2(World& w, SceneObject& g) {
@@ -89,13 +90,14 @@ void group6(World& w, SceneObject& g) {
   ramp(w, g, kRamp5, -6, -2, 2.6f, true, 2.6f);
   container(w, g, "Container_Red", "Red", 1);
   container(w, g, "Container_Blue", "Blue", 1, 2.6f);
-  ramp(w, g, kRamp6, 6, 12, 2.6f, false);
+  ramp(w, g, kRamp6, 4, 14, 5.2f, false);
 }
 
 void group7(World& w, SceneObject& g) {
-  ramp(w, g, kRamp10, -8, -4, 1.2f, true);
-  for (float x : {0.0f, 2.0f}) place(buildPipe(w, &g), {x, 0.8f, 0}, {0, 90, 0});
-  ramp(w, g, kRamp10, 5, 9, 1.2f, false);
+  // The kicker is higher than the pipes, and the landing lower than the kicker.
+  ramp(w, g, kRamp10, -9, -4, 1.8f, true);
+  for (float x : {-2.6f, -1.0f}) place(buildPipe(w, &g), {x, 0.8f, 0}, {0, 90, 0});
+  ramp(w, g, kRamp10, 0.5f, 6.5f, 1.4f, false);
 }
 
 void group8(World& w, SceneObject& g) {
@@ -116,11 +118,12 @@ void group9(World& w, SceneObject& g) {
 }
 
 void group10(World& w, SceneObject& g) {
+  // A container with a kicker at its end that throws the bike far down a long landing slope
+  // joined to the container, so a jump of any length lands on the slope.
   ramp(w, g, kRamp5, -17, -12, 2.6f, true);
   container(w, g, "Container_Blue", "Blue", -9);
   ramp(w, g, kRamp10, -8.5f, -6, 0.7f, true, 2.6f);
-  container(w, g, "Container_Red", "Red", 3);
-  ramp(w, g, kRamp5, 6, 11, 2.6f, false);
+  ramp(w, g, kRamp6, -6, 8, 2.6f, false);
 }
 
 void group11(World& w, SceneObject& g) {
@@ -133,27 +136,29 @@ void group12(World& w, SceneObject& g) {
   ramp(w, g, kRamp4, -7, -3.35f, 2.5f, true);
   crate(w, g, false, 0.9f, 0);
   crate(w, g, true, 0.9f, 1.72f, 90);
-  ramp(w, g, kRamp6, 4.5f, 10, 2.0f, false);
+  ramp(w, g, kRamp6, 2.5f, 10, 3.0f, false);
 }
 
 void group13(World& w, SceneObject& g) {
-  // A long jump: the big ramp throws the bike over a 12 m gap onto a lower landing slope, which
+  // A long jump: the big ramp throws the bike over an 8 m gap onto a lower landing slope, which
   // a rider at full throttle reaches with room to spare.
   ramp(w, g, kRamp7, -20, -10, 4.0f, true);
-  ramp(w, g, kRamp7, 2, 14, 3.0f, false);
+  ramp(w, g, kRamp7, -2, 10, 3.0f, false);
   // The camera pulls back for the jump and comes in again after the landing.
   auto& rearm = g.addComponent<RearmVolumes>();
   rearm.volumes = {
       &trigger(w, g, "CameraChange", game::Tags::cameraChange, {-14, 5, 0}, {1, 10, 4}),
-      &trigger(w, g, "CameraChange2", game::Tags::cameraChange, {18, 3, 0}, {1, 6, 4})};
-  trigger(w, g, "PerfectLanding", game::Tags::perfectLanding, {7, 2.2f, 0}, {8, 2.5f, 3});
+      &trigger(w, g, "CameraChange2", game::Tags::cameraChange, {14, 3, 0}, {1, 6, 4})};
+  trigger(w, g, "PerfectLanding", game::Tags::perfectLanding, {3, 2.5f, 0}, {8, 2.5f, 3});
 }
 
 void group14(World& w, SceneObject& g) {
   ramp(w, g, kRamp7, -19, -13, 4.0f, true);
   place(buildOilTankTrain(w, &g, "OilTankTrain_Red", "Red"), {-7, 0, 0});
   place(buildOilTankTrain(w, &g, "OilTankTrain_Blue", "Blue"), {5.5f, 0, 0});
-  ramp(w, g, kRamp7, 12, 18, 4.0f, false);
+  // A plank laid across the coupling, so the wheels do not drop between the two tanks.
+  place(buildRamp2(w, &g), {-0.75f, 3.9f, 0}, {0, 90, 0}, {1, 1, 0.6f});
+  ramp(w, g, kRamp7, 11.5f, 23.5f, 4.0f, false);
 }
 
 void group15(World& w, SceneObject& g) {

@@ -55,6 +55,9 @@ SceneObject& wedgeZ(World& w, SceneObject* parent, const std::string& name, floa
     m.beamZ(p.steelDark, {l / 2, -h / 2}, {-l / 2, h / 2}, 0.12f, 0.08f, x);
     m.box(p.steelDark, {x, 0, -l / 2 + 0.05f}, {0.1f, h, 0.1f});
     m.box(p.steelDark, {x, -h / 2 + 0.05f, 0}, {0.08f, 0.1f, l});
+    // The frame inside the side: a post under the middle of the slope and a brace to the top.
+    m.box(p.steelDark, {x, -h / 4, 0}, {0.07f, h / 2, 0.08f});
+    m.beamZ(p.steelDark, {0, -h / 2}, {-l / 2, h / 2}, 0.08f, 0.07f, x);
   }
   m.beamZ(p.hazard, {-l / 2 + 0.18f, h / 2 - 0.18f * h / l + 0.008f}, {-l / 2, h / 2 + 0.008f},
           0.012f, wide * 0.9f);

@@ -25,6 +25,8 @@ SceneObject& buildStar(World& w, SceneObject* parent) {
   }
   Model m;
   m.add(palette().gold, prismMesh(outline, 0.22f), {0, 0, 0}, {1, 1, 1});
+  // A slightly larger orange star just behind gives it an outline against the sky.
+  m.add(palette().orange, prismMesh(outline, 0.16f), {0, 0, 0.05f}, {1.14f, 1.14f, 1});
   m.build(w, root, "Model");
   return root;
 }

@@ -90,7 +90,29 @@ void buildShow(engine::World& world, const std::string& name) {
   const float aspect = static_cast<float>(world.screen().width) /
                        static_cast<float>(std::max(1, world.screen().height));
   const float halfFov = glm::radians(camera.fieldOfView / 2) * std::min(1.0f, aspect);
-  const float distance = radius / std::sin(halfFov) * 0.92f;
+  float distance = radius / std::sin(halfFov);
+  // The sphere round the box is loose for long or tall kinds: move in (or out) until the box's
+  // corners fill about 85% of the picture's width or height.
+  const glm::vec2 screen(static_cast<float>(world.screen().width),
+                         static_cast<float>(world.screen().height));
+  for (int pass = 0; pass < 4; ++pass) {
+    cam.transform().setPosition(centre - dir * distance);
+    cam.transform().lookAt(centre);
+    float fill = 0;
+    for (int i = 0; i < 8; ++i) {
+      const glm::vec3 c((i & 1) ? b.hi.x : b.lo.x, (i & 2) ? b.hi.y : b.lo.y,
+                        (i & 4) ? b.hi.z : b.lo.z);
+      const glm::vec3 p = camera.worldToScreenPoint(c, screen);
+      if (p.z <= camera.nearClip) {
+        fill = 2;  // a corner behind the camera: back off
+        break;
+      }
+      fill = std::max(
+          {fill, std::abs(p.x / screen.x - 0.5f) * 2, std::abs(p.y / screen.y - 0.5f) * 2});
+    }
+    if (fill <= 0) break;
+    distance *= std::clamp(fill / 0.85f, 0.7f, 1.6f);
+  }
   cam.transform().setPosition(centre - dir * distance);
   cam.transform().lookAt(centre);
 }

@@ -86,6 +86,7 @@ void buildYardScenery(engine::World& world) {
   // The main camera is the camera rig's (content/camera).
 
   SceneObject& yard = world.createObject("MenuYard");
+  yard.transform().setPosition(kMenuYardOrigin);
   SceneObject& ground =
       piece(world, yard, "Ground", PrimitiveMeshes::box(), p.ground, {0, -0.5f, 6}, {240, 1, 40});
   ground.setTag(game::Tags::ground);

@@ -17,7 +17,6 @@
 #include "menus/LevelLockSwitch.h"
 #include "menus/LevelStarStatus.h"
 #include "menus/TouchZone.h"
-#include "props/StarAnim.h"
 
 namespace content::parts {
 namespace {
@@ -154,13 +153,12 @@ void buildLevelComplete(Wiring& w) {
     SceneObject& socket = image(world, "Socket" + std::to_string(s + 1), rating,
                                 {x, s == 1 ? 10.0f : -6.0f}, {size, size}, starHollow());
     SceneObject& earned = image(world, "Star", socket, {0, 0}, {size, size}, star(), kGold);
-    // Each earned star grows in, one after the other.
+    // Each earned star grows in, one after the other (the rating display plays them).
     earned.addComponent<engine::ScaleTween>(glm::vec3(0.0f), glm::vec3(1.0f), 0.45f,
                                             0.25f + 0.3f * static_cast<float>(s),
                                             engine::Ease::OutBack);
     w.screens.completeStars[static_cast<std::size_t>(s)] = &earned;
   }
-  rating.addComponent<game::StarAnim>().stars = w.screens.completeStars;
 
   auto moneyRow = [&](const char* name, const char* what, float y) {
     SceneObject& row = widget(world, name, box, {0, y}, {520, 50});

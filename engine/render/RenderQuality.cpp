@@ -54,7 +54,8 @@ RendererOptions optionsForQuality(RenderQuality q) {
   switch (q) {
     case RenderQuality::Low:
       o.samples = 1;
-      o.shadowMapSize = 1024;
+      // About the reduced view's own resolution: a larger map only costs fill.
+      o.shadowMapSize = 512;
       o.shadowTaps = 1;
       o.resolutionScale = 0.5f;
       break;

@@ -141,6 +141,27 @@ class OverlayRecorder : public Draw2D {
   std::vector<Quad2D>& quads_;
 };
 
+// A quad that looks the same drawn into the reduced 3D view and stretched with it: its picture
+// is magnified at least as much as the view is reduced (or it is a plain colour), and its edges
+// fall on the reduced view's pixel edges or off screen (where stretching softens them by a pixel,
+// as it does the 3D view under them). Large soft layers (a shade over half the screen) then cost
+// a fraction of their pixels.
+bool sameAtScale(const Quad2D& q, float scale, glm::vec2 screen) {
+  const glm::vec2 size = glm::abs(q.max - q.min);
+  if (q.texture) {
+    const glm::vec2 texels =
+        glm::abs(q.uvMax - q.uvMin) *
+        glm::vec2(static_cast<float>(q.texture->width()), static_cast<float>(q.texture->height()));
+    if (size.x * scale < texels.x || size.y * scale < texels.y) return false;
+  }
+  auto onEdge = [scale](float c, float end) {
+    const float r = c * scale;
+    return c <= 0 || c >= end || std::abs(r - std::round(r)) < 1e-3f;
+  };
+  return onEdge(q.min.x, screen.x) && onEdge(q.max.x, screen.x) && onEdge(q.min.y, screen.y) &&
+         onEdge(q.max.y, screen.y);
+}
+
 const Material& defaultMaterial() {
   static const Material m(glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), "Default");
   return m;
@@ -237,6 +258,7 @@ struct Renderer::Impl {
   };
   std::vector<CameraPass> passes;
   std::vector<Quad2D> overlayQuads;
+  std::vector<Quad2D> earlyQuads, lateQuads;  // drawn before and after stretching the 3D view
   std::vector<std::pair<float, SpriteInstance>> alphaScratch;
   std::vector<SpriteInstance> additiveScratch;
   const RenderSettings defaultSettings;
@@ -649,6 +671,9 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     resetAtlas();
     ensureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
+    // Every program is built: the driver may free its compiler's state (several MiB with a
+    // software rasteriser). Building a shader later still works.
+    glReleaseShaderCompiler();
     return true;
   }
 
@@ -657,7 +682,7 @@ struct Renderer::Impl {
   void hashCamera(const CameraPass& pass, FrameHash& h) const;
   void submitCamera(CameraPass& pass, std::unordered_map<const Mesh*, GpuMesh*>& gpu);
   // Quads in screen pixels, stretched over a viewport of the target's size.
-  void drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen, glm::ivec2 viewport);
+  void drawOverlays(const Quad2D* quads, std::size_t count, glm::ivec2 screen, glm::ivec2 viewport);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -718,12 +743,11 @@ class OverlayDrawer : public Draw2D {
 
 }  // namespace
 
-void Renderer::Impl::drawOverlays(const std::vector<Quad2D>& quads, glm::ivec2 screen,
+void Renderer::Impl::drawOverlays(const Quad2D* quads, std::size_t count, glm::ivec2 screen,
                                   glm::ivec2 viewport) {
-  if (atlasFull) resetAtlas();
-  if (quads.empty()) return;
+  if (count == 0) return;
   OverlayDrawer drawer{glm::vec2(screen), *this};
-  for (const Quad2D& q : quads) drawer.quad(q);
+  for (std::size_t i = 0; i < count; ++i) drawer.quad(quads[i]);
   if (drawer.vertices.empty()) return;
   std::size_t first = 0;
   for (auto& r : drawer.runs) {
@@ -1324,16 +1348,35 @@ void Renderer::onDraw(World& world) {
     glBlitFramebuffer(0, 0, a.x, a.y, 0, 0, b.x, b.y, GL_COLOR_BUFFER_BIT,
                       a == b ? GL_NEAREST : GL_LINEAR);
   };
+  const std::vector<Quad2D>& quads = g.overlayQuads;
+  if (g.atlasFull) g.resetAtlas();
   if (overlaysOnly) {
-    g.drawOverlays(g.overlayQuads, screen, outSize);
+    g.drawOverlays(quads.data(), quads.size(), screen, outSize);
   } else if (g.scaledFbo) {
-    // The 3D view stretched to the frame; the overlays on top at full resolution.
+    // Soft layers go into the reduced view (when it is an exact fraction of the screen) when
+    // no sharp quad drawn before them overlaps them; the rest on top at full resolution after
+    // the view is stretched. Quads that do not overlap may change order without a difference.
+    std::vector<Quad2D>& early = g.earlyQuads;
+    std::vector<Quad2D>& late = g.lateQuads;
+    early.clear();
+    late.clear();
+    const float scale = g.resolutionScale;
+    const bool exact = glm::vec2(g.sceneSize) == glm::vec2(screen) * scale;
+    for (const Quad2D& q : quads) {
+      const glm::vec2 lo = glm::min(q.min, q.max), hi = glm::max(q.min, q.max);
+      const bool free = std::none_of(late.begin(), late.end(), [&](const Quad2D& l) {
+        const glm::vec2 llo = glm::min(l.min, l.max), lhi = glm::max(l.min, l.max);
+        return lo.x < lhi.x && llo.x < hi.x && lo.y < lhi.y && llo.y < hi.y;
+      });
+      (exact && free && sameAtScale(q, scale, glm::vec2(screen)) ? early : late).push_back(q);
+    }
+    g.drawOverlays(early.data(), early.size(), screen, g.sceneSize);
     if (g.msFbo) blit(g.msFbo, g.scaledFbo, g.sceneSize, g.sceneSize);
     blit(g.scaledFbo, out, g.sceneSize, outSize);
     glBindFramebuffer(GL_FRAMEBUFFER, out);
-    g.drawOverlays(g.overlayQuads, screen, outSize);
+    g.drawOverlays(late.data(), late.size(), screen, outSize);
   } else {
-    g.drawOverlays(g.overlayQuads, screen, screen);
+    g.drawOverlays(quads.data(), quads.size(), screen, screen);
     // A multisampled buffer resolves only at its own size.
     if (g.msFbo) blit(g.msFbo, out, screen, screen);
   }

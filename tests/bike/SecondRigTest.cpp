@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bike/BikeSuspension.h"
+#include "bike/BikeTest.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/WeightBlock.h"
 #include "content/bike/SecondRigTemplate.h"
@@ -87,4 +88,27 @@ TEST(SecondRig, BrakeFreezesTheRearWheelAndZReleaseSlowsTime) {
   c.driver.tapKey(engine::Key::X);
   c.driver.step(2);
   EXPECT_FLOAT_EQ(c.world.time().timeScale(), 1.0f);
+}
+
+TEST(KeyboardTestRig, ArrowKeysDriveItAndReleaseStopsThem) {
+  BikeCourse c;
+  auto& live = c.controller();
+  live.setEnabled(false);  // the test rig drives the same three bodies instead
+  auto& rig = c.bike->addComponent<game::BikeTest>();
+  rig.body = live.body;
+  rig.rearWheel = live.rearWheel;
+  rig.frontWheel = live.frontWheel;
+  c.driver.step(2);
+  EXPECT_EQ(live.rearWheel->maxAngularVelocity(), rig.speed);
+  c.driver.keyDown(engine::Key::Up);
+  c.driver.stepSeconds(1.5);
+  EXPECT_TRUE(rig.bAccel);
+  EXPECT_GT(c.framePos().x, 3.0f);
+  c.driver.keyUp(engine::Key::Up);
+  c.driver.keyDown(engine::Key::Down);
+  c.driver.step(2);
+  EXPECT_FALSE(rig.bAccel);
+  EXPECT_TRUE(rig.bBrake);
+  EXPECT_EQ(live.rearWheel->drag(), 10.0f);
+  EXPECT_FALSE(rig.inAir);  // the course's ground pieces are named "Ground"
 }

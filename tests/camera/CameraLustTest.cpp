@@ -80,12 +80,10 @@ TEST_F(FlyThrough, SkipAndCompletionTogetherHandOverOnce) {
   EXPECT_NEAR(follow->distance, 16.0f, 1e-4f);  // SetScrollCamera on the bike
   // A second hand-over (the completion callback, keypad 5) changes nothing.
   follow->distance = 3.0f;
-  MotorcycleController::isReady = false;
   lust->CameraReady();
   lust->ReadyToPlay();
   frames(40);
   EXPECT_EQ(follow->distance, 3.0f);
-  EXPECT_FALSE(MotorcycleController::isReady);
   // The stopped flight never completes later either.
   EXPECT_FALSE(world.system<TweenSystem>().isTweening(lust->gameObject()));
 }
@@ -187,14 +185,10 @@ TEST_F(FlyThrough, TheControlStartsAFlightOnlyWhileTheBikeWaits) {
   EXPECT_NE(follow->distance, 16.0f);
 }
 
-TEST_F(FlyThrough, TheStartControlIsOfferedWhileTheBikeWaitsAndNotDuringTheFlight) {
+TEST_F(FlyThrough, TheStartControlGivesWayToTheSkipControlDuringTheFlight) {
   SceneObject& control = world.createObject("FlyThrough");
   lust->camStart = &control;
-  MotorcycleController::isReady = false;  // no level yet: the screen's own state stands
   frames(2);
-  EXPECT_TRUE(control.activeSelf());
-  MotorcycleController::isReady = true;  // a level is set up
-  frames(1);
   EXPECT_TRUE(control.activeSelf());
   inFrame([&] { lust->StartFlyThrough(); });
   EXPECT_FALSE(control.activeSelf());
@@ -204,11 +198,11 @@ TEST_F(FlyThrough, TheStartControlIsOfferedWhileTheBikeWaitsAndNotDuringTheFligh
   EXPECT_TRUE(control.activeSelf());      // watch it again
   MotorcycleController::isReady = false;  // the first throttle
   frames(1);
-  EXPECT_FALSE(control.activeSelf());
-  EXPECT_FALSE(scroll->activeSelf());
-  MotorcycleController::isReady = true;  // the next level
-  frames(1);
   EXPECT_TRUE(control.activeSelf());
+  EXPECT_FALSE(scroll->activeSelf());
+  // While riding, the control does nothing.
+  lust->StartFlyThrough();
+  EXPECT_FALSE(lust->isFlying());
 }
 
 TEST_F(FlyThrough, AnUnknownLevelStartsNothing) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CameraScene.h"
+#include "camera/CameraFollow2D.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace camera_test {
 namespace {
@@ -203,6 +206,76 @@ TEST_F(CameraScene, FollowerSettlesBehindAndAboveItsTargetAndStaysPutWithout) {
   const glm::vec3 before = cam->position();
   frames(10);
   EXPECT_EQ(cam->position(), before);
+}
+
+}  // namespace
+}  // namespace camera_test
+
+namespace camera_test {
+namespace {
+
+TEST_F(CameraMoves, EveryStuntKindEndsInTheNormalFramingAndOtherKindsDoNothing) {
+  for (int type : {1, 2, 3}) {
+    SCOPED_TRACE(type);
+    for (int round = 0; round < 6; ++round) {  // several draws of each kind
+      setYaw(0.0f);
+      inFrame([&] { target->StuntCamera(type); });
+      EXPECT_GT(world.routineCount(), 0u);
+      frames(200);  // the longest stunt (1.4 s) and the NormalCamera after it
+      EXPECT_NEAR(follow->distance, 8.0f, 1e-3f);
+      EXPECT_NEAR(follow->height, 4.0f, 1e-3f);
+      EXPECT_NEAR(yaw(), 15.0f, 1e-2f);
+      EXPECT_NEAR(glm::length(target->transform().localPosition()), 0.0f, 1e-4f);
+    }
+  }
+  for (int type : {0, 4, -1}) {
+    follow->distance = 2.0f;
+    inFrame([&] { target->StuntCamera(type); });
+    frames(60);
+    EXPECT_EQ(follow->distance, 2.0f) << type;
+  }
+}
+
+TEST_F(CameraScene, Follow2DCopiesXAndYAndKeepsItsOwnDepth) {
+  SceneObject& flat = world.createObject("FlatCamera");
+  flat.transform().setPosition({0, 0, -12});
+  auto& f2d = flat.addComponent<CameraFollow2D>();
+  f2d.target = &target->transform();
+  target->transform().setPosition({31, 4, 2});
+  frames(2);
+  EXPECT_EQ(flat.transform().position(), glm::vec3(31, 4, -12));
+  world.destroy(*bike);  // the target is gone: the camera stays
+  frames(3);
+  EXPECT_EQ(flat.transform().position(), glm::vec3(31, 4, -12));
+}
+
+}  // namespace
+}  // namespace camera_test
+
+namespace camera_test {
+namespace {
+
+// Through the physics step, as on a course: the bike's camera target carries a small trigger
+// sphere and rides with the bike's body through a volume standing across the track.
+TEST_F(CameraScene, TheBikesTargetFeelsAVolumeItRidesThrough) {
+  SceneObject& body = *world.find("TheBike(Clone)/Body");
+  RigidBody::Settings s;
+  s.isKinematic = true;
+  s.useGravity = false;
+  body.addComponent<RigidBody>(s);
+  body.addComponent<BoxCollider>(glm::vec3(1.2f, 0.4f, 0.3f));
+  target->gameObject().addComponent<SphereCollider>(0.25f).setTrigger(true);
+  SceneObject& v = volume("CameraChange");
+  v.transform().setPosition({5, 0, 0});
+  v.addComponent<BoxCollider>(glm::vec3(1, 10, 4)).setTrigger(true);
+  frames(2);
+  for (int i = 0; i < 60 && v.activeSelf(); ++i) {
+    body.transform().setPosition({0.2f * static_cast<float>(i), 0, 0});
+    frames(1);
+  }
+  EXPECT_FALSE(v.activeSelf());
+  EXPECT_TRUE(target->bSecondChange);
+  EXPECT_TRUE(CameraTarget::bDisableGameBGM);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "ads/AdRequests.h"
 #include "content/GameSetup.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -19,6 +20,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
 #include "game/Tags.h"
@@ -33,13 +35,16 @@ namespace {
 
 struct GarageScreenPicture : testgl::GlTest {
   TempFolder data;
+  bool wide = false;  // a screen size of the test's own
 
   void SetUp() override {
 #ifdef TY_LSAN
     __lsan_disable();  // the GL driver's own allocations outlive it
 #endif
-    width = 1280;
-    height = 720;
+    if (!wide) {
+      width = 1280;
+      height = 720;
+    }
     GlTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     game::AdRequests::ResetForTests();
@@ -58,8 +63,14 @@ struct GarageScreenPicture : testgl::GlTest {
     __lsan_enable();
 #endif
   }
+  // Plays s seconds of the game, drawing only the last frames (drawing is what costs here).
   engine::Image seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world->runFrame(1.0f / 60.0f);
+    const int frames = static_cast<int>(s * 60 + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      renderer->setDrawingEnabled(i >= frames - 2);
+      world->runFrame(1.0f / 60.0f);
+    }
+    renderer->setDrawingEnabled(true);
     return renderer->readPixels();
   }
   void save(const engine::Image& img, const char* name) {
@@ -97,6 +108,16 @@ TEST_F(GarageScreenPicture, ARiderOnTheStandAndThePurchaseCelebration) {
   EXPECT_GT(
       garage->fireworksL->getComponent<engine::ParticleSystem>()->simulation().particleCount(), 0u);
   save(img, "garage_celebration.png");
+
+  // The third rider wears his jacket on the stand; the others do not.
+  ASSERT_TRUE(garage->charJacket);
+  EXPECT_FALSE(garage->charJacket->activeSelf());
+  garage->NextRider();
+  save(seconds(0.6f), "garage_rider3.png");
+  EXPECT_TRUE(garage->charJacket->activeInHierarchy());
+  // Looking on to the next rider ends the celebration of the last one.
+  EXPECT_FALSE(garage->fireworksL->activeSelf());
+  EXPECT_EQ(garage->charAnim->playingClip(), "StandIdle");
 }
 
 }  // namespace
@@ -128,5 +149,47 @@ TEST_F(GarageScreenPicture, TheLevelCompleteScreenCarriesTheGarageHintAndTheNewR
   EXPECT_TRUE(world->find("Canvas/LevelComplete/Panel/Garage/Blink")->activeSelf());
   save(seconds(0.05f), "level_complete_garage_blink.png");
 }
+
+}  // namespace
+
+namespace {
+
+// The same game on a 4:3 tablet and a 21:9 phone: every control of the garage lies on screen.
+struct GarageOnOtherScreens : GarageScreenPicture, ::testing::WithParamInterface<glm::ivec2> {
+  void SetUp() override {
+    width = GetParam().x;
+    height = GetParam().y;
+    wide = true;
+    GarageScreenPicture::SetUp();
+  }
+};
+
+TEST_P(GarageOnOtherScreens, EveryControlOfTheGarageIsOnScreen) {
+  world->screen() = {width, height};
+  content::registerGame(*world);
+  world->loadScene(1);
+  seconds(1.5f);
+  world->findWithTag(game::Tags::gameController)
+      ->getComponent<game::TouchZone>()
+      ->ClickPlayFromMenu();
+  const engine::Image img = seconds(2.0f);
+  save(img, width * 3 == height * 4 ? "garage_4x3.png" : "garage_21x9.png");
+  const char* base = "Canvas/PlayerSelection/GarageArea/GarageControls/";
+  for (const char* path : {"StandWindow", "StandWindow/RiderRight", "Wallet", "Sheet",
+                           "Sheet/Choose", "Sheet/Play", "WatchVideo"}) {
+    SCOPED_TRACE(path);
+    engine::SceneObject* o = world->find(std::string(base) + path);
+    ASSERT_TRUE(o);
+    auto rect = world->system<engine::UiSystem>().screenRectOf(*o);
+    ASSERT_TRUE(rect);
+    EXPECT_GE(rect->min.x, -0.5f);
+    EXPECT_GE(rect->min.y, -0.5f);
+    EXPECT_LE(rect->max.x, width + 0.5f);
+    EXPECT_LE(rect->max.y, height + 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GarageOnOtherScreens,
+                         ::testing::Values(glm::ivec2(960, 720), glm::ivec2(1680, 720)));
 
 }  // namespace

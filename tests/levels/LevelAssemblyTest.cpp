@@ -137,6 +137,22 @@ TEST_F(LevelAssembly, PageKeysDoNothingWithTheDebugKeysOff) {
   expectPlaced(*level, 4);
 }
 
+TEST_F(LevelAssembly, PageKeysAndResetTakeDownThePlacedLevelEvenWhenTheCurrentOneMoved) {
+  load(2);
+  CakeFactory::iCurrentLevel = 7;  // a screen chose another level without loading it
+  world.input().queueKey(engine::Key::PageUp, true);
+  step();
+  world.input().queueKey(engine::Key::PageUp, false);
+  step();
+  EXPECT_EQ(CakeFactory::iCurrentLevel, 8);
+  expectPlaced(*level, 8);
+  CakeFactory::iCurrentLevel = 4;
+  touchZone->bReset = true;
+  step();
+  expectPlaced(*level, 4);
+  EXPECT_FALSE(touchZone->bReset);
+}
+
 TEST_F(LevelAssembly, PageUpFromNoLevelPlacesTheFirst) {
   world.input().queueKey(engine::Key::PageUp, true);
   step();

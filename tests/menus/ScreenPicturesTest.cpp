@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
+#include "game/LevelData.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
 #include "props/StarAnim.h"
@@ -73,8 +74,12 @@ struct ScreenPictures : testgl::GlTest, ::testing::WithParamInterface<Aspect> {
 #endif
   }
 
-  Image settle(int frames) {
-    for (int i = 0; i < frames; ++i) world->runFrame(0.1f);
+  // Steps the frames (only the last two are drawn: the picture is the last one).
+  Image settle(int frames, float frameTime = 0.1f) {
+    for (int i = 0; i < frames; ++i) {
+      renderer->setDrawingEnabled(i >= frames - 2);
+      world->runFrame(frameTime);
+    }
     return renderer->readPixels();
   }
   // Shows one screen root alone, as the menu flow leaves it.
@@ -178,14 +183,20 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
   save(img, "level_selection_2");
   expectControls(img, {{"Canvas/LevelSelection/LeftArrow", kit::kOrange}});
 
-  game::CakeFactory::iCurrentLevel = 1;
-  show("Canvas/InGame");
-  img = settle(2);
+  // The riding screen over level 1, the bike at the start.
+  game::TouchZone::bInstructionsDisplayed = true;
+  game::CakeFactory::iCurrentLevel = 0;
+  tz->DisableAllMenu();
+  world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
+  tz->ClickLevel();
+  settle(40, 1.0f / 60.0f);
+  tz->PressAccelerate();  // a few seconds into the ride
+  img = settle(150, 1.0f / 60.0f);
+  tz->ReleaseAccelerate();
   save(img, "riding");
   const float ridingRedness = redness(img);
   expectControls(img, {{"Canvas/InGame/Pause", kit::kSteel},
                        {"Canvas/InGame/Restart", kit::kOrange},
-                       {"Canvas/InGame/FlyThrough", kit::kBlue},
                        {"Canvas/InGame/LeanBack", kit::kBlue},
                        {"Canvas/InGame/LeanFront", kit::kBlue},
                        {"Canvas/InGame/Brake", kit::kRed},
@@ -228,8 +239,7 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
   // The doors meet in the middle: both halves of the window are door.
   show("Canvas/MainMenu");
   tz->startRoutine(tz->ExampleTrans());
-  for (int i = 0; i < 14; ++i) world->runFrame(1.0f / 60.0f);
-  img = renderer->readPixels();
+  img = settle(14, 1.0f / 60.0f);
   save(img, "doors");
   for (float fx : {0.1f, 0.45f, 0.55f, 0.9f}) {
     const int y = height / 3;

@@ -5,6 +5,7 @@
 
 #include "PropsScene.h"
 #include "bike/BreakBike.h"
+#include "props/AddExplosionForce.h"
 #include "props/Barrel_Finish.h"
 
 namespace props_test {
@@ -227,6 +228,34 @@ TEST_F(PropsScene, ABarrelWithTooFewChildrenStaysInert) {
   });
   frames(2);
   SUCCEED();
+}
+
+}  // namespace
+}  // namespace props_test
+
+namespace props_test {
+namespace {
+
+TEST_F(PropsScene, ABlownBikePartFliesLooseAndJoinsTheOtherRig) {
+  for (bool rig : {false, true}) {
+    SCOPED_TRACE(rig);
+    SceneObject& bike = world.createObject("Bike");
+    SceneObject& part = world.createObject("Fender", &bike);
+    part.transform().setPosition({2, 1, 0});
+    auto& breaker = part.addComponent<AddExplosionForce>();
+    SceneObject* other = rig ? &world.createObject("Reveze(Clone)") : nullptr;
+    frames(1);
+    inFrame([&] { breaker.BreakApart({0, 1, 0}); });
+    ASSERT_NE(part.getComponent<RigidBody>(), nullptr);
+    EXPECT_NE(part.getComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(part.transform().parent(), rig ? &other->transform() : &bike.transform());
+    frames(2);
+    EXPECT_GT(part.getComponent<RigidBody>()->velocity().x, 1.0f);  // away from the blast
+    world.destroy(bike);
+    world.destroy(part);
+    if (other) world.destroy(*other);
+    frames(1);
+  }
 }
 
 }  // namespace

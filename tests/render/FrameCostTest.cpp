@@ -177,6 +177,49 @@ TEST_F(ReducedResolution, The3DViewIsStretchedAndTheOverlaysStaySharp) {
   EXPECT_FALSE(yellow(130, 41));
 }
 
+// Soft layers (plain shades, magnified pictures) on pixel edges of the reduced view are drawn
+// into it; they must look as if drawn at full size (but for the softness of the stretched view at
+// their edges), and in their place among the other quads.
+TEST_F(ReducedResolution, SoftLayersKeepTheirEdgesAndTheirOrder) {
+  buildScene();
+  struct Layers : Overlay {
+    void drawOverlay(Draw2D& d) override {
+      for (const Quad2D& q : quads) d.quad(q);
+    }
+    std::vector<Quad2D> quads;
+  } layers;
+  Quad2D sharp;  // odd edges: full size only
+  sharp.min = {101, 21};
+  sharp.max = {161, 41};
+  sharp.color = {1, 1, 0, 1};
+  Quad2D over;  // a shade over the sharp quad: must stay on top of it
+  over.min = {0, 0};
+  over.max = {320, 60};
+  over.color = {0, 0, 0, 0.5f};
+  Quad2D apart;  // a shade elsewhere, on even edges
+  apart.min = {0, 120};
+  apart.max = {320, 180};
+  apart.color = {0, 0, 0, 0.5f};
+  layers.quads = {sharp, over, apart};
+  renderer->removeOverlay(&overlay);
+  renderer->addOverlay(&layers);
+  const Image shaded = frames(1);
+  layers.quads = {sharp};
+  renderer->invalidate();
+  const Image plain = frames(1);
+  renderer->removeOverlay(&layers);
+  const glm::vec4 y = shaded.average(130, 30, 1, 1);
+  EXPECT_NEAR(y.r, 128, 6) << "the shade is drawn over the yellow quad, not under it";
+  EXPECT_NEAR(y.b, 0, 6);
+  // The shade's edge is as soft as the 3D view's under it: one pixel either side.
+  for (int x : {0, 77, 319}) {
+    const glm::vec4 in = shaded.average(x, 121, 1, 1), out = shaded.average(x, 118, 1, 1);
+    const glm::vec4 inPlain = plain.average(x, 121, 1, 1), outPlain = plain.average(x, 118, 1, 1);
+    EXPECT_NEAR(in.r, inPlain.r * 0.5f, 3) << x;
+    EXPECT_NEAR(out.r, outPlain.r, 1) << x;
+  }
+}
+
 class OneTapShadows : public FrameCost {
  protected:
   OneTapShadows() { shadowTaps = 1; }

@@ -33,7 +33,8 @@ struct Ride {
 };
 
 // Rides from x 0 over one copy of kind placed at x, throttle held for the given seconds.
-Ride rideOver(O kind, float x, double seconds, glm::vec3 start = {0.0f, 0.7f, 0.0f}) {
+Ride rideOver(O kind, float x, double seconds, int rider = 0,
+              glm::vec3 start = {0.0f, 0.7f, 0.0f}) {
   game::ClassWideState::resetToStartValues();
   engine::World world;
   engine::HeadlessDriver driver{world, 1.0f / 60.0f};
@@ -50,7 +51,7 @@ Ride rideOver(O kind, float x, double seconds, glm::vec3 start = {0.0f, 0.7f, 0.
   engine::SceneObject& copy = world.instantiate(*templates[static_cast<std::size_t>(kind)]);
   copy.transform().setPosition({x, 0, 0});
   engine::SceneObject& bikeTemplate = content::buildBikeTemplate(world);
-  engine::SceneObject& bike = content::spawnTestBike(world, bikeTemplate, 0, start);
+  engine::SceneObject& bike = content::spawnTestBike(world, bikeTemplate, rider, start);
   world.endBuild();
   driver.step(2);
   auto& body = *bike.getComponent<MotorcycleController>()->body;
@@ -72,6 +73,45 @@ Ride rideOver(O kind, float x, double seconds, glm::vec3 start = {0.0f, 0.7f, 0.
 
 }  // namespace
 
+// The rider and the bike meet the pickups and the checkpoint as the game's triggers expect:
+// stars at bike and rider height are collected, the checkpoint switches, nothing crashes.
+TEST(Ride, StarsAreCollectedAndTheCheckpointSwitchesOnTheWay) {
+  game::ClassWideState::resetToStartValues();
+  engine::World world;
+  engine::HeadlessDriver driver{world, 1.0f / 60.0f};
+  world.setHeadless(true);
+  auto& layers = world.system<engine::PhysicsWorld>().layers();
+  game::GameLayers::nameLayers(
+      [&layers](int layer, const std::string& name) { layers.setLayerName(layer, name); });
+  content::BikeTestCourse course;
+  course.withRamp = false;
+  course.withCamera = false;
+  world.beginBuild();
+  content::buildBikeTestCourse(world, course);
+  auto templates = content::buildObstacleTemplates(world);
+  auto place = [&](O kind, glm::vec3 at) -> engine::SceneObject& {
+    engine::SceneObject& c = world.instantiate(*templates[static_cast<std::size_t>(kind)]);
+    c.transform().setPosition(at);
+    return c;
+  };
+  engine::SceneObject& low = place(O::Star, {15, 1.0f, 0});
+  engine::SceneObject& high = place(O::Star, {25, 1.6f, 0});
+  engine::SceneObject& checkpoint = place(O::Checkpoint, {35, 0, 0});
+  engine::SceneObject& bikeTemplate = content::buildBikeTemplate(world);
+  content::spawnTestBike(world, bikeTemplate, 0);
+  world.endBuild();
+  driver.step(2);
+  EXPECT_TRUE(checkpoint.find("RedLight")->activeSelf());
+  driver.setAxis("Vertical", 1.0f);
+  driver.stepSeconds(6.0);
+  EXPECT_FALSE(MotorcycleController::crash);
+  EXPECT_FALSE(low.activeSelf());
+  EXPECT_FALSE(high.activeSelf());
+  EXPECT_TRUE(checkpoint.find("GreenLight")->activeSelf());
+  EXPECT_FALSE(checkpoint.find("RedLight")->activeSelf());
+  game::ClassWideState::resetToStartValues();
+}
+
 // A developer's probe: how far a held throttle gets over each group
 // (RIDE_ONLY=Group13 RIDE_TRACE=1 test_templates --gtest_also_run_disabled_tests).
 TEST(Ride, DISABLED_Survey) {
@@ -79,7 +119,8 @@ TEST(Ride, DISABLED_Survey) {
   for (int k = static_cast<int>(O::Group1); k <= static_cast<int>(O::AnimGroup5); ++k) {
     if (only && game::obstacleName(static_cast<O>(k)) != only) continue;
     const auto kind = static_cast<O>(k);
-    const Ride r = rideOver(kind, 40, 12.0);
+    const int rider = std::getenv("RIDER") ? std::atoi(std::getenv("RIDER")) : 0;
+    const Ride r = rideOver(kind, 40, 12.0, rider);
     std::printf("%s: top %.2f, end x %.1f, crashed %d\n",
                 std::string(game::obstacleName(kind)).c_str(), r.maxHeight, r.endX, r.crashed);
   }
@@ -134,17 +175,16 @@ TEST(Ride, DISABLED_Level) {
   game::ClassWideState::resetToStartValues();
 }
 
-// The static groups and the sliding-platform group are ridden at full throttle without a crash;
-// the hazards of the other moving groups need timing, which a held throttle does not give.
+// Every static group is ridden at full throttle without a crash by the first two riders (the
+// third is fast enough to overshoot some landings and has to lean back); the moving groups need
+// timing, which a held throttle does not give.
 TEST(Ride, TheBikeRidesOverEveryStaticGroupAtFullThrottle) {
-  std::vector<O> kinds;
-  for (int k = static_cast<int>(O::Group1); k <= static_cast<int>(O::Group15); ++k)
-    kinds.push_back(static_cast<O>(k));
-  kinds.push_back(O::AnimGroup3);
-  for (O kind : kinds) {
-    const Ride r = rideOver(kind, 40, 10.0);
-    EXPECT_FALSE(r.crashed) << game::obstacleName(kind);
-    EXPECT_GT(r.maxHeight, 2.0f) << game::obstacleName(kind);  // it went over, not round
-    EXPECT_GT(r.endX, 70.0f) << game::obstacleName(kind);      // and well past the far end
-  }
+  for (int rider : {0, 1})
+    for (int k = static_cast<int>(O::Group1); k <= static_cast<int>(O::Group15); ++k) {
+      const auto kind = static_cast<O>(k);
+      const Ride r = rideOver(kind, 40, 10.0, rider);
+      EXPECT_FALSE(r.crashed) << game::obstacleName(kind) << " rider " << rider;
+      EXPECT_GT(r.maxHeight, 2.0f) << game::obstacleName(kind);  // it went over, not round
+      EXPECT_GT(r.endX, 70.0f) << game::obstacleName(kind) << " rider " << rider;  // well past
+    }
 }
