@@ -217,8 +217,9 @@ void buildSettings(Wiring& w) {
   button(world, "Back", box, {0, -160}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
 
   // The ghost of the best run on or off, saved as "iGhost".
-  SceneObject& ghost = button(world, "GhostToggle", box, {250, -160}, {190, 64}, "", kBlue, {});
+  SceneObject& ghost = button(world, "GhostToggle", box, {250, -160}, {180, 64}, "", kBlue, {});
   engine::Label* ghostText = ghost.getComponentInChildren<engine::Label>();
+  if (ghostText) ghostText->fontSize = 24.0f;  // "GHOST OFF" fits beside DONE
   auto showGhost = [&world, ghostText] {
     if (ghostText)
       ghostText->text = replay::GhostRider::enabledIn(world) ? "GHOST ON" : "GHOST OFF";
