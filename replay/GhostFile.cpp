@@ -98,6 +98,7 @@ std::string GhostFile::write(const GhostTrack& track) {
   w.out.append(kMagic, sizeof kMagic);
   w.u32(kFormatVersion);
   w.u32(static_cast<uint32_t>(track.level));
+  w.u32(static_cast<uint32_t>(track.rider));
   w.u64(track.seed);
   w.u32(track.runFrames);
   w.f32(track.finishTime);
@@ -135,11 +136,14 @@ bool GhostFile::read(std::string_view bytes, GhostTrack& track, std::string& err
   Reader r(bytes.substr(0, bytes.size() - 4));
   r.take(sizeof kMagic);
   if (!r.has(4) || r.u32() != kFormatVersion) return fail(error, "of another version");
-  if (!r.has(4 + 8 + 4 + 4 + 4)) return fail(error, "truncated");
+  if (!r.has(4 + 4 + 8 + 4 + 4 + 4)) return fail(error, "truncated");
   GhostTrack t;
   const uint32_t level = r.u32();
   if (level >= static_cast<uint32_t>(RunRecord::kLevelCount)) return fail(error, "no such level");
   t.level = static_cast<int>(level);
+  const uint32_t rider = r.u32();
+  if (rider >= static_cast<uint32_t>(RunRecord::kRiderCount)) return fail(error, "no such rider");
+  t.rider = static_cast<int>(rider);
   t.seed = r.u64();
   t.runFrames = r.u32();
   t.finishTime = r.f32();

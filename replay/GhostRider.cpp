@@ -129,6 +129,10 @@ void GhostRider::levelStarted() {
     track_.reset();
     return;
   }
+  // The jacket only the third rider wears, as on the live bike.
+  if (engine::SceneObject* jacket = root_->find("Body/GrimRider/Hips/Spine/CharJacket")) {
+    jacket->setActive(track_->rider == 2);
+  }
   for (const std::string& path : track_->parts) {
     engine::SceneObject* part = root_->find(path);
     parts_.push_back(part ? &part->transform() : nullptr);

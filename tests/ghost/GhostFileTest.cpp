@@ -20,6 +20,7 @@ replay::RunRecord finishedRun(int level, float time, uint64_t seed) {
   replay::RunRecord run;
   run.level = level;
   run.seed = seed;
+  run.rider = 2;
   run.outcome = replay::RunOutcome::Finished;
   run.finishTime = time;
   run.stars = 2;
@@ -45,6 +46,7 @@ replay::GhostTrack trackOf(const replay::RunRecord& run, float seconds) {
 
 void expectSameTrack(const replay::GhostTrack& a, const replay::GhostTrack& b) {
   EXPECT_EQ(a.level, b.level);
+  EXPECT_EQ(a.rider, b.rider);
   EXPECT_EQ(a.seed, b.seed);
   EXPECT_EQ(a.runFrames, b.runFrames);
   EXPECT_EQ(a.finishTime, b.finishTime);
