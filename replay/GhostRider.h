@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "progress/SaveKeys.h"
 #include "replay/GhostTrack.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class GhostRider : public engine::Behaviour {
   ENGINE_CLONEABLE(GhostRider)
 
   // The saved setting: 1 shows the ghost (the default), 0 hides it.
-  static constexpr std::string_view kSettingKey = "iGhost";
+  static constexpr std::string_view kSettingKey = game::SaveKeys::iGhost;
   static bool enabledIn(engine::World& world);
   static void setEnabledIn(engine::World& world, bool on);
 
