@@ -3,6 +3,7 @@
 // the test binary as screens/ghost.png; it is the picture of docs/screens/ghost.png.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
@@ -64,10 +65,17 @@ TEST_F(GhostPicture, TheGhostRidesBesideTheLiveBikeAndTheSceneryShowsThroughIt) 
   g.frame();
   g.frame();
   const engine::Image with = renderer->readPixels();
+  const int callsWith = renderer->stats().drawCalls;
   replay::GhostRider::setEnabledIn(*world, false);
   g.frame();
   g.frame();
   const engine::Image without = renderer->readPixels();
+  const int callsWithout = renderer->stats().drawCalls;
+  // See-through parts are drawn one by one, back to front: about one call per ghost mesh.
+  std::printf("the ghost's draw calls: %d (%d with it, %d without)\n", callsWith - callsWithout,
+              callsWith, callsWithout);
+  EXPECT_GT(callsWith, callsWithout);
+  EXPECT_LE(callsWith - callsWithout, 80);
   EXPECT_FALSE(g.ghost->shown());
 
   const std::filesystem::path dir = std::filesystem::path(TY_TEST_BINARY_DIR) / "screens";
