@@ -180,6 +180,14 @@ int main(int argc, char** argv) {
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
   if (!cl.app.headless) ::soundLibrary().prepareInBackground();
+  // "Watch replay" in the game: the window's replay director waits for a run to show.
+  auto replays = std::make_shared<content::ReplayDirector>();
+  if (!cl.app.headless && cl.showLevel == 0 && cl.sandbox.empty() && cl.showTemplate.empty() &&
+      cl.showEffect.empty()) {
+    cl.app.frameClock = [replays](engine::World& world, float measured) {
+      return replays->clock(world, measured);
+    };
+  }
   engine::Application application(cl.app);
   if (cl.showLevel > 0)
     return application.run(

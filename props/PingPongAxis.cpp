@@ -15,13 +15,17 @@ float PingPongAxis::PingPong(float t, float length) {
   return length - std::fabs(u - length);
 }
 
+void PingPongAxis::onEnable() {
+  enabledAt_ = world().time().time();
+}
+
 void PingPongAxis::start() {
   defaultPos = transform().localPosition();
 }
 
 void PingPongAxis::update() {
   if (iAxis < 0 || iAxis > 2) return;
-  const float t = static_cast<float>(world().time().time()) * speed;
+  const float t = static_cast<float>(world().time().time() - enabledAt_) * speed;
   glm::vec3 p = defaultPos;
   p[iAxis] += static_cast<float>(direction) * PingPong(t, pingPongLength);
   transform().setLocalPosition(p);

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void RotateSpeed::onEnable() {
+  angle = 0.0f;
+}
+
 void RotateSpeed::update() {
   angle += speed * world().time().deltaTime();
   if (angle >= 360.0f) angle -= 360.0f;

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a template part about its local z axis at `speed` degrees per second of game time,
-// keeping its angle in [0, 360) across re-placements.
+// keeping its angle in [0, 360); it starts again from 0 each time the part is placed, so a
+// level rides the same every time.
 #include "engine/core/Behaviour.h"
 
 namespace game {
@@ -13,6 +14,7 @@ class RotateSpeed : public engine::Behaviour {
   float angle = 0.0f;   // degrees, in [0, 360)
 
  protected:
+  void onEnable() override;
   void update() override;
 };
 

@@ -50,11 +50,12 @@ struct Outcome {
   int frames = 0;
 };
 
-class Rider {
+class Game {
  public:
-  explicit Rider(int level) : level_(level) {
+  explicit Game(int level) : level_(level) {
     game::ClassWideState::resetToStartValues();
     world_.screen() = {1280, 720};
+
     content::GameSettings settings;
     settings.adsEnabled = false;
     content::registerGame(world_, settings);
@@ -104,7 +105,10 @@ class Rider {
     return out;
   }
 
-  const std::optional<replay::RunRecord>& lastRun() const { return recorder_->lastRun(); }
+  // The run as it ended, or as far as it went.
+  const std::optional<replay::RunRecord>& lastRun() const {
+    return recorder_->current() ? recorder_->current() : recorder_->lastRun();
+  }
 
  private:
   void apply(Move move) {
@@ -140,6 +144,24 @@ class Rider {
   game::LevelData* levelData_ = nullptr;
   game::CakeFactory* cakeFactory_ = nullptr;
   replay::RunRecorder* recorder_ = nullptr;
+};
+
+// One ride of the level in a fresh game, exactly as --verify rides a stored run again.
+class Rider {
+ public:
+  explicit Rider(int level) : level_(level) {}
+
+  Outcome ride(const std::vector<uint8_t>& moves) {
+    Game game(level_);
+    Outcome out = game.ride(moves);
+    last_ = game.lastRun();
+    return out;
+  }
+  const std::optional<replay::RunRecord>& lastRun() const { return last_; }
+
+ private:
+  int level_;
+  std::optional<replay::RunRecord> last_;
 };
 
 uint8_t randomMove(std::mt19937& rng) {
@@ -192,13 +214,17 @@ int main(int argc, char** argv) {
   Rider rider(levelNumber - 1);
   std::mt19937 rng(seed);
   std::vector<uint8_t> plan;
-  int backups = 0;
   int rides = 0;
+  // Where the search stands: the furthest the course has been ridden, and how many rounds in a
+  // row failed to get past it (a hard spot asks for more tries and a longer run-up).
+  float furthest = 0.0f;
+  int stuckRounds = 0;
   while (plan.size() < kMaxChunks && elapsedMinutes() < minutes) {
+    const int roundTries = tries * (1 + std::min(stuckRounds, 6) / 2);
     std::vector<uint8_t> best;
     Outcome bestOutcome;
     double bestScore = -1e18;
-    for (int t = 0; t < tries; ++t) {
+    for (int t = 0; t < roundTries; ++t) {
       std::vector<uint8_t> candidate = plan;
       for (int c = 0; c < kStretchChunks; ++c) candidate.push_back(randomMove(rng));
       const Outcome o = rider.ride(candidate);
@@ -230,22 +256,37 @@ int main(int argc, char** argv) {
           out.c_str());
       return 0;
     }
+    if (bestOutcome.progress > furthest + 1.0f) {
+      furthest = bestOutcome.progress;
+      stuckRounds = 0;
+    } else {
+      ++stuckRounds;
+    }
+    const size_t ridden = plan.size();
     if (bestOutcome.crashed &&
-        bestOutcome.frames <= static_cast<int>(plan.size()) * kChunkFrames + kChunkFrames * 2) {
-      // Every way on crashes soon: back up a second and try the stretch before again.
-      const size_t back = std::min(plan.size(), static_cast<size_t>(kCommitChunks + backups % 8));
-      plan.resize(plan.size() - back);
-      ++backups;
+        bestOutcome.frames <= static_cast<int>(ridden) * kChunkFrames + kChunkFrames * 2) {
+      // Every way on crashes at once: back up, further the longer this spot holds out.
+      const size_t back =
+          std::min(ridden, static_cast<size_t>(kCommitChunks * (1 + stuckRounds / 2)));
+      plan.resize(ridden - std::min(ridden, std::min<size_t>(back, 6 * 4)));
       continue;
     }
-    plan.assign(best.begin(), best.begin() + static_cast<long>(plan.size() + kCommitChunks));
-    if (rides % 50 < static_cast<int>(tries)) {
+    plan.assign(best.begin(), best.begin() + static_cast<long>(ridden + kCommitChunks));
+    if (rides % 50 < roundTries) {
       std::fprintf(stderr, "level %d: %.1f s planned, %.1f m along, %d rides, %.1f min\n",
-                   levelNumber, plan.size() * kChunkFrames * kFrameTime, bestOutcome.progress,
-                   rides, elapsedMinutes());
+                   levelNumber, static_cast<double>(plan.size()) * kChunkFrames * kFrameTime,
+                   bestOutcome.progress, rides, elapsedMinutes());
     }
   }
   std::fprintf(stderr, "run-search: no winning run of level %d found in %.1f minutes\n",
                levelNumber, elapsedMinutes());
+  // The furthest it got, as a run to watch: where the level holds the bike back.
+  rider.ride(plan);
+  if (const auto& run = rider.lastRun()) {
+    std::string error;
+    const std::string partial = out + ".unfinished";
+    if (replay::RunArchive::save(partial, *run, error))
+      std::fprintf(stderr, "run-search: the furthest run is in %s\n", partial.c_str());
+  }
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
@@ -34,10 +35,54 @@ void setDrawing(engine::World& world, bool on) {
   if (auto* renderer = world.findSystem<engine::Renderer>()) renderer->setDrawingEnabled(on);
 }
 
+ReplayDirector* gListening = nullptr;
+std::optional<replay::RunRecord> gRequest;
+
 }  // namespace
+
+void requestReplay(const replay::RunRecord& run) {
+  if (gListening) gRequest = run;
+}
+
+bool replaysAvailable() {
+  return gListening != nullptr;
+}
 
 ReplayDirector::ReplayDirector(replay::RunRecord run, bool benchmark)
     : run_(std::move(run)), benchmark_(benchmark) {}
+
+ReplayDirector::ReplayDirector() : idle_(true), fromGame_(true) {
+  gListening = this;
+}
+
+ReplayDirector::~ReplayDirector() {
+  if (gListening == this) gListening = nullptr;
+  gRequest.reset();
+}
+
+void ReplayDirector::stop(engine::World& world) {
+  if (!fromGame_) {
+    world.requestQuit();
+    return;
+  }
+  // Back to the game: its scene is built again from the saved progress, on its first screen.
+  status_ = nullptr;
+  scrub_ = nullptr;
+  player_.reset();
+  idle_ = true;
+  started_ = false;
+  paused_ = false;
+  ended_ = false;
+  backRequest_ = pauseRequest_ = false;
+  seekRequest_.reset();
+  speedRequest_ = 0;
+  speed_ = 1.0f;
+  world.time().setTimeScale(1.0f);
+  auto& store = world.system<engine::KeyValueStore>();
+  if (!store.file().empty()) store.open(store.file());
+  store.setSavingEnabled(resumeSaving_);
+  world.loadScene(world.activeSceneIndex());
+}
 
 float ReplayDirector::runTime(size_t frames) const {
   double t = 0.0;
@@ -56,7 +101,12 @@ bool ReplayDirector::start(engine::World& world) {
   if (!ok) {
     std::fprintf(stderr, "throttle-yard: the replay cannot start: %s\n", error.c_str());
     failed_ = true;
-    world.requestQuit();
+    if (fromGame_) {
+      stop(world);
+      failed_ = false;
+    } else {
+      world.requestQuit();
+    }
     return false;
   }
   if (engine::SceneObject* controller = world.findWithTag(game::Tags::gameController)) {
@@ -160,6 +210,21 @@ void ReplayDirector::seekTo(engine::World& world, size_t frame) {
 }
 
 std::optional<float> ReplayDirector::clock(engine::World& world, float measured) {
+  if (idle_) {
+    if (!gRequest) return measured;
+    // A replay asked for by the game: a fresh game scene rides it.
+    run_ = std::move(*gRequest);
+    gRequest.reset();
+    idle_ = false;
+    failed_ = false;
+    // Watching pays nothing and saves nothing: the progress is kept as it is now and read back
+    // when the replay ends.
+    auto& store = world.system<engine::KeyValueStore>();
+    resumeSaving_ = store.savingEnabled();
+    if (resumeSaving_) store.flush();
+    store.setSavingEnabled(false);
+    world.loadScene(world.activeSceneIndex());
+  }
   if (failed_) return measured;
   if (!started_) {
     // The start-up scene and the game's first screen pass as they always do.
@@ -177,8 +242,8 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
   }
   bool changed = false;
   if (backRequest_) {
-    world.requestQuit();
-    return std::nullopt;
+    stop(world);
+    return fromGame_ ? std::optional<float>(measured) : std::nullopt;
   }
   if (pauseRequest_) {
     pauseRequest_ = false;

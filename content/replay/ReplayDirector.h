@@ -22,9 +22,19 @@ class World;
 
 namespace content {
 
+// A run asked for by a control of the game ("Watch replay"); the window's director picks it up
+// between frames. Without a window nothing listens and the request is dropped.
+void requestReplay(const replay::RunRecord& run);
+// Whether a window's director listens (false headless).
+bool replaysAvailable();
+
 class ReplayDirector {
  public:
+  // Plays `run` from the start of the program; Back quits.
   ReplayDirector(replay::RunRecord run, bool benchmark);
+  // Waits for a run asked for by the game; Back returns to the game's first screen.
+  ReplayDirector();
+  ~ReplayDirector();
 
   std::optional<float> clock(engine::World& world, float measured);
 
@@ -47,8 +57,13 @@ class ReplayDirector {
   void seekTo(engine::World& world, size_t frame);
   float runTime(size_t frames) const;
 
+  void stop(engine::World& world);
+
   replay::RunRecord run_;
-  bool benchmark_;
+  bool benchmark_ = false;
+  bool idle_ = false;  // in the game, waiting for a run to show
+  bool fromGame_ = false;
+  bool resumeSaving_ = true;
   std::unique_ptr<replay::RunPlayer> player_;
   bool started_ = false;
   bool failed_ = false;

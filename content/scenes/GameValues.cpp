@@ -61,6 +61,13 @@ void registerGameValues(engine::World& world) {
     if (!tz) return std::nullopt;
     return tz->doorOpened;
   });
+  // The doors are on screen (a wipe, also the delayed switch's, which leaves doorOpened alone):
+  // controls under them cannot be pressed.
+  v.addFlag("doorsMoving", [touchZone]() -> std::optional<bool> {
+    const game::TouchZone* tz = touchZone();
+    if (!tz || !tz->transDoorL) return std::nullopt;
+    return tz->transDoorL->activeSelf();
+  });
   v.addInt("level", []() -> std::optional<int64_t> { return CakeFactory::iCurrentLevel; });
   v.addInt("selectedRider", []() -> std::optional<int64_t> { return CakeFactory::iSelectedRider; });
   v.addInt("runMoney", [cake]() -> std::optional<int64_t> {

@@ -1,6 +1,7 @@
 // The level selection and the three end screens: level failed, level complete, game complete.
 #include <string>
 
+#include "content/replay/ReplayDirector.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/core/SceneObject.h"
@@ -12,11 +13,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
+#include "game/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/LevelLockStatus.h"
 #include "menus/LevelLockSwitch.h"
 #include "menus/LevelStarStatus.h"
 #include "menus/TouchZone.h"
+#include "replay/BestRunBadge.h"
+#include "replay/RunRecorder.h"
 
 namespace content::parts {
 namespace {
@@ -32,10 +36,8 @@ constexpr float kRowY = 78.0f;
 void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
   const int col = slot % 5;
   const int row = slot / 5;
-  SceneObject& tile =
-      widget(world, "Level" + std::to_string(level + 1), page,
-             {(static_cast<float>(col) - 2.0f) * kPitchX, row == 0 ? kRowY : -kRowY - 40.0f},
-             {kTile, kTile});
+  const glm::vec2 at{(static_cast<float>(col) - 2.0f) * kPitchX, row == 0 ? kRowY : -kRowY - 40.0f};
+  SceneObject& tile = widget(world, "Level" + std::to_string(level + 1), page, at, {kTile, kTile});
   tile.addComponent<engine::Sprite>(kBlue).texture = roundedPanel({kTile, kTile}, 26);
   SceneObject& number = widget(world, "Number", tile, {0, 14}, {kTile, 70});
   text(number, std::to_string(level + 1), 58, kWhite);
@@ -65,6 +67,18 @@ void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
   status.levelNumber = level;
   status.scaleTime = 0.35f;
   status.scaleDelay = 0.04f * static_cast<float>(slot);
+  // A level with a best run kept can be watched: a small badge at the tile's corner.
+  SceneObject& badgeHolder =
+      widget(world, "Watch" + std::to_string(level + 1), page,
+             at + glm::vec2(kTile * 0.5f - 8.0f, kTile * 0.5f - 8.0f), {46, 46});
+  SceneObject& badge = roundButton(world, "Badge", badgeHolder, {0, 0}, 46, "▶", kOrange, {});
+  auto& watch = badgeHolder.addComponent<replay::BestRunBadge>();
+  watch.levelNumber = level;
+  watch.icon = &badge;
+  watch.bCanShow = replaysAvailable();
+  watch.show = [](const replay::RunRecord& run) { requestReplay(run); };
+  if (auto* bb = badge.getComponent<engine::Button>()) bb->onClick = [&watch] { watch.Click(); };
+
   auto& b = tile.addComponent<engine::Button>();
   b.onClick = [&status] { status.LoadLevel(); };
   b.onPress = [&status] { status.Click(); };
@@ -175,11 +189,19 @@ void buildLevelComplete(Wiring& w) {
   button(world, "Next", box, {0, -130}, {440, 100}, "NEXT LEVEL", kGreen,
          [&loader] { loader.LoadLevel_Next(); });
   const float y = -240;
-  button(world, "Restart", box, {-240, y}, {200, 76}, "REPLAY", kOrange,
+  button(world, "Restart", box, {-240, y}, {200, 76}, "RETRY", kOrange,
          [&tz] { tz.ResetLevel(); });
   button(world, "Home", box, {0, y}, {200, 76}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
   w.screens.levelCompleteGarage = &button(world, "Garage", box, {240, y}, {200, 76}, "GARAGE",
                                           kBlue, [&tz] { tz.ClickGarage(); });
+  // The run just ridden, shown again in the window (no window: nothing to show it in).
+  SceneObject& watch =
+      button(world, "WatchReplay", box, {292, 128}, {150, 64}, "▶ WATCH", kBlue, [&world] {
+        SceneObject* cake = world.findWithTag(game::Tags::cake);
+        auto* recorder = cake ? cake->getComponent<replay::RunRecorder>() : nullptr;
+        if (recorder && recorder->lastRun()) requestReplay(*recorder->lastRun());
+      });
+  watch.setActive(replaysAvailable());
   root.setActive(false);
 }
 

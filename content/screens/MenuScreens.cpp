@@ -189,8 +189,8 @@ void buildSettings(Wiring& w) {
   SceneObject& root = screenRoot(world, "Settings", w.canvas);
   w.screens.settings = &root;
   fill(world, "Dim", root, kDim, true);
-  SceneObject& box = panel(world, "Panel", root, {0, 10}, {720, 440});
-  SceneObject& head = widget(world, "Heading", box, {0, 160}, {680, 70});
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {720, 540});
+  SceneObject& head = widget(world, "Heading", box, {0, 210}, {680, 70});
   text(head, "SETTINGS", 56, kGold);
 
   auto slider = [&](const char* name, const char* caption, const char* glyph, float y) {
@@ -207,19 +207,23 @@ void buildSettings(Wiring& w) {
     bar.thumbTexture = disc();
     return &bar;
   };
-  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 50);
-  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", -60);
+  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 110);
+  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", 10);
   sound.soundSlider = soundSlider;
   sound.musicSlider = musicSlider;
   soundSlider->onChange = [&sound](float) { sound.SoundSliderChange(); };
   musicSlider->onChange = [&sound](float) { sound.MusicSliderChange(); };
 
-  button(world, "Back", box, {0, -160}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
+  button(world, "Back", box, {0, -200}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
 
-  // The ghost of the best run on or off, saved as "iGhost".
-  SceneObject& ghost = button(world, "GhostToggle", box, {250, -160}, {180, 64}, "", kBlue, {});
+  // The ghost of the best run on or off, saved as "iGhost": a row of its own under the sliders.
+  SceneObject& ghostRow = widget(world, "GhostRow", box, {0, -90}, {640, 80});
+  roundButton(world, "Icon", ghostRow, {-280, 0}, 74, "◐", kBlue, {});
+  SceneObject& ghostCaption =
+      widget(world, "Caption", ghostRow, {-220, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+  text(ghostCaption, "Ghost rider", 30, kWhite, true).align = engine::TextAlign::Left;
+  SceneObject& ghost = button(world, "GhostToggle", box, {170, -90}, {220, 70}, "", kBlue, {});
   engine::Label* ghostText = ghost.getComponentInChildren<engine::Label>();
-  if (ghostText) ghostText->fontSize = 24.0f;  // "GHOST OFF" fits beside DONE
   auto showGhost = [&world, ghostText] {
     if (ghostText)
       ghostText->text = replay::GhostRider::enabledIn(world) ? "GHOST ON" : "GHOST OFF";

@@ -158,7 +158,7 @@ int Application::runWindowed(World& world) {
     if (exposed && renderer) renderer->invalidate();
     exposed = false;
     const auto now = Clock::now();
-    const float dt = first ? 0.0f : std::chrono::duration<float>(now - last).count();
+    const float dt = std::chrono::duration<float>(now - last).count();
     first = false;
     last = now;
     // The game runs every frame; the picture is drawn only when it changed.

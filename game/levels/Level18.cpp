@@ -27,7 +27,7 @@ void Level18(LevelData& d) {
   d.SetObstacle(BoardDown, {317.476f, 1.6f, 0});
   d.SetObstacle(Ramp4, {329.952f, 1.25f, 0}, {0, -90, 0}, {1, 1, 1.5f});
   d.SetObstacle(BlastBarrel, {334.111f, 0, 0});
-  d.SetObstacle(BoardDown, {338.532f, 1, 0});
+  d.SetObstacle(BoardDown, {335.7f, 1.5f, 0});
   d.SetObstacle(Ramp1, {353.1f, 1.405f, 0}, {17.354f, -90, 0}, {1, 1, 2.1865f});
   d.SetObstacle(Pillar, {358.471f, 0, 0}, {0, 0, 0}, {1, 0.45f, 1});
   d.SetObstacle(Pillar, {366.271f, 0, 0}, {0, 0, 0}, {1, 0.45f, 1});

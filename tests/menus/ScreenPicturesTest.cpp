@@ -1,7 +1,7 @@
 // Every screen of the game drawn by the real renderer, at 4:3, 16:9 and 21:9: each main control
 // must lie inside the window and show its own colour where it is (not hidden, not covered, not
-// off screen). The 16:9 pictures are written next to the test binary as screens/<name>.png; they
-// are the pictures of docs/screens/.
+// off screen). The pictures are written next to the test binary below screens/; the 16:9 ones
+// are those of docs/screens/.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,9 +87,11 @@ struct ScreenPictures : testgl::GlTest, ::testing::WithParamInterface<Aspect> {
     tz->DisableAllMenu();
     world->find(root)->setActive(true);
   }
+  // 16:9 pictures as screens/<name>.png (those of docs/screens), the other shapes beside them as
+  // screens/<shape>/<name>.png.
   void save(const Image& img, const std::string& name) {
-    if (std::string(GetParam().name) != "16x9") return;
-    const std::filesystem::path dir = std::filesystem::path(TY_TEST_BINARY_DIR) / "screens";
+    std::filesystem::path dir = std::filesystem::path(TY_TEST_BINARY_DIR) / "screens";
+    if (std::string(GetParam().name) != "16x9") dir /= GetParam().name;
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(img.savePng((dir / (name + ".png")).string()));
   }
@@ -160,7 +162,7 @@ TEST_P(ScreenPictures, EveryScreenShowsItsControlsWhereTheyBelong) {
 
   show("Canvas/PlayerSelection");
   img = settle(2);
-  save(img, "garage_frame");
+  save(img, "garage_screen");
   expectControls(img, {{"Canvas/PlayerSelection/Home", kit::kSteel}});
 
   show("Canvas/LevelSelection");

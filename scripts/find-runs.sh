@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Finds a winning run of every level (or of the levels named) with the headless game and stores
+# it in content/runs/level-NN.tyrun, several levels at a time. Prints each level's search time.
+# Run it after a change to the bike or a level, then run the tests (test_runs checks them).
+#
+#   bash scripts/find-runs.sh [LEVEL ...]      (TY_JOBS: levels searched at once)
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+jobs="$(ty_jobs)"
+cd "$TY_ROOT"
+ty_as_user cmake -S . -B build/release "${TY_RELEASE_OPTIONS[@]}" >/dev/null
+ty_as_user cmake --build build/release -j"$jobs" --target run-search throttle-yard
+levels=("$@")
+if [[ ${#levels[@]} -eq 0 ]]; then
+  mapfile -t levels < <(seq 1 20)
+fi
+ty_as_user mkdir -p content/runs build/run-search
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy THROTTLE_YARD_DATA_DIR="$TY_BUILD/run-search"
+printf '%s\n' "${levels[@]}" |
+  xargs -P "$jobs" -I{} sh -c 'build/release/tools/run-search {} --minutes 10 2>build/run-search/level-{}.log \
+    || echo "{\"level\":{},\"found\":false}"'
