@@ -20,6 +20,8 @@ struct SaveKeys {
   static constexpr std::string_view bGameCompleted = "bGameCompleted";
   static constexpr std::string_view bikeReady1 = "bikeReady1";
   static constexpr std::string_view bikeReady2 = "bikeReady2";
+  // The ghost of a level's best run is shown while riding it (1, the default) or not (0).
+  static constexpr std::string_view iGhost = "iGhost";
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 

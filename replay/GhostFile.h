@@ -1,13 +1,11 @@
 #pragma once
 // The ghost of a level's best run on disk: "runs/level-07-best.ghost" beside
-// "runs/level-07-best.tyrun". A small binary file (a heading, the part names, then per sample the
-// level clock and each part's position and rotation, and a checksum), replaced atomically and
-// only when its run has just become the level's best. A file that is damaged, of another version
+// "runs/level-07-best.tyrun" (in GhostFormat's bytes), replaced atomically and only when its run
+// has just become the level's best. A file that is damaged, of another version
 // or of another run than the best one is not used. Stateless.
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "replay/GhostTrack.h"
 
@@ -18,14 +16,6 @@ struct RunRecord;
 
 class GhostFile {
  public:
-  static constexpr uint32_t kFormatVersion = 1;
-  static constexpr size_t kMaxBytes = 64u << 20;
-
-  static std::string write(const GhostTrack& track);
-  // Reads a whole file's bytes; false with a one-line reason for anything that is not a whole,
-  // sound track.
-  static bool read(std::string_view bytes, GhostTrack& track, std::string& error);
-
   // Where the ghost of the level's best run is kept.
   static std::filesystem::path bestGhostPath(const RunArchive& archive, int level);
 

@@ -14,6 +14,7 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "game/Tags.h"
+#include "menus/TouchZone.h"
 #include "replay/GhostFile.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
@@ -84,6 +85,9 @@ void GhostRider::start() {
     cakeFactory_ = cake->getComponent<game::CakeFactory>();
     recorder_ = cake->getComponent<RunRecorder>();
   }
+  if (engine::SceneObject* controller = world().findWithTag(game::Tags::gameController)) {
+    touchZone_ = controller->getComponent<game::TouchZone>();
+  }
   if (levelData_) seenLevelStarts_ = levelData_->iLevelStarts;
 }
 
@@ -125,6 +129,10 @@ void GhostRider::levelStarted() {
     track_.reset();
     return;
   }
+  // The jacket only the third rider wears, as on the live bike.
+  if (engine::SceneObject* jacket = root_->find("Body/GrimRider/Hips/Spine/CharJacket")) {
+    jacket->setActive(track_->rider == 2);
+  }
   for (const std::string& path : track_->parts) {
     engine::SceneObject* part = root_->find(path);
     parts_.push_back(part ? &part->transform() : nullptr);
@@ -137,8 +145,14 @@ void GhostRider::lateUpdate() {
   if (!track_ || !root_) return;
   const float clock = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
   if (clock > 0.0f) started_ = true;  // the first throttle starts the clock
-  const bool over =
-      game::CakeFactory::bLevelComplete || game::CakeFactory::bLevelFail || !levelData_->goPlayer;
+  // After a crash the clock waits for the respawn, and the ghost with it; a finished run, or
+  // leaving the level for the menus, ends it.
+  bool over = game::CakeFactory::bLevelComplete;
+  if (touchZone_) {
+    const game::MenuState s = touchZone_->menuState;
+    over = over || (s != game::MenuState::InGame && s != game::MenuState::Pause &&
+                    s != game::MenuState::LevelFail);
+  }
   if (!started_ || over || !enabledIn(world()) || !track_->poseAt(clock, poses_)) {
     hide();
     return;

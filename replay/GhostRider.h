@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "progress/SaveKeys.h"
 #include "replay/GhostTrack.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class Transform;
 namespace game {
 class CakeFactory;
 class LevelData;
+class TouchZone;
 }  // namespace game
 
 namespace replay {
@@ -32,7 +34,7 @@ class GhostRider : public engine::Behaviour {
   ENGINE_CLONEABLE(GhostRider)
 
   // The saved setting: 1 shows the ghost (the default), 0 hides it.
-  static constexpr std::string_view kSettingKey = "iGhost";
+  static constexpr std::string_view kSettingKey = game::SaveKeys::iGhost;
   static bool enabledIn(engine::World& world);
   static void setEnabledIn(engine::World& world, bool on);
 
@@ -58,6 +60,7 @@ class GhostRider : public engine::Behaviour {
   game::LevelData* levelData_ = nullptr;
   game::CakeFactory* cakeFactory_ = nullptr;
   RunRecorder* recorder_ = nullptr;
+  game::TouchZone* touchZone_ = nullptr;
   int seenLevelStarts_ = 0;
   bool started_ = false;  // the level clock has run since the level start
   std::optional<GhostTrack> track_;

@@ -48,14 +48,15 @@ bool GhostTrack::poseAt(float clock, std::vector<GhostPose>& out) const {
 
 void GhostTrack::takeIdentityOf(const RunRecord& run) {
   level = run.level;
+  rider = run.rider;
   seed = run.seed;
   runFrames = static_cast<uint32_t>(run.frames.size());
   finishTime = run.finishTime;
 }
 
 bool GhostTrack::belongsTo(const RunRecord& run) const {
-  return level == run.level && seed == run.seed && runFrames == run.frames.size() &&
-         finishTime == run.finishTime;
+  return level == run.level && rider == run.rider && seed == run.seed &&
+         runFrames == run.frames.size() && finishTime == run.finishTime;
 }
 
 }  // namespace replay

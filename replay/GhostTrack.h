@@ -34,6 +34,7 @@ class GhostTrack {
 
   // The run it was sampled from, so that it is only shown with that run.
   int level = 0;
+  int rider = 0;  // who rode it: the ghost wears that rider's jacket or not
   uint64_t seed = 0;
   uint32_t runFrames = 0;
   float finishTime = 0.0f;

@@ -20,9 +20,11 @@ build() {
 }
 
 build run_format_fuzz fuzz/run_format_fuzz.cpp replay/RunFormat.cpp replay/RunRecord.cpp
+build ghost_format_fuzz fuzz/ghost_format_fuzz.cpp replay/GhostFormat.cpp replay/GhostTrack.cpp \
+  replay/RunRecord.cpp
 
 status=0
-for target in run_format_fuzz; do
+for target in run_format_fuzz ghost_format_fuzz; do
   corpus="$out/$target-corpus"
   ty_as_user mkdir -p "$corpus"
   # Seed with a hand-made run and the stored runs, so the fuzzer starts from files that read.

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "replay/GhostFile.h"
+#include "replay/GhostFormat.h"
 #include "replay/GhostTrack.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecord.h"
@@ -20,6 +21,7 @@ replay::RunRecord finishedRun(int level, float time, uint64_t seed) {
   replay::RunRecord run;
   run.level = level;
   run.seed = seed;
+  run.rider = 2;
   run.outcome = replay::RunOutcome::Finished;
   run.finishTime = time;
   run.stars = 2;
@@ -45,6 +47,7 @@ replay::GhostTrack trackOf(const replay::RunRecord& run, float seconds) {
 
 void expectSameTrack(const replay::GhostTrack& a, const replay::GhostTrack& b) {
   EXPECT_EQ(a.level, b.level);
+  EXPECT_EQ(a.rider, b.rider);
   EXPECT_EQ(a.seed, b.seed);
   EXPECT_EQ(a.runFrames, b.runFrames);
   EXPECT_EQ(a.finishTime, b.finishTime);
@@ -64,12 +67,12 @@ TEST(GhostFile, ATrackReadsBackAsItWasWritten) {
   const replay::GhostTrack written = trackOf(finishedRun(4, 12.5f, 77), 12.5f);
   replay::GhostTrack read;
   std::string error;
-  ASSERT_TRUE(replay::GhostFile::read(replay::GhostFile::write(written), read, error)) << error;
+  ASSERT_TRUE(replay::GhostFormat::read(replay::GhostFormat::write(written), read, error)) << error;
   expectSameTrack(written, read);
 }
 
 TEST(GhostFile, ADamagedOrForeignFileIsRefusedWithAReason) {
-  const std::string good = replay::GhostFile::write(trackOf(finishedRun(2, 3.0f, 5), 3.0f));
+  const std::string good = replay::GhostFormat::write(trackOf(finishedRun(2, 3.0f, 5), 3.0f));
   std::string flipped = good;
   flipped[flipped.size() / 2] ^= 0x20;
   std::string otherVersion = good;
@@ -90,7 +93,7 @@ TEST(GhostFile, ADamagedOrForeignFileIsRefusedWithAReason) {
     replay::GhostTrack track;
     track.level = 11;
     std::string error;
-    EXPECT_FALSE(replay::GhostFile::read(c.bytes, track, error)) << c.what;
+    EXPECT_FALSE(replay::GhostFormat::read(c.bytes, track, error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.what << ": one line";
     EXPECT_EQ(track.level, 11) << c.what << ": the track is left alone";
@@ -99,14 +102,14 @@ TEST(GhostFile, ADamagedOrForeignFileIsRefusedWithAReason) {
   for (size_t cut = 0; cut < good.size(); cut += 7) {
     replay::GhostTrack track;
     std::string error;
-    EXPECT_FALSE(replay::GhostFile::read(good.substr(0, cut), track, error));
+    EXPECT_FALSE(replay::GhostFormat::read(good.substr(0, cut), track, error));
   }
   for (size_t at = 0; at < good.size(); at += 3) {
     std::string bytes = good;
     bytes[at] = static_cast<char>(bytes[at] + 1);
     replay::GhostTrack track;
     std::string error;
-    EXPECT_FALSE(replay::GhostFile::read(bytes, track, error)) << "byte " << at;
+    EXPECT_FALSE(replay::GhostFormat::read(bytes, track, error)) << "byte " << at;
   }
 }
 
