@@ -127,11 +127,9 @@ void RunRecorder::lateUpdate() {
     } else {
       run_->frames.push_back(thisFrame);
       sampleGhost(game::CakeFactory::bLevelComplete || game::CakeFactory::bLevelFail);
-      if (game::CakeFactory::bLevelComplete) {
-        finish(RunOutcome::Finished);
-      } else if (game::CakeFactory::bLevelFail) {
-        finish(RunOutcome::Crashed);
-      }
+      // A crash does not end the recording: on levels with a checkpoint the run goes on from
+      // there, and a run that never finishes is dropped at the next level start.
+      if (game::CakeFactory::bLevelComplete) finish(RunOutcome::Finished);
     }
   }
   previousFrame_ = thisFrame;

@@ -90,7 +90,7 @@ TEST(ReplayGame, ARiddenRunReplaysFrameForFrameInAFreshGame) {
     ASSERT_TRUE(run.has_value());
     record = *run;
   }
-  // The run may end in a crash before the ride does: the record stops there.
+  // The run may finish before the ride does: the record stops there.
   ASSERT_LE(record.frames.size(), ridden.size());
   ASSERT_GT(record.frames.size(), 120u);
   ridden.resize(record.frames.size());
