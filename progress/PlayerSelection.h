@@ -64,7 +64,7 @@ class PlayerSelection : public engine::Behaviour {
   void WatchVideo();
   // Shows iCurRiderCount: drop-in, looks, panel, marks and arrows.
   void SwitchRider();
-  // Shows the specification panel of rider index only.
+  // Shows the stats panel of rider index only.
   void SwitchSpecs(int index);
   // The purchase celebration: fireworks, thumbs up, back to standing, fireworks off.
   engine::Routine BoughtFireworks();

@@ -157,7 +157,7 @@ SceneObject& padlock(engine::World& world, SceneObject& parent, glm::vec2 pos) {
   return lock;
 }
 
-// The specification panel of one rider: name, a line about him and three bars.
+// The stats panel of one rider: name, a line about him and three bars.
 // topSpeed: the rider's bike speed as a share of the fastest a bike goes (negative: the sheet's
 // own figure).
 SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider, float topSpeed) {

@@ -1,7 +1,7 @@
 #pragma once
 // The rider garage: a stand far above the yard on which the rider on display turns with his bike,
 // seen by a camera of its own through a window of the garage screen, and the screen's controls
-// around that window (arrows, specification panels, price, buy, choose, ride on, video reward,
+// around that window (arrows, stats panels, price, buy, choose, ride on, video reward,
 // money). The menus build the screen's root and frame; buildGarage fills it and wires
 // PlayerSelection to everything it shows.
 #include <functional>
