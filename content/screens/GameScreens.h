@@ -46,11 +46,11 @@ struct GameScreens {
   engine::SceneObject* garageArea = nullptr;       // inside the garage frame, for its controls
   engine::SceneObject* levelFailGarage = nullptr;  // garage buttons of the end screens
   engine::SceneObject* levelCompleteGarage = nullptr;
-  engine::SceneObject* flyThrough = nullptr;            // riding screen: start the level's fly-over
-  engine::SceneObject* camSkip = nullptr;               // shown during the fly-over
-  engine::SceneObject* camScroll = nullptr;  // shown after it; first child carries the bar
-  engine::SceneObject* slowBoard = nullptr;             // "slow down" sign of two levels
-  engine::SceneObject* sliderArea = nullptr;            // riding screen: where the level sliders go
+  engine::SceneObject* flyThrough = nullptr;  // riding screen: start the level's fly-over
+  engine::SceneObject* camSkip = nullptr;     // shown during the fly-over
+  engine::SceneObject* camScroll = nullptr;   // shown after it; first child carries the bar
+  engine::SceneObject* slowBoard = nullptr;   // "slow down" sign of two levels
+  engine::SceneObject* sliderArea = nullptr;  // riding screen: where the level sliders go
   std::array<engine::SceneObject*, 3> completeStars{};  // level complete: the rating stars
 };
 

@@ -189,8 +189,7 @@ void buildLevelComplete(Wiring& w) {
   button(world, "Next", box, {0, -130}, {440, 100}, "NEXT LEVEL", kGreen,
          [&loader] { loader.LoadLevel_Next(); });
   const float y = -240;
-  button(world, "Restart", box, {-240, y}, {200, 76}, "RETRY", kOrange,
-         [&tz] { tz.ResetLevel(); });
+  button(world, "Restart", box, {-240, y}, {200, 76}, "RETRY", kOrange, [&tz] { tz.ResetLevel(); });
   button(world, "Home", box, {0, y}, {200, 76}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
   w.screens.levelCompleteGarage = &button(world, "Garage", box, {240, y}, {200, 76}, "GARAGE",
                                           kBlue, [&tz] { tz.ClickGarage(); });

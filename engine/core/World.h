@@ -110,8 +110,18 @@ class World {
 
   // Where in the frame the world is now, so that something done there can be done at the same
   // point again (a replayed run starts its level where the ridden one did).
-  enum class FramePoint { BetweenFrames, Physics, Input, Start, Update, Routines, Late, Draw,
-                          EndOfFrame, Destruction };
+  enum class FramePoint {
+    BetweenFrames,
+    Physics,
+    Input,
+    Start,
+    Update,
+    Routines,
+    Late,
+    Draw,
+    EndOfFrame,
+    Destruction
+  };
   FramePoint framePoint() const;
   // Runs `action` once, the next time a frame reaches that point: at the start of its input
   // phase, its update, its routines, its late update or its end of frame (the other points

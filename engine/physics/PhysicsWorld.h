@@ -81,8 +81,8 @@ class PhysicsWorld : public System {
 
   // Forgets everything the simulation learnt from its past (broadphase tree, cached contact
   // points, the order in which objects and joints were added) and rebuilds it from the scene as
-  // it stands, in the order in which the objects of its bodies, colliders and joints were created. Two
-  // worlds with the same scene then step bit for bit alike from here on, whatever each went
+  // it stands, in the order in which the objects of its bodies, colliders and joints were created.
+  // Two worlds with the same scene then step bit for bit alike from here on, whatever each went
   // through before: a recorded run replays exactly in a freshly built game. Poses and velocities
   // are kept; the contact events in progress are kept too.
   void restartSimulationHistory();
