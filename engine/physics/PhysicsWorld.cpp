@@ -117,7 +117,17 @@ struct PendingEvent {
 struct PhysicsWorld::Impl {
   explicit Impl(const Layers& layers) : filter(layers) {}
 
-  btDefaultCollisionConfiguration configuration;
+  // Bullet preallocates 4096 contact manifolds and 4096 pair algorithms (about 4 MiB, all
+  // touched at start). A game level has a few hundred pairs at most; past the pools Bullet
+  // allocates on the heap, so a smaller pool only changes where the rare extra ones live.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration configuration{poolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
