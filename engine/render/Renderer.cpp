@@ -234,6 +234,7 @@ struct Renderer::Impl {
   AtlasPacker atlasPacker{kAtlasFirstSize};
   std::unordered_map<uint64_t, AtlasEntry> atlasEntries;
   bool atlasFull = false;
+  int atlasFramesPacked = 0;  // frames drawn since the page was last packed from scratch
 
   struct Range {
     const Mesh* mesh;
@@ -529,14 +530,18 @@ struct Renderer::Impl {
     atlasPacker = AtlasPacker(atlasSize);
   }
 
+  // A page that fills up over many frames mostly holds pictures no longer shown (a label drawn
+  // again at a new width leaves its old place behind): packing it again from scratch is enough.
+  // It grows only when one frame's own pictures do not fit a freshly packed page.
   void resetAtlas() {
-    if (atlasFull && atlasSize < kAtlasMaxSize) {
+    if (atlasFull && atlasFramesPacked <= 1 && atlasSize < kAtlasMaxSize) {
       atlasSize *= 2;
       allocateAtlas();
     }
     atlasPacker.reset();
     atlasEntries.clear();
     atlasFull = false;
+    atlasFramesPacked = 0;
     // The white block for untextured quads at the top left.
     atlasPacker.insert(8, 8);
     const Image white(8, 8, {255, 255, 255, 255});
@@ -1350,6 +1355,7 @@ void Renderer::onDraw(World& world) {
   };
   const std::vector<Quad2D>& quads = g.overlayQuads;
   if (g.atlasFull) g.resetAtlas();
+  ++g.atlasFramesPacked;
   if (overlaysOnly) {
     g.drawOverlays(quads.data(), quads.size(), screen, outSize);
   } else if (g.scaledFbo) {
