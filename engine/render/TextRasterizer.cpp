@@ -62,7 +62,7 @@ TextRasterizer::TextRasterizer() {
 
 TextRasterizer::~TextRasterizer() {
   for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
   if (ttfReady_) TTF_Quit();
 }
 
@@ -78,16 +78,20 @@ TTF_Font* TextRasterizer::font(const TextStyle& style) {
       style.fontFile.empty() ? defaultFontFile(style.bold, style.monospace) : style.fontFile;
   const int size = std::clamp(style.pixelSize, 1, 1024);
   // Outlined and plain glyphs need separate font objects: the outline is font state.
-  const auto key = std::make_pair(file + "#" + std::to_string(style.outline), size);
+  const std::string key = file + "#" + std::to_string(style.outline);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) {
+    OpenFont& open = it->second;
+    if (open.font && open.size != size && TTF_SetFontSize(open.font, size) == 0) open.size = size;
+    return open.size == size ? open.font : nullptr;
+  }
   TTF_Font* f = fileExists(file) ? TTF_OpenFont(file.c_str(), size) : nullptr;
   if (!f && !warned_[file]) {
     warned_[file] = true;
     logWarning("text: font " + file + " is missing; labels show placeholder blocks");
   }
   if (f && style.outline > 0) TTF_SetFontOutline(f, style.outline);
-  fonts_[key] = f;
+  fonts_[key] = {f, size};
   return f;
 }
 

@@ -52,7 +52,13 @@ class TextRasterizer {
   Image placeholder(std::string_view utf8, const TextStyle& style) const;
 
   bool ttfReady_ = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  // One open font per file and outline, set to the size asked for before each use: a font
+  // object holds the file's tables and a glyph cache, and a screen uses many sizes.
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0;
+  };
+  std::map<std::string, OpenFont> fonts_;
   std::map<std::string, bool> warned_;
 };
 
