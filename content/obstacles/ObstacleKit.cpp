@@ -151,6 +151,9 @@ SceneObject& Model::build(World& world, SceneObject& parent, const std::string& 
   SceneObject& root = node(world, &parent, name);
   for (const Part& p : parts_) {
     SceneObject& child = node(world, &root, name + "_" + p.material->name);
+    // Appending piece by piece left the arrays up to twice the size they need for good.
+    p.mesh->vertices().shrink_to_fit();
+    p.mesh->indices().shrink_to_fit();
     p.mesh->markChanged();
     child.addComponent<engine::MeshRenderer>(p.mesh, p.material);
   }
