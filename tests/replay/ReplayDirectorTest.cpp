@@ -11,10 +11,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
 #include "game/ClassWideState.h"
+#include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
+#include "store/TempFolder.h"
 
 namespace {
 
@@ -96,6 +99,54 @@ TEST_F(Watching, TheWholeRunEndsAtTheFinishAsRidden) {
   for (int i = 0; i < 60 * 90 && !director->finishedPlaying(); ++i) tick();
   EXPECT_TRUE(director->finishedPlaying());
   EXPECT_TRUE(game::CakeFactory::bLevelComplete);
+}
+
+}  // namespace
+
+namespace {
+
+// From the game: "Watch" shows a run in a fresh game scene that pays and saves nothing, and
+// Back returns to the game with the progress as it was.
+TEST(WatchingFromTheGame, AReplayPaysNothingAndBackReturnsToTheGame) {
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  std::string error;
+  auto run = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
+  ASSERT_TRUE(run.has_value()) << error;
+  {
+    game::ClassWideState::resetToStartValues();
+    engine::World world;
+    world.screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(world, settings);
+    content::ReplayDirector director;  // the window's, waiting for the game to ask
+    auto tick = [&] {
+      if (const std::optional<float> dt = director.clock(world, kRealFrame)) world.runFrame(*dt);
+    };
+    world.loadScene(0);
+    for (int i = 0; i < 120; ++i) tick();
+    auto& store = world.system<engine::KeyValueStore>();
+    store.setInt(game::SaveKeys::iTotalMoney, 100);
+    store.flush();
+
+    ASSERT_TRUE(content::replaysAvailable());
+    content::requestReplay(*run);
+    for (int i = 0; i < 60 * 40 && !director.finishedPlaying(); ++i) tick();
+    EXPECT_TRUE(director.finishedPlaying()) << "the run was shown to its end";
+    EXPECT_FALSE(store.savingEnabled()) << "nothing is saved while watching";
+
+    world.input().queueKey(engine::Key::Escape, true);
+    tick();
+    world.input().queueKey(engine::Key::Escape, false);
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(world.activeSceneName(), "Game");
+    EXPECT_TRUE(store.savingEnabled());
+    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 100) << "watching paid nothing";
+    EXPECT_EQ(world.find("Canvas/Replay"), nullptr) << "the replay's controls are gone";
+  }
+  engine::setDataDirectoryOverride({});
 }
 
 }  // namespace
