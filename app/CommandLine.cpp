@@ -191,6 +191,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     error = "--verify runs headless: add --headless";
     return false;
   }
+  if (!out.replayRun.empty() && out.app.headless) {
+    error = "--replay shows a run in the window; headless, use --verify FILE";
+    return false;
+  }
   if (out.benchmark && out.replayRun.empty()) {
     error = "--benchmark plays a replay: add --replay FILE";
     return false;

@@ -8,11 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "content/GameSetup.h"
+#include "content/replay/HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/ClassWideState.h"
 #include "replay/RunArchive.h"
 #include "replay/RunPlayer.h"
 
@@ -35,15 +33,8 @@ struct Ride {
 Ride ride(const replay::RunRecord& run, size_t frames) {
   Ride r;
   const auto t0 = Clock::now();
-  game::ClassWideState::resetToStartValues();
   engine::World world;
-  world.screen() = {1280, 720};
-  content::GameSettings settings;
-  settings.adsEnabled = false;
-  content::registerGame(world, settings);
-  world.system<engine::KeyValueStore>().setSavingEnabled(false);
-  world.loadScene(0);
-  for (int i = 0; i < 30 && world.activeSceneName() != "Game"; ++i) world.runFrame(1.0f / 60.0f);
+  content::loadHeadlessGame(world);
   replay::RunPlayer player(world);
   std::string error;
   if (!player.begin(run, error)) {

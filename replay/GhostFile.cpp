@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/store/DurableFile.h"
+#include "replay/FileBytes.h"
 #include "replay/GhostFormat.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecord.h"
@@ -21,17 +22,7 @@ bool GhostFile::save(const std::filesystem::path& file, const GhostTrack& track,
 
 std::optional<GhostTrack> GhostFile::load(const std::filesystem::path& file, std::string& error) {
   std::string bytes;
-  switch (engine::DurableFile::readAll(file, bytes, error, GhostFormat::kMaxBytes)) {
-    case engine::DurableFile::ReadResult::Ok:
-      break;
-    case engine::DurableFile::ReadResult::Missing:
-      error = file.string() + ": no such file";
-      return std::nullopt;
-    case engine::DurableFile::ReadResult::Denied:
-    case engine::DurableFile::ReadResult::Failed:
-      error = file.string() + ": " + error;
-      return std::nullopt;
-  }
+  if (!readFileBytes(file, GhostFormat::kMaxBytes, bytes, error)) return std::nullopt;
   GhostTrack track;
   if (!GhostFormat::read(bytes, track, error)) {
     error = file.string() + ": " + error;

@@ -5,6 +5,7 @@
 
 #include "engine/store/DataPaths.h"
 #include "engine/store/DurableFile.h"
+#include "replay/FileBytes.h"
 #include "replay/RunFormat.h"
 
 namespace replay {
@@ -36,17 +37,7 @@ bool RunArchive::save(const std::filesystem::path& file, const RunRecord& run, s
 
 std::optional<RunRecord> RunArchive::load(const std::filesystem::path& file, std::string& error) {
   std::string bytes;
-  switch (engine::DurableFile::readAll(file, bytes, error, RunFormat::kMaxBytes)) {
-    case engine::DurableFile::ReadResult::Ok:
-      break;
-    case engine::DurableFile::ReadResult::Missing:
-      error = file.string() + ": no such file";
-      return std::nullopt;
-    case engine::DurableFile::ReadResult::Denied:
-    case engine::DurableFile::ReadResult::Failed:
-      error = file.string() + ": " + error;
-      return std::nullopt;
-  }
+  if (!readFileBytes(file, RunFormat::kMaxBytes, bytes, error)) return std::nullopt;
   RunRecord run;
   if (!RunFormat::read(bytes, run, error)) {
     error = file.string() + ": " + error;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "game/Tags.h"
@@ -147,9 +148,12 @@ void RunRecorder::finish(RunOutcome outcome) {
   if (game::CakeFactory::shared.iStars) {
     run.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
   }
-  if (outcome == RunOutcome::Finished && keepRun) keepRun(run);
+  // A game that must not save (--no-save, a second copy on the same data folder) keeps no runs
+  // either; the run can still be watched from the level-complete screen.
+  const bool saving = world().system<engine::KeyValueStore>().savingEnabled();
+  if (outcome == RunOutcome::Finished && saving && keepRun) keepRun(run);
   ghost_.track().takeIdentityOf(run);
-  if (outcome == RunOutcome::Finished && keepGhost) keepGhost(run, ghost_.track());
+  if (outcome == RunOutcome::Finished && saving && keepGhost) keepGhost(run, ghost_.track());
   last_ = std::move(run);
 }
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bike/MotorcycleController.h"
-#include "content/GameSetup.h"
+#include "content/replay/HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -53,15 +53,7 @@ struct Outcome {
 class Game {
  public:
   explicit Game(int level) : level_(level) {
-    game::ClassWideState::resetToStartValues();
-    world_.screen() = {1280, 720};
-
-    content::GameSettings settings;
-    settings.adsEnabled = false;
-    content::registerGame(world_, settings);
-    world_.system<engine::KeyValueStore>().setSavingEnabled(false);
-    world_.loadScene(0);
-    for (int i = 0; i < 30 && world_.activeSceneName() != "Game"; ++i) world_.runFrame(kFrameTime);
+    content::loadHeadlessGame(world_);
     engine::SceneObject* cake = world_.findWithTag(game::Tags::cake);
     touchZone_ = world_.findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
     levelData_ = cake->getComponent<game::LevelData>();

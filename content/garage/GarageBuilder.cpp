@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bike/RiderLook.h"
+#include "content/bike/BikeVisuals.h"
 #include "content/bike/RiderLooks.h"
 #include "content/effects/ParticlePresets.h"
 #include "content/garage/GaragePreview.h"
@@ -192,47 +193,11 @@ float topSpeedOf(engine::World& world, int rider) {
                     1.0f);
 }
 
-// Copies what shows of a bike template (meshes, clips), none of its physics or behaviours.
-void copyVisuals(engine::World& world, const SceneObject& from, SceneObject& to) {
-  for (const auto& c : from.components()) {
-    if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(c.get()))
-      to.addComponent<engine::MeshRenderer>(*mr);
-    else if (auto* anim = dynamic_cast<const engine::Animation*>(c.get()))
-      to.addComponent<engine::Animation>(*anim);
-  }
-  for (engine::Transform* child : from.transform().children()) {
-    const SceneObject& src = child->gameObject();
-    SceneObject& dst = world.createObject(src.name(), &to);
-    dst.transform().setLocalPosition(child->localPosition());
-    dst.transform().setLocalRotation(child->localRotation());
-    dst.transform().setLocalScale(child->localScale());
-    dst.setActive(src.activeSelf());
-    copyVisuals(world, src, dst);
-  }
-}
-
 SceneObject* findNamed(SceneObject& root, const std::string& name) {
   if (root.name() == name) return &root;
   for (engine::Transform* c : root.transform().children())
     if (SceneObject* found = findNamed(c->gameObject(), name)) return found;
   return nullptr;
-}
-
-// The lowest point of the model's meshes, in the model's own space (for standing it on the
-// stand).
-float lowestPoint(const SceneObject& model) {
-  float low = std::numeric_limits<float>::max();
-  const glm::mat4 toModel = glm::inverse(model.transform().localToWorldMatrix());
-  for (auto* mr : model.getComponentsInChildren<engine::MeshRenderer>(true)) {
-    if (!mr->mesh) continue;
-    const glm::mat4 m = toModel * mr->transform().localToWorldMatrix();
-    const glm::vec3 a = mr->mesh->boundsMin(), b = mr->mesh->boundsMax();
-    for (int i = 0; i < 8; ++i) {
-      const glm::vec3 corner{(i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z};
-      low = std::min(low, glm::vec3(m * glm::vec4(corner, 1)).y);
-    }
-  }
-  return low == std::numeric_limits<float>::max() ? 0.0f : low;
 }
 
 SceneObject& solid(engine::World& world, const char* name, SceneObject& parent,
@@ -297,13 +262,13 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   SceneObject* model = nullptr;
   if (bikeTemplate) {
     model = &world.createObject("Model", &rider);
-    copyVisuals(world, *bikeTemplate, *model);
+    copyBikeVisuals(world, *bikeTemplate, *model);
     // The riders' looks come along; the garage puts them on itself (never from the chosen
     // rider at start, which would dress a hinted rider in the wrong colours).
     if (auto* look = bikeTemplate->getComponent<game::RiderLook>())
       model->addComponent<game::RiderLook>(*look).setEnabled(false);
     // Side on to the camera, wheels on the disc.
-    model->transform().setLocalPosition({0, -lowestPoint(*model), 0});
+    model->transform().setLocalPosition({0, -lowestPointOf(*model), 0});
     riderClips = model->getComponentInChildren<engine::Animation>(true);
     jacket = findNamed(*model, "CharJacket");
   }

@@ -232,14 +232,13 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
     started_ = true;
     if (!start(world)) return measured;
   }
-  handleKeys(world);
-  if (paused_) {
-    // No frame runs while paused, so the replay cannot drift: the replay's own controls still
-    // take clicks.
+  if (paused_ || (player_ && !benchmark_ && player_->frame() >= run_.frames.size())) {
+    // No frame runs while paused or at the end, so the replay cannot drift; the input is read
+    // here instead, and the replay's own controls still take clicks.
     world.input().beginFrame();
     if (auto* ui = world.findSystem<engine::UiSystem>()) ui->onInput(world);
-    handleKeys(world);
   }
+  handleKeys(world);
   bool changed = false;
   if (backRequest_) {
     stop(world);

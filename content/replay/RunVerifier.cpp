@@ -2,23 +2,15 @@
 
 #include <ostream>
 
-#include "content/GameSetup.h"
+#include "content/replay/HeadlessGame.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "replay/RunArchive.h"
 
 namespace content {
 
 bool resimulateRun(const replay::RunRecord& run, replay::RunResult& result, std::string& error) {
   engine::World world;
-  world.screen() = {1280, 720};
-  GameSettings settings;
-  settings.adsEnabled = false;
-  registerGame(world, settings);
-  world.system<engine::KeyValueStore>().setSavingEnabled(false);
-  world.loadScene(0);
-  for (int i = 0; i < 30 && world.activeSceneName() != "Game"; ++i) world.runFrame(1.0f / 60.0f);
-  if (world.activeSceneName() != "Game") {
+  if (!loadHeadlessGame(world)) {
     error = "the game scene did not load";
     return false;
   }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/bike/BikeVisuals.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -72,9 +74,18 @@ void parkedBike(engine::World& world, SceneObject& parent, const Palette& p, glm
         {0.34f, 0.34f, 0.34f});
 }
 
+// The real bike and rider, standing still on the track with the rider shifting his weight.
+void realBike(engine::World& world, SceneObject& parent, const SceneObject& bikeTemplate,
+              glm::vec3 at) {
+  SceneObject& bike = world.createObject("ParkedBike", &parent);
+  copyBikeVisuals(world, bikeTemplate, bike);
+  bike.transform().setLocalPosition(at + glm::vec3(0, -lowestPointOf(bike), 0));
+  if (auto* clips = bike.getComponentInChildren<engine::Animation>(true)) clips->play("Idle");
+}
+
 }  // namespace
 
-void buildYardScenery(engine::World& world) {
+void buildYardScenery(engine::World& world, const SceneObject* bikeTemplate) {
   const Palette p;
   SceneObject& settings = world.createObject("RenderSettings");
   settings.addComponent<engine::RenderSettings>();
@@ -104,7 +115,10 @@ void buildYardScenery(engine::World& world) {
           {12.5f + 1.1f * i, 0.6f, -0.4f}, {0.9f, 1.2f, 0.9f});
   piece(world, yard, "Barrel", PrimitiveMeshes::cylinder(), p.barrel, {13.05f, 1.8f, -0.4f},
         {0.9f, 1.2f, 0.9f});
-  parkedBike(world, yard, p, {1.5f, 0.0f, -0.6f});
+  if (bikeTemplate)
+    realBike(world, yard, *bikeTemplate, {-0.7f, 0.0f, -1.2f});
+  else
+    parkedBike(world, yard, p, {1.5f, 0.0f, -0.6f});
 }
 
 }  // namespace content

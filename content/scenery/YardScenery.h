@@ -4,12 +4,15 @@
 #include <glm/vec3.hpp>
 
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 // Where the yard stands: well behind the start of every course (x = 0 onwards), so that a level
 // placed at its origin is never mixed up with the backdrop.
 inline constexpr glm::vec3 kMenuYardOrigin{-140.0f, 0.0f, 0.0f};
-void buildYardScenery(engine::World& world);
+// bikeTemplate: the game's bike and rider, parked on the yard's track (a copy of what shows of
+// it); without one a simple stand-in bike is parked there.
+void buildYardScenery(engine::World& world, const engine::SceneObject* bikeTemplate = nullptr);
 }  // namespace content

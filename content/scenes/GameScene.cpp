@@ -57,7 +57,7 @@ void buildGameScene(engine::World& world) {
       &controller.addComponent<engine::AudioSource>(soundLibrary().find("door_slide"));
 
   game::SoundControl& sound = buildSoundRig(world);
-  buildYardScenery(world);
+  buildYardScenery(world, &bikeTemplate);
   buildCameraContent(world);
 
   // The advertising service, once for the program, and the placements on the main camera.

@@ -1093,7 +1093,46 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     if (flags & bullet::kNoContacts) return false;
     if ((flags & bullet::kTrigger) && !hitTriggers) return false;
     if (!(flags & bullet::kBodyObject) && !(mask & Layers::mask(bullet::layerOf(*o)))) return false;
+    if (o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      // Bullet's convex cast loses its way on boxes hundreds of metres long (a level's ground
+      // pieces): now and then it misses them or tilts the normal. A box is tested exactly here
+      // instead, and Bullet is told to skip it.
+      const_cast<RayCallback*>(this)->testBox(*o);
+      return false;
+    }
     return true;
+  }
+
+  // The ray against a box by its slabs, in the box's own frame. Reported like Bullet's own hits,
+  // so the same rules apply (a ray starting inside the box sees past it).
+  void testBox(const btCollisionObject& o) {
+    const auto* box = static_cast<const btBoxShape*>(o.getCollisionShape());
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    const btTransform toLocal = o.getWorldTransform().inverse();
+    const btVector3 a = toLocal * from;
+    const btVector3 d = toLocal * to - a;
+    double enter = -std::numeric_limits<double>::infinity();
+    double exit = std::numeric_limits<double>::infinity();
+    btVector3 normal(0, 0, 0);
+    for (int k = 0; k < 3; ++k) {
+      if (std::fabs(d[k]) < btScalar(1e-12)) {
+        if (a[k] < -half[k] || a[k] > half[k]) return;
+        continue;
+      }
+      double near = (-static_cast<double>(half[k]) - a[k]) / d[k];
+      double far = (static_cast<double>(half[k]) - a[k]) / d[k];
+      if (near > far) std::swap(near, far);
+      if (near > enter) {
+        enter = near;
+        normal = btVector3(0, 0, 0);
+        normal[k] = d[k] > 0 ? btScalar(-1) : btScalar(1);
+      }
+      exit = std::min(exit, far);
+    }
+    if (!(enter <= exit) || enter <= 0.0 || enter > 1.0) return;
+    btCollisionWorld::LocalRayResult result(&o, nullptr, o.getWorldTransform().getBasis() * normal,
+                                            static_cast<btScalar>(enter));
+    addSingleResult(result, true);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -1120,6 +1159,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   LayerMask mask;
   bool hitTriggers;
   Collider* (*lookup)(const PhysicsWorld&, const btCollisionObject*, int);
+  btVector3 from{0, 0, 0};
+  btVector3 to{0, 0, 0};
   Collider* collider = nullptr;
   btVector3 normal{0, 0, 0};
 };
@@ -1146,6 +1187,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dire
                        [](const PhysicsWorld& p, const btCollisionObject* o, int child) {
                          return p.colliderAt(o, child);
                        });
+  callback.from = from;
+  callback.to = to;
   impl_->world.rayTest(from, to, callback);
   if (!callback.collider) return std::nullopt;
   RaycastHit hit;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,9 @@ TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
       "--timeout soon",
       "--headless --screenshot " + folder / "x.png",    // a headless run draws nothing
       "--headless --script " + script + " --frames 3",  // the script says how long it runs
+      "--verify " + script,                             // re-riding a run is headless
+      "--headless --replay " + script,                  // watching one needs the window
+      "--benchmark",                                    // of a replay
   };
   for (const std::string& args : cases) {
     const Result r = runGame(args + " --data-dir " + folder.str());
@@ -223,4 +227,20 @@ TEST(Executable, TheScriptTakesTheFrameTimesTheCommandLineTakes) {
     EXPECT_EQ(cli.status, script.status) << v << "\n" << cli.out << script.out;
     EXPECT_EQ(cli.status, v == "1" || v == "0.02" || v == "1e-40" ? 0 : 2) << v << "\n" << cli.out;
   }
+}
+
+TEST(Executable, VerifyRidesAStoredRunAgainAndRefusesWhatIsNotOne) {
+  Folder folder;
+  const std::string env = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+  const std::string stored = std::string(TY_SOURCE_DIR) + "/content/runs/level-01.tyrun";
+  const Result won = runGame("--headless --verify " + stored + " --data-dir " + folder.str(), env);
+  EXPECT_EQ(won.status, 0) << won.out;
+  EXPECT_NE(won.out.find("\"finished\":true"), std::string::npos) << won.out;
+
+  std::ofstream(folder / "cut.tyrun") << "tyrun 1\nlevel 0\n";
+  const Result cut =
+      runGame("--headless --verify " + folder / "cut.tyrun" + " --data-dir " + folder.str(), env);
+  EXPECT_EQ(cut.status, 2) << cut.out;
+  EXPECT_NE(cut.out.find("cut short"), std::string::npos) << cut.out;
+  EXPECT_EQ(std::count(cut.out.begin(), cut.out.end(), '\n'), 1) << "one line: " << cut.out;
 }

@@ -153,3 +153,31 @@ TEST(Raycast, ARayStartingInsideAColliderOfAnyShapeSeesPastIt) {
     EXPECT_EQ(hit->gameObject, &thing) << c.name;
   }
 }
+
+// The ground pieces of a level are boxes hundreds of metres long: a short ray down onto one
+// finds it wherever along it the ray is cast, at the right distance, as on a small box.
+TEST(Raycast, AShortRayFindsAVeryLongBoxEverywhereAlongIt) {
+  for (float length : {4.0f, 700.0f, 960.0f}) {
+    World world;
+    SceneObject& ground = world.createObject("Ground");
+    ground.transform().setPosition({length * 0.5f - 20.0f, -1.0f, 0});
+    ground.addComponent<BoxCollider>(glm::vec3(length, 2.0f, 80.0f));
+    world.runFrame(kStep);
+    auto& physics = world.system<PhysicsWorld>();
+    int misses = 0;
+    float worst = 0.0f;
+    for (int i = 0; i < 400; ++i) {
+      const float x = -19.5f + (length - 1.0f) * static_cast<float>(i) / 399.0f;
+      const float height = 0.3f + 0.37f * static_cast<float>(i % 7) / 7.0f;
+      const auto hit = physics.raycast({x, height, 0.0f}, {0, -1, 0}, 0.75f);
+      if (!hit) {
+        ++misses;
+        continue;
+      }
+      worst = std::max(worst, std::fabs(hit->distance - height));
+      EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(misses, 0) << "box " << length << " m long";
+    EXPECT_LT(worst, 1e-3f) << "box " << length << " m long";
+  }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "content/GameSetup.h"
@@ -15,6 +16,7 @@
 #include "game/LevelData.h"
 #include "game/Tags.h"
 #include "menus/TouchZone.h"
+#include "replay/RunArchive.h"
 #include "replay/RunPlayer.h"
 #include "replay/RunRecorder.h"
 #include "store/TempFolder.h"
@@ -111,4 +113,39 @@ TEST(ReplayGame, ARiddenRunReplaysFrameForFrameInAFreshGame) {
         << ", " << ridden[i].y << ")";
   }
   engine::setDataDirectoryOverride({});
+}
+
+// A run ridden to the finish is kept as the level's last and best run, unless the game must
+// not save (then nothing is written, as for the progress).
+TEST(ReplayGame, AFinishedRunIsKeptOnlyWhenTheGameSaves) {
+  std::string error;
+  const auto stored = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-01.tyrun", error);
+  ASSERT_TRUE(stored.has_value()) << error;
+  for (bool saving : {true, false}) {
+    SCOPED_TRACE(saving ? "saving" : "not saving");
+    TempFolder data;
+    engine::setDataDirectoryOverride(data.path());
+    {
+      Game live;
+      live.world->system<engine::KeyValueStore>().setSavingEnabled(saving);
+      game::TouchZone::bInstructionsDisplayed = true;
+      live.startLevel(0);
+      // Ridden as a player would ride it: the stored run's inputs, frame by frame.
+      for (size_t i = 1; i < stored->frames.size(); ++i) {
+        const replay::RunInput& in = stored->frames[i].input;
+        live.touchZone->bAccelerate = in.has(replay::RunInput::kAccelerate);
+        live.touchZone->bBrake = in.has(replay::RunInput::kBrake);
+        live.touchZone->bFlipBack = in.has(replay::RunInput::kFlipBack);
+        live.touchZone->bFlipFront = in.has(replay::RunInput::kFlipFront);
+        live.frame(stored->frames[i].deltaTime);
+      }
+      ASSERT_TRUE(live.recorder->lastRun().has_value()) << "the run reached the finish";
+      EXPECT_EQ(live.recorder->lastRun()->outcome, replay::RunOutcome::Finished);
+    }
+    const replay::RunArchive archive = replay::RunArchive::inDataFolder();
+    EXPECT_EQ(std::filesystem::exists(archive.bestRunPath(0)), saving);
+    EXPECT_EQ(std::filesystem::exists(archive.lastRunPath(0)), saving);
+    engine::setDataDirectoryOverride({});
+  }
 }
