@@ -1,5 +1,6 @@
 #include "bike/MotorcycleController.h"
 
+#include "bike/BikeRig.h"
 #include "bike/CollisionSound.h"
 #include "bike/RiderRagdoll.h"
 #include "bike/RiderTrigger.h"
@@ -110,9 +111,7 @@ void MotorcycleController::remapReferences(const engine::CloneMap& map) {
 }
 
 void MotorcycleController::setTailLight(bool on) {
-  if (!tailLight) return;
-  for (engine::Glow* glow : tailLight->getComponents<engine::Glow>())
-    if (glow->name == kHaloGlow) glow->setOn(on);
+  setBrakeLight(tailLight, on);
 }
 
 void MotorcycleController::start() {
@@ -125,13 +124,7 @@ void MotorcycleController::start() {
   crash = false;
   crashed = false;
 
-  auto& layers = w.system<engine::PhysicsWorld>().layers();
-  const int motorcycle = layers.nameToLayer(GameLayers::motorcycle);
-  const int ragdoll = layers.nameToLayer(GameLayers::ragdoll);
-  if (motorcycle >= 0) {
-    if (ragdoll >= 0) layers.ignoreLayerCollision(motorcycle, ragdoll, true);
-    layers.ignoreLayerCollision(motorcycle, motorcycle, true);
-  }
+  keepBikeLayersApart(w);
 
   if (frontWheel) frontWheel->setMaxAngularVelocity(speed);
   if (rearWheel) rearWheel->setMaxAngularVelocity(speed);

@@ -1,5 +1,6 @@
 #include "bike/Motorcycle_Controller.h"
 
+#include "bike/BikeRig.h"
 #include "bike/CollisionSound.h"
 #include "bike/MotorcycleController.h"
 #include "bike/RiderRagdoll.h"
@@ -72,9 +73,7 @@ void Motorcycle_Controller::remapReferences(const engine::CloneMap& map) {
 }
 
 void Motorcycle_Controller::setTailLight(bool on) {
-  if (!tailLight) return;
-  for (engine::Glow* glow : tailLight->getComponents<engine::Glow>())
-    if (glow->name == MotorcycleController::kHaloGlow) glow->setOn(on);
+  setBrakeLight(tailLight, on);
 }
 
 void Motorcycle_Controller::start() {
@@ -85,13 +84,7 @@ void Motorcycle_Controller::start() {
   setTailLight(false);
   crash = false;
   crashed = false;
-  auto& layers = w.system<engine::PhysicsWorld>().layers();
-  const int motorcycle = layers.nameToLayer(GameLayers::motorcycle);
-  const int ragdoll = layers.nameToLayer(GameLayers::ragdoll);
-  if (motorcycle >= 0) {
-    if (ragdoll >= 0) layers.ignoreLayerCollision(motorcycle, ragdoll, true);
-    layers.ignoreLayerCollision(motorcycle, motorcycle, true);
-  }
+  keepBikeLayersApart(w);
   // Unlike the live bike, the spin limits are left as the scene has them: the drive raises them.
   isControllable = false;
   CollisionSound::bPlaySound = true;
