@@ -4,11 +4,8 @@
 #include "content/sounds/SoundLibrary.h"
 #include "content/sounds/SynthVoices.h"
 
-namespace {
-
-using V = SynthVoices;
-
-Signal fountain() {
+Signal fireworksFountain() {
+  using V = SynthVoices;
   const double length = 1.6;
   Signal s = Signal::ofSeconds(length);
   Noise n(0xf17e0001u);
@@ -53,10 +50,6 @@ Signal fountain() {
   return s;
 }
 
-}  // namespace
-
 std::shared_ptr<const engine::AudioClip> fireworksSound() {
-  static const std::shared_ptr<const engine::AudioClip> clip =
-      fountain().toClip("fireworks_fountain");
-  return clip;
+  return soundLibrary().find("fireworks_fountain");
 }

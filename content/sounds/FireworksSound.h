@@ -1,10 +1,14 @@
 #pragma once
 // The finish fireworks' sound: a fountain lighting with a whoosh, then a bright hiss full of
-// crackles. Synthesized in code on first use, like the rest of the game's sounds, and shared by
-// every source that plays it.
+// crackles. A clip of the sound library, synthesized on first need like the rest of the game's
+// sounds (or by its loader thread), and shared by every source that plays it.
 #include <memory>
 
+#include "content/sounds/Signal.h"
 #include "engine/audio/AudioClip.h"
 
-// "fireworks_fountain", about 1.6 s.
+// The library's "fireworks_fountain", about 1.6 s.
 std::shared_ptr<const engine::AudioClip> fireworksSound();
+
+// The signal itself, for the library.
+Signal fireworksFountain();

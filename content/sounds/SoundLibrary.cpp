@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "content/sounds/EffectSynth.h"
+#include "content/sounds/FireworksSound.h"
 #include "content/sounds/MotorSynth.h"
 #include "content/sounds/MusicScores.h"
 #include "engine/audio/WavWriter.h"
@@ -129,6 +130,7 @@ SoundLibrary::SoundLibrary() : loader_(std::make_unique<Loader>()) {
   add(effectClip("door_slide", EffectSynth::doorSlide, 0.1), Kind::Effect, false);
   add(effectClip("barrel_explosion", EffectSynth::barrelExplosion, 0.4), Kind::Effect, false);
   add(effectClip("checkpoint", EffectSynth::checkpoint, 0.15), Kind::Effect, false);
+  add(lazyClip("fireworks_fountain", fireworksFountain), Kind::Effect, false);
   add(lazyClip("music_menu", [] { return MusicScores::menuTheme(kMusicRms, kMusicCeiling); }),
       Kind::Music, true);
   add(lazyClip("music_ride", [] { return MusicScores::rideTheme(kMusicRms, kMusicCeiling); }),

@@ -15,11 +15,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kNames[] = {
-    "motor_start", "motor_idle",  "motor_drive", "brake",      "motor_wind_down",  "crash",
-    "cheer",       "star_pickup", "bone_hit",    "tap",        "select",           "no_money",
-    "buy",         "wall_break",  "popup",       "door_slide", "barrel_explosion", "checkpoint",
-    "music_menu",  "music_ride"};
+const char* const kNames[] = {"motor_start",
+                              "motor_idle",
+                              "motor_drive",
+                              "brake",
+                              "motor_wind_down",
+                              "crash",
+                              "cheer",
+                              "star_pickup",
+                              "bone_hit",
+                              "tap",
+                              "select",
+                              "no_money",
+                              "buy",
+                              "wall_break",
+                              "popup",
+                              "door_slide",
+                              "barrel_explosion",
+                              "checkpoint",
+                              "fireworks_fountain",
+                              "music_menu",
+                              "music_ride"};
 
 TEST(SoundLibrary, HoldsEveryClipTheGameNames) {
   const SoundLibrary& lib = soundLibrary();
