@@ -174,4 +174,25 @@ void frameModel(engine::World& world, SceneObject& body, const BikeMaterials& m,
       0.13f);
 }
 
+FrameFittings frameFittings(engine::World& world, SceneObject& body, const BikeMaterials& m) {
+  SceneObject& cameraTarget = world.createTemplate("CameraTarget", &body);
+  cameraTarget.setLayer(game::GameLayers::kMotorcycle);
+  cameraTarget.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
+  cameraTarget.addComponent<game::CameraTarget>();
+  cameraTarget.addComponent<engine::SphereCollider>(0.25f).setTrigger(true);
+
+  SceneObject& tail = part(world, body, "TailLight", PrimitiveMeshes::box(), m.tailLamp,
+                           {-0.97f, 0.39f, 0.0f}, {0.05f, 0.06f, 0.12f});
+  auto& halo = tail.addComponent<engine::Glow>();
+  halo.name = std::string(game::MotorcycleController::kHaloGlow);
+  halo.color = {1.0f, 0.12f, 0.08f};
+  halo.size = 0.55f;
+  halo.setOn(false);
+
+  SceneObject& exhaust = world.createTemplate("Exhaust", &body);
+  exhaust.transform().setLocalPosition({-0.78f, 0.35f, 0.13f});
+  exhaust.addComponent<engine::ParticleSystem>(ParticlePresets::exhaust());
+  return {&tail, &exhaust};
+}
+
 }  // namespace content

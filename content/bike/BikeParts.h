@@ -50,4 +50,13 @@ engine::ConfigurableJoint& suspension(engine::SceneObject& wheel, engine::RigidB
 void frameModel(engine::World& world, engine::SceneObject& body, const BikeMaterials& m,
                 game::BreakBike& breaker, bool withForks = true);
 
+// What the frame carries besides its model: the follow camera's target (which also feels the
+// camera-change volumes), the tail light with its brake glow, and the exhaust's smoke.
+struct FrameFittings {
+  engine::SceneObject* tailLight = nullptr;
+  engine::SceneObject* exhaust = nullptr;
+};
+FrameFittings frameFittings(engine::World& world, engine::SceneObject& body,
+                            const BikeMaterials& m);
+
 }  // namespace content

@@ -79,24 +79,7 @@ SceneObject& buildBikeTemplate(engine::World& world) {
   }
   frameModel(world, body, m, breaker);
 
-  SceneObject& cameraTarget = world.createTemplate("CameraTarget", &body);
-  cameraTarget.setLayer(game::GameLayers::kMotorcycle);
-  cameraTarget.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
-  cameraTarget.addComponent<game::CameraTarget>();
-  // Feels the camera-change volumes along the course.
-  cameraTarget.addComponent<engine::SphereCollider>(0.25f).setTrigger(true);
-
-  SceneObject& tail = part(world, body, "TailLight", PrimitiveMeshes::box(), m.tailLamp,
-                           {-0.97f, 0.39f, 0.0f}, {0.05f, 0.06f, 0.12f});
-  auto& halo = tail.addComponent<engine::Glow>();
-  halo.name = std::string(game::MotorcycleController::kHaloGlow);
-  halo.color = {1.0f, 0.12f, 0.08f};
-  halo.size = 0.55f;
-  halo.setOn(false);
-
-  SceneObject& exhaust = world.createTemplate("Exhaust", &body);
-  exhaust.transform().setLocalPosition({-0.78f, 0.35f, 0.13f});
-  exhaust.addComponent<engine::ParticleSystem>(ParticlePresets::exhaust());
+  const FrameFittings fittings = frameFittings(world, body, m);
 
   // --- wheels ---
   SceneObject& rear = wheel(world, bike, "Bike_RearWheel", T::kRearWheelX, m, false);
@@ -126,8 +109,8 @@ SceneObject& buildBikeTemplate(engine::World& world) {
       &controller.leftArm,    &controller.leftForeArm,  &controller.leftHand,
       &controller.rightArm,   &controller.rightForeArm, &controller.rightHand};
   for (int i = 0; i < 15; ++i) *limbFields[i] = rig.limbs[static_cast<std::size_t>(i)];
-  controller.tailLight = &tail;
-  controller.exhaust = &exhaust;
+  controller.tailLight = fittings.tailLight;
+  controller.exhaust = fittings.exhaust;
   controller.charJacket = rig.jacket;
 
   // --- the riders' looks ---
