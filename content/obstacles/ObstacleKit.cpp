@@ -108,16 +108,26 @@ SceneObject& place(SceneObject& part, glm::vec3 position, glm::vec3 euler, glm::
   return part;
 }
 
-Mesh& Model::meshFor(const MaterialPtr& m) {
+Model::Part& Model::partFor(const MaterialPtr& m) {
   for (Part& p : parts_)
-    if (p.material == m) return *p.mesh;
-  parts_.push_back({m, std::make_shared<Mesh>(m->name)});
-  return *parts_.back().mesh;
+    if (p.material == m) return p;
+  parts_.push_back({m, std::make_shared<Mesh>(m->name), {}});
+  return parts_.back();
+}
+
+void Model::appendPieces(Mesh& mesh, const std::vector<Piece>& pieces) {
+  for (const Piece& piece : pieces)
+    mesh.append(*piece.unit, pose(piece.position, piece.size, piece.euler));
+  // Appending piece by piece left the arrays up to twice the size they need.
+  mesh.vertices().shrink_to_fit();
+  mesh.indices().shrink_to_fit();
 }
 
 Model& Model::add(const MaterialPtr& material, const std::shared_ptr<Mesh>& unitMesh,
                   glm::vec3 position, glm::vec3 size, glm::vec3 euler) {
-  meshFor(material).append(*unitMesh, pose(position, size, euler));
+  Part& part = partFor(material);
+  part.mesh->append(*unitMesh, pose(position, size, euler));
+  part.pieces.push_back({unitMesh, position, size, euler});
   return *this;
 }
 
@@ -151,10 +161,16 @@ SceneObject& Model::build(World& world, SceneObject& parent, const std::string& 
   SceneObject& root = node(world, &parent, name);
   for (const Part& p : parts_) {
     SceneObject& child = node(world, &root, name + "_" + p.material->name);
-    // Appending piece by piece left the arrays up to twice the size they need for good.
-    p.mesh->vertices().shrink_to_fit();
-    p.mesh->indices().shrink_to_fit();
-    p.mesh->markChanged();
+    if (!p.mesh->releasesAfterUpload()) {
+      p.mesh->vertices().shrink_to_fit();
+      p.mesh->indices().shrink_to_fit();
+      p.mesh->markChanged();
+      // Nothing reads an obstacle's drawn shape on the CPU (colliders have shapes of their own,
+      // the bounds stay), so the arrays go now and are made again only for an upload: most of
+      // the kinds are never drawn in a session.
+      p.mesh->releaseAfterUpload([pieces = p.pieces](Mesh& mesh) { appendPieces(mesh, pieces); });
+      p.mesh->release();
+    }
     child.addComponent<engine::MeshRenderer>(p.mesh, p.material);
   }
   return root;

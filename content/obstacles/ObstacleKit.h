@@ -60,15 +60,22 @@ class Model {
   Model& beamZ(const MaterialPtr& m, glm::vec2 fromZY, glm::vec2 toZY, float thickness, float width,
                float x = 0.0f);
   // Adds a child "<name>" to parent holding one renderer child per material
-  // ("<name>_<material>"), and returns it.
+  // ("<name>_<material>"), and returns it. The merged meshes are held by the GPU alone once
+  // drawn: each keeps its list of pieces to make its arrays again for a new GL context.
   SceneObject& build(World& world, SceneObject& parent, const std::string& name) const;
 
  private:
+  struct Piece {
+    std::shared_ptr<Mesh> unit;
+    glm::vec3 position, size, euler;
+  };
   struct Part {
     MaterialPtr material;
     std::shared_ptr<Mesh> mesh;
+    std::vector<Piece> pieces;
   };
-  Mesh& meshFor(const MaterialPtr& m);
+  static void appendPieces(Mesh& mesh, const std::vector<Piece>& pieces);
+  Part& partFor(const MaterialPtr& m);
   std::vector<Part> parts_;
 };
 

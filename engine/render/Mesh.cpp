@@ -10,19 +10,38 @@ uint64_t Mesh::nextId() {
   return next++;
 }
 
+// A copy holds its geometry on the CPU (whoever copies a mesh means to read or edit it), so the
+// arrays of a freed original are made again for it.
 Mesh::Mesh(const Mesh& other)
     : name_(other.name_),
       vertices_(other.vertices_),
       indices_(other.indices_),
       boundsMin_(other.boundsMin_),
       boundsMax_(other.boundsMax_),
-      version_(other.version_) {}
+      version_(other.version_) {
+  if (other.released_) refill(other);
+}
+
+void Mesh::refill(const Mesh& from) {
+  const uint64_t version = version_;
+  vertices_.clear();
+  indices_.clear();
+  from.rebuild_(*this);
+  rebuild_ = nullptr;
+  released_ = false;
+  boundsMin_ = from.boundsMin_;
+  boundsMax_ = from.boundsMax_;
+  version_ = version;
+}
 
 Mesh& Mesh::operator=(const Mesh& other) {
   if (&other == this) return *this;
   name_ = other.name_;
   vertices_ = other.vertices_;
   indices_ = other.indices_;
+  rebuild_ = nullptr;
+  released_ = false;
+  if (other.released_) refill(other);
   boundsMin_ = other.boundsMin_;
   boundsMax_ = other.boundsMax_;
   // Keeps its own id; the new geometry must reach the GPU copy.
@@ -57,7 +76,8 @@ void Mesh::addQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
 void Mesh::append(const Mesh& other, const glm::mat4& transform) {
   // Appending a mesh to itself (mirroring one half onto the other) must read the old geometry,
   // not the vectors it is growing.
-  if (&other == this) {
+  // So must appending a mesh whose arrays are freed: the copy makes them again.
+  if (&other == this || other.released_) {
     const Mesh copy = other;
     append(copy, transform);
     return;
@@ -82,6 +102,8 @@ void Mesh::append(const Mesh& other, const glm::mat4& transform) {
 }
 
 void Mesh::markChanged() {
+  rebuild_ = nullptr;
+  released_ = false;
   ++version_;
   if (vertices_.empty()) {
     boundsMin_ = boundsMax_ = glm::vec3(0.0f);
@@ -92,6 +114,38 @@ void Mesh::markChanged() {
     boundsMin_ = glm::min(boundsMin_, v.position);
     boundsMax_ = glm::max(boundsMax_, v.position);
   }
+}
+
+void Mesh::releaseAfterUpload(std::function<void(Mesh&)> rebuild) {
+  if (!rebuild) restore();
+  rebuild_ = std::move(rebuild);
+}
+
+void Mesh::restore() {
+  if (!released_) return;
+  // The rebuild goes through addTriangle/append/markChanged like any build; what it makes is
+  // the geometry the GPU copies were made from, so id, version and bounds stay as they were.
+  const uint64_t version = version_;
+  const glm::vec3 lo = boundsMin_, hi = boundsMax_;
+  std::function<void(Mesh&)> rebuild = std::move(rebuild_);
+  released_ = false;
+  vertices_.clear();
+  indices_.clear();
+  rebuild(*this);
+  rebuild_ = std::move(rebuild);
+  version_ = version;
+  boundsMin_ = lo;
+  boundsMax_ = hi;
+}
+
+void Mesh::release() {
+  if (!rebuild_ || released_) return;
+  vertexCount_ = vertices_.size();
+  indexCount_ = indices_.size();
+  // Really freed: clear() would keep the capacity.
+  std::vector<Vertex>().swap(vertices_);
+  std::vector<uint32_t>().swap(indices_);
+  released_ = true;
 }
 
 }  // namespace engine

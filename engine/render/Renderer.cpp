@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/packing.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -162,6 +163,57 @@ bool sameAtScale(const Quad2D& q, float scale, glm::vec2 screen) {
          onEdge(q.max.y, screen.y);
 }
 
+// ---- the GPU's vertex ----
+// Position as three floats; the normal in 10 bits a component (GL_INT_2_10_10_10_REV,
+// normalized: a 500th of a unit is far finer than any shading step shows); the uv as 16-bit
+// normalized integers when it stays in 0..1 (most meshes), else as half floats when they hold
+// it to a 4000th of a tile, else as floats. 20 bytes (24 with float uvs) instead of 32.
+enum class UvFormat { Unorm16, Half, Float };
+
+uint32_t packNormal(glm::vec3 n) {
+  auto bits = [](float f) {
+    const auto v = static_cast<int32_t>(std::lround(std::clamp(f, -1.0f, 1.0f) * 511.0f));
+    return static_cast<uint32_t>(v) & 0x3ffu;
+  };
+  return bits(n.x) | bits(n.y) << 10 | bits(n.z) << 20;
+}
+
+UvFormat uvFormatFor(const std::vector<Vertex>& vertices) {
+  bool unit = true, half = true;
+  for (const Vertex& v : vertices)
+    for (int c = 0; c < 2; ++c) {
+      const float f = v.uv[c];
+      if (!(f >= 0.0f && f <= 1.0f)) unit = false;
+      if (!(std::abs(glm::unpackHalf1x16(glm::packHalf1x16(f)) - f) <= 1.0f / 4096.0f))
+        half = false;
+    }
+  return unit ? UvFormat::Unorm16 : half ? UvFormat::Half : UvFormat::Float;
+}
+
+// Fills the vertex buffer's bytes and returns the stride.
+GLsizei packVertices(const std::vector<Vertex>& vertices, UvFormat uv,
+                     std::vector<unsigned char>& out) {
+  const GLsizei stride = uv == UvFormat::Float ? 24 : 20;
+  out.resize(vertices.size() * static_cast<std::size_t>(stride));
+  unsigned char* p = out.data();
+  for (const Vertex& v : vertices) {
+    std::memcpy(p, &v.position, 12);
+    const uint32_t n = packNormal(v.normal);
+    std::memcpy(p + 12, &n, 4);
+    if (uv == UvFormat::Float) {
+      std::memcpy(p + 16, &v.uv, 8);
+    } else {
+      uint16_t t[2];
+      for (int c = 0; c < 2; ++c)
+        t[c] = uv == UvFormat::Half ? static_cast<uint16_t>(glm::packHalf1x16(v.uv[c]))
+                                    : static_cast<uint16_t>(std::lround(v.uv[c] * 65535.0f));
+      std::memcpy(p + 16, t, 4);
+    }
+    p += stride;
+  }
+  return stride;
+}
+
 const Material& defaultMaterial() {
   static const Material m(glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), "Default");
   return m;
@@ -173,6 +225,7 @@ struct Renderer::Impl {
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     uint64_t version = 0;
     std::weak_ptr<Mesh> owner;
   };
@@ -196,6 +249,7 @@ struct Renderer::Impl {
 
   int samples = 1;
   float resolutionScale = 1.0f;
+  bool compactVertices = true;
   glm::ivec2 frameSize{0, 0};
   // The 3D view's size: the frame's, or smaller at a resolution scale below 1.
   glm::ivec2 sceneSize{0, 0};
@@ -298,8 +352,8 @@ struct Renderer::Impl {
     frameReady = false;
   }
 
-  void draw(GLenum mode, GLsizei count, GLsizei instances, bool shadow = false) {
-    glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, instances);
+  void draw(const GpuMesh& mesh, GLsizei instances, bool shadow = false) {
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, instances);
     ++stats->drawCalls;
     if (shadow) ++stats->shadowDrawCalls;
   }
@@ -437,30 +491,61 @@ struct Renderer::Impl {
       glGenBuffers(1, &g.ibo);
       g.owner = mesh;
     }
+    // A mesh held by the GPU alone makes its arrays again for a new context, and frees them
+    // once they are uploaded.
+    mesh->restore();
+    const std::vector<Vertex>& vertices = mesh->vertices();
+    const std::vector<uint32_t>& indices = mesh->indices();
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
-                 mesh->vertices().data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    if (compactVertices) {
+      const UvFormat uv = uvFormatFor(vertices);
+      std::vector<unsigned char> bytes;
+      const GLsizei stride = packVertices(vertices, uv, bytes);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
+                   GL_STATIC_DRAW);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+      glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                            reinterpret_cast<void*>(12));
+      if (uv == UvFormat::Float)
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
+      else
+        glVertexAttribPointer(2, 2, uv == UvFormat::Half ? GL_HALF_FLOAT : GL_UNSIGNED_SHORT,
+                              uv == UvFormat::Unorm16 ? GL_TRUE : GL_FALSE, stride,
+                              reinterpret_cast<void*>(16));
+    } else {
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                   vertices.data(), GL_STATIC_DRAW);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                            reinterpret_cast<void*>(offsetof(Vertex, position)));
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                            reinterpret_cast<void*>(offsetof(Vertex, normal)));
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                            reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    }
+    for (int i = 0; i <= 2; ++i) glEnableVertexAttribArray(i);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(uint32_t)),
-                 mesh->indices().data(), GL_STATIC_DRAW);
+    // OpenGL ES 3.0 always restarts primitives at index 0xffff: 16 bits only below it.
+    if (compactVertices && vertices.size() < 0xffff) {
+      std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                   shortIndices.data(), GL_STATIC_DRAW);
+      g.indexType = GL_UNSIGNED_SHORT;
+    } else {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                   GL_STATIC_DRAW);
+      g.indexType = GL_UNSIGNED_INT;
+    }
     for (int i = 3; i <= 11; ++i) {
       glEnableVertexAttribArray(i);
       glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);
-    g.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    g.indexCount = static_cast<GLsizei>(indices.size());
     g.version = mesh->version();
+    mesh->release();
     return &g;
   }
 
@@ -619,6 +704,7 @@ struct Renderer::Impl {
                                      (options.shadowTaps > 1 ? "4" : "1") + "\n" +
                                      shaders::kMeshFragment;
     resolutionScale = std::clamp(options.resolutionScale, 0.25f, 1.0f);
+    compactVertices = options.compactVertices;
     keepFrame = options.keepFrame;
     if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es) ||
         !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
@@ -867,7 +953,7 @@ void Renderer::Impl::gatherCamera(World& world, RenderRegistry& reg, Camera& cam
         {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
     // A mesh filled without markChanged() has no bounds yet: never cull it away.
-    const bool unbounded = radius <= 0 && !mesh.vertices().empty();
+    const bool unbounded = radius <= 0 && mesh.vertexCount() > 0;
     visible[i] = unbounded || volume.intersectsSphere(centre, radius) ? 1 : 0;
   }
 
@@ -1078,7 +1164,7 @@ void Renderer::Impl::submitCamera(CameraPass& pass,
       GpuMesh* g = gpu[r.mesh];
       glBindVertexArray(g->vao);
       pointInstances(r.first);
-      draw(GL_TRIANGLES, g->indexCount, static_cast<GLsizei>(r.count), true);
+      draw(*g, static_cast<GLsizei>(r.count), true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
@@ -1176,7 +1262,7 @@ void Renderer::Impl::submitCamera(CameraPass& pass,
     meshShader.set("uUvScale", it.key.uvScale);
     glBindVertexArray(g->vao);
     pointInstances(r.first);
-    draw(GL_TRIANGLES, g->indexCount, static_cast<GLsizei>(r.count));
+    draw(*g, static_cast<GLsizei>(r.count));
   }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);

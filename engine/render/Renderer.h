@@ -43,6 +43,9 @@ struct RendererOptions {
   // Skip drawing a frame that would show exactly the last one (frameDrawn() tells): nothing to
   // rasterise and nothing to present while a screen stands still.
   bool skipUnchangedFrames = true;
+  // Upload meshes in the compact vertex (20 bytes: packed normal, 16-bit uvs) with 16-bit
+  // indices where they fit; off, every vertex goes as the Mesh holds it (32 bytes).
+  bool compactVertices = true;
 };
 
 struct RenderStats {
