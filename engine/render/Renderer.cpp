@@ -223,9 +223,12 @@ const Material& defaultMaterial() {
 
 struct Renderer::Impl {
   struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_INT;
+    bool compact = true;
+    UvFormat uv = UvFormat::Unorm16;
+    GLsizei stride = 0;
     uint64_t version = 0;
     std::weak_ptr<Mesh> owner;
   };
@@ -243,6 +246,7 @@ struct Renderer::Impl {
   GLuint instanceVbo = 0;
   GLsizeiptr instanceCapacity = 0;
   GLuint emptyVao = 0;
+  GLuint meshVao = 0;  // shared by every mesh (bindMesh)
 
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 0;
@@ -326,15 +330,14 @@ struct Renderer::Impl {
     GLuint buffers[] = {instanceVbo, spriteCornerVbo, spriteInstanceVbo, overlayVbo, overlayIbo};
     glDeleteBuffers(5, buffers);
     if (atlasTex) glDeleteTextures(1, &atlasTex);
-    GLuint vaos[] = {emptyVao, spriteVao, overlayVao};
-    glDeleteVertexArrays(3, vaos);
+    GLuint vaos[] = {emptyVao, spriteVao, overlayVao, meshVao};
+    glDeleteVertexArrays(4, vaos);
     freeFrame();
     if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
     if (shadowTex) glDeleteTextures(1, &shadowTex);
   }
 
   static void freeMesh(GpuMesh& m) {
-    glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
@@ -484,9 +487,8 @@ struct Renderer::Impl {
   // ---- GPU copies of meshes and textures ----
   GpuMesh* gpuMesh(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& g = meshes[mesh->id()];
-    if (g.vao && g.version == mesh->version()) return &g;
-    if (!g.vao) {
-      glGenVertexArrays(1, &g.vao);
+    if (g.vbo && g.version == mesh->version()) return &g;
+    if (!g.vbo) {
       glGenBuffers(1, &g.vbo);
       glGenBuffers(1, &g.ibo);
       g.owner = mesh;
@@ -496,34 +498,22 @@ struct Renderer::Impl {
     mesh->restore();
     const std::vector<Vertex>& vertices = mesh->vertices();
     const std::vector<uint32_t>& indices = mesh->indices();
-    glBindVertexArray(g.vao);
+    // Not through the mesh vertex array, whose element buffer binding is the last drawn mesh's:
+    // the attributeless one keeps the binding harmlessly (core profiles have no array 0).
+    glBindVertexArray(emptyVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    g.compact = compactVertices;
     if (compactVertices) {
-      const UvFormat uv = uvFormatFor(vertices);
+      g.uv = uvFormatFor(vertices);
       std::vector<unsigned char> bytes;
-      const GLsizei stride = packVertices(vertices, uv, bytes);
+      g.stride = packVertices(vertices, g.uv, bytes);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
                    GL_STATIC_DRAW);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-      glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
-                            reinterpret_cast<void*>(12));
-      if (uv == UvFormat::Float)
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
-      else
-        glVertexAttribPointer(2, 2, uv == UvFormat::Half ? GL_HALF_FLOAT : GL_UNSIGNED_SHORT,
-                              uv == UvFormat::Unorm16 ? GL_TRUE : GL_FALSE, stride,
-                              reinterpret_cast<void*>(16));
     } else {
+      g.stride = sizeof(Vertex);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                    vertices.data(), GL_STATIC_DRAW);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                            reinterpret_cast<void*>(offsetof(Vertex, position)));
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                            reinterpret_cast<void*>(offsetof(Vertex, normal)));
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                            reinterpret_cast<void*>(offsetof(Vertex, uv)));
     }
-    for (int i = 0; i <= 2; ++i) glEnableVertexAttribArray(i);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     // OpenGL ES 3.0 always restarts primitives at index 0xffff: 16 bits only below it.
     if (compactVertices && vertices.size() < 0xffff) {
@@ -538,15 +528,42 @@ struct Renderer::Impl {
                    GL_STATIC_DRAW);
       g.indexType = GL_UNSIGNED_INT;
     }
-    for (int i = 3; i <= 11; ++i) {
-      glEnableVertexAttribArray(i);
-      glVertexAttribDivisor(i, 1);
-    }
-    glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(indices.size());
     g.version = mesh->version();
     mesh->release();
     return &g;
+  }
+
+  // Points the one mesh vertex array at a mesh's buffers. A vertex array of each mesh's own
+  // would cost the driver several kilobytes apiece (hundreds of meshes on a level).
+  void bindMesh(const GpuMesh& g) {
+    if (!meshVao) {
+      glGenVertexArrays(1, &meshVao);
+      glBindVertexArray(meshVao);
+      for (int i = 0; i <= 11; ++i) glEnableVertexAttribArray(i);
+      for (int i = 3; i <= 11; ++i) glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(meshVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    if (g.compact) {
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, g.stride, nullptr);
+      glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, g.stride,
+                            reinterpret_cast<void*>(12));
+      if (g.uv == UvFormat::Float)
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, g.stride, reinterpret_cast<void*>(16));
+      else
+        glVertexAttribPointer(2, 2, g.uv == UvFormat::Half ? GL_HALF_FLOAT : GL_UNSIGNED_SHORT,
+                              g.uv == UvFormat::Unorm16 ? GL_TRUE : GL_FALSE, g.stride,
+                              reinterpret_cast<void*>(16));
+    } else {
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, g.stride,
+                            reinterpret_cast<void*>(offsetof(Vertex, position)));
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, g.stride,
+                            reinterpret_cast<void*>(offsetof(Vertex, normal)));
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, g.stride,
+                            reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   }
 
   GLuint gpuTexture(const Texture& t, const std::shared_ptr<Texture>* owner = nullptr) {
@@ -1162,7 +1179,7 @@ void Renderer::Impl::submitCamera(CameraPass& pass,
     shadowShader.set("uLightViewProj", lightViewProj);
     for (const Range& r : pass.shadowRanges) {
       GpuMesh* g = gpu[r.mesh];
-      glBindVertexArray(g->vao);
+      bindMesh(*g);
       pointInstances(r.first);
       draw(*g, static_cast<GLsizei>(r.count), true);
     }
@@ -1260,7 +1277,7 @@ void Renderer::Impl::submitCamera(CameraPass& pass,
     glBindTexture(GL_TEXTURE_2D,
                   it.texture ? gpuTexture(*it.texture) : gpuTexture(*Texture::white()));
     meshShader.set("uUvScale", it.key.uvScale);
-    glBindVertexArray(g->vao);
+    bindMesh(*g);
     pointInstances(r.first);
     draw(*g, static_cast<GLsizei>(r.count));
   }

@@ -284,4 +284,27 @@ TEST_F(GpuMeshPictures, TheCompactVertexDrawsThePictureOfTheFullOne) {
   EXPECT_GT(compare(full, Image(width, height, {0, 0, 0, 255})).mean, 20.0);
 }
 
+// The same through an OpenGL ES 3.0 context (the mobile path).
+class GpuMeshPicturesEs : public GpuMeshPictures {
+ protected:
+  void SetUp() override {
+    gles = true;
+    GpuMeshPictures::SetUp();
+  }
+};
+
+TEST_F(GpuMeshPicturesEs, TheCompactVertexDrawsThePictureOfTheFullOne) {
+  ASSERT_NE(renderer->contextDescription().find("OpenGL ES"), std::string::npos);
+  std::vector<std::shared_ptr<Mesh>> meshes;
+  newRenderer(false);
+  buildVertexScene(*this, meshes);
+  const Image full = frames(2);
+  newRenderer(true);
+  buildVertexScene(*this, meshes);
+  const Difference d = compare(full, frames(2));
+  EXPECT_LE(d.largest, 6);
+  EXPECT_LT(d.over2, width * height / 500);
+  EXPECT_LT(d.mean, 0.2);
+}
+
 }  // namespace
