@@ -195,6 +195,7 @@ struct Renderer::Impl {
   int shadowSize = 0;
 
   int samples = 1;
+  int programsFromCache = 0;
   float resolutionScale = 1.0f;
   glm::ivec2 frameSize{0, 0};
   // The 3D view's size: the frame's, or smaller at a resolution scale below 1.
@@ -620,15 +621,19 @@ struct Renderer::Impl {
                                      shaders::kMeshFragment;
     resolutionScale = std::clamp(options.resolutionScale, 0.25f, 1.0f);
     keepFrame = options.keepFrame;
-    if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es) ||
+    const ShaderCache cache(options.shaderCacheFolder);
+    if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es, &cache) ||
         !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
-                            es) ||
-        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es) ||
+                            es, &cache) ||
+        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es, &cache) ||
         !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error,
-                            es) ||
+                            es, &cache) ||
         !overlayShader.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error,
-                             es))
+                             es, &cache))
       return false;
+    for (const GlShader* shader :
+         {&meshShader, &shadowShader, &skyShader, &spriteShader, &overlayShader})
+      programsFromCache += shader->loadedFromCache() ? 1 : 0;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(options.samples, 1, std::max(1, static_cast<int>(maxSamples)));
@@ -1238,6 +1243,10 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions o
   r->options_.shadowTaps = options.shadowTaps > 1 ? 4 : 1;
   r->options_.resolutionScale = r->impl_->resolutionScale;
   return r;
+}
+
+int Renderer::programsFromCache() const {
+  return impl_->programsFromCache;
 }
 
 std::string Renderer::contextDescription() const {
