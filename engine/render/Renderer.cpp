@@ -495,6 +495,7 @@ struct Renderer::Impl {
     g.height = img.height();
     g.version = t.version();
     ++stats->textureUploads;
+    t.uploaded();  // the picture may now leave the CPU (img is gone with it)
     return g.tex;
   }
 
@@ -556,7 +557,7 @@ struct Renderer::Impl {
   // The picture's place in the atlas (uploading it when new or changed); nullptr when it does
   // not go there (too big, pixel-exact filtering, or the page is full this frame).
   const AtlasEntry* atlasSlot(const std::shared_ptr<Texture>& t) {
-    if (!t || t->filter != TextureFilter::Linear || t->image().empty() ||
+    if (!t || t->filter != TextureFilter::Linear || t->width() <= 0 || t->height() <= 0 ||
         t->width() > kAtlasMaxPicture || t->height() > kAtlasMaxPicture)
       return nullptr;
     auto it = atlasEntries.find(t->id());
@@ -588,6 +589,7 @@ struct Renderer::Impl {
                     GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels().data());
     ++stats->textureUploads;
     entry.version = t->version();
+    t->uploaded();
     return &(atlasEntries[t->id()] = entry);
   }
 
@@ -623,11 +625,11 @@ struct Renderer::Impl {
     keepFrame = options.keepFrame;
     const ShaderCache cache(options.shaderCacheFolder);
     if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es, &cache) ||
-        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
-                            es, &cache) ||
+        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error, es,
+                            &cache) ||
         !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es, &cache) ||
-        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error,
-                            es, &cache) ||
+        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error, es,
+                            &cache) ||
         !overlayShader.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error,
                              es, &cache))
       return false;
