@@ -9,6 +9,7 @@
 // Each frame is drawn into an offscreen frame buffer, then copied to the window; the last frame
 // can be read back (readPixels, writeScreenshot).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct RendererOptions {
   // Upload meshes in the compact vertex (20 bytes: packed normal, 16-bit uvs) with 16-bit
   // indices where they fit; off, every vertex goes as the Mesh holds it (32 bytes).
   bool compactVertices = true;
+  // Where linked shader programs are kept between runs (see ShaderCache.h); empty: compile every
+  // time.
+  std::filesystem::path shaderCacheFolder;
 };
 
 struct RenderStats {
@@ -102,6 +106,8 @@ class Renderer : public System {
   const RendererOptions& options() const { return options_; }
   // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe"
   std::string contextDescription() const;
+  // How many of the renderer's shader programs were loaded from the shader cache (0 to 5).
+  int programsFromCache() const;
 
   struct Impl;
 
