@@ -97,16 +97,13 @@ std::vector<glm::vec2> starPoints(glm::vec2 c, float outer, float inner) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> roundedPanel(glm::vec2 size, float radius, bool rim) {
-  static std::map<std::tuple<int, int, int, bool>, std::shared_ptr<engine::Texture>> cache;
-  const int w = std::max(8, static_cast<int>(std::lround(size.x * 0.5f)));
-  const int h = std::max(8, static_cast<int>(std::lround(size.y * 0.5f)));
-  const float r = std::clamp(radius * 0.5f, 1.0f, static_cast<float>(std::min(w, h)) * 0.5f);
-  auto key = std::make_tuple(w, h, static_cast<int>(r), rim);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+Image roundedPanelImage(int width, int height, float radius, bool rim) {
+  const int w = std::max(width, 1);
+  const int h = std::max(height, 1);
   const glm::vec2 half(static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f);
   Image img = shape(
-      w, h, [&](glm::vec2 p) { return roundedBoxDistance(p, half, half - glm::vec2(0.5f), r); },
+      w, h,
+      [&](glm::vec2 p) { return roundedBoxDistance(p, half, half - glm::vec2(0.5f), radius); },
       rim ? 2.0f : 0.0f);
   // A thin highlight under the top rim gives buttons their glossy edge.
   if (rim)
@@ -115,9 +112,58 @@ std::shared_ptr<engine::Texture> roundedPanel(glm::vec2 size, float radius, bool
       glm::u8vec4 c = img.at(x, y);
       if (c.a > 200) img.set(x, y, grey(1.0f, c.a / 255.0f));
     }
-  auto t = finish(std::move(img), "roundedPanel");
+  return img;
+}
+
+namespace {
+
+// The picture's size and corner radius in pixels for a widget of this size: half the widget's
+// resolution, the radius at most half the shorter side.
+struct PanelPixels {
+  int width, height;
+  float radius;
+};
+
+PanelPixels panelPixels(glm::vec2 size, float radius) {
+  PanelPixels p;
+  p.width = std::max(8, static_cast<int>(std::lround(std::min(size.x, 16384.0f) * 0.5f)));
+  p.height = std::max(8, static_cast<int>(std::lround(std::min(size.y, 16384.0f) * 0.5f)));
+  const float r =
+      std::clamp(radius * 0.5f, 1.0f, static_cast<float>(std::min(p.width, p.height)) * 0.5f);
+  // In sixteenths of a pixel, so that near radii share a picture.
+  p.radius = static_cast<float>(std::lround(r * 16.0f)) / 16.0f;
+  return p;
+}
+
+// The columns of a corner: those left of the centre, where the outline still bends.
+int cornerColumns(float radiusPixels) {
+  return static_cast<int>(std::ceil(radiusPixels));
+}
+
+// The shading runs down the whole height (and the rim's highlight sits a fixed row below the
+// top), so a picture is as high as its widget at half resolution and only its width is cut
+// down: two corners and two columns of the middle, stretched sideways when drawn. A widget
+// hardly wider than its two corners keeps a picture of its own width, drawn whole.
+std::shared_ptr<engine::Texture> roundedPanelPicture(PanelPixels px, bool rim) {
+  static std::map<std::tuple<int, int, float, bool>, std::shared_ptr<engine::Texture>> cache;
+  const int narrow = 2 * cornerColumns(px.radius) + 2;
+  const int w = narrow < px.width ? narrow : px.width;
+  auto key = std::make_tuple(w, px.height, px.radius, rim);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto t = finish(roundedPanelImage(w, px.height, px.radius, rim), "roundedPanel");
   cache[key] = t;
   return t;
+}
+
+}  // namespace
+
+void roundedPanel(engine::Sprite& sprite, glm::vec2 size, float radius, bool rim) {
+  const PanelPixels px = panelPixels(size, radius);
+  sprite.texture = roundedPanelPicture(px, rim);
+  const int side = sprite.texture->width() < px.width ? cornerColumns(px.radius) : 0;
+  sprite.sliceBorder = glm::vec4(static_cast<float>(side), 0.0f, static_cast<float>(side), 0.0f);
+  // One picture pixel is as wide as one of the full-size picture's.
+  sprite.unitsPerPixel = std::max(size.x, 1.0f) / static_cast<float>(px.width);
 }
 
 std::shared_ptr<engine::Texture> disc() {
@@ -297,7 +343,7 @@ SceneObject& panel(engine::World& world, const std::string& name, SceneObject& p
                    glm::vec2 pos, glm::vec2 size, glm::vec2 anchor, glm::vec4 color) {
   SceneObject& o = widget(world, name, parent, pos, size, anchor);
   auto& sprite = o.addComponent<engine::Sprite>(color);
-  sprite.texture = roundedPanel(size, 28.0f, false);
+  roundedPanel(sprite, size, 28.0f, false);
   o.getComponent<engine::UiRect>()->blocksPointer = true;
   return o;
 }
@@ -307,7 +353,7 @@ SceneObject& button(engine::World& world, const std::string& name, SceneObject& 
                     std::function<void()> onClick, glm::vec2 anchor) {
   SceneObject& o = widget(world, name, parent, pos, size, anchor);
   auto& sprite = o.addComponent<engine::Sprite>(color);
-  sprite.texture = roundedPanel(size, std::min(size.y * 0.32f, 30.0f));
+  roundedPanel(sprite, size, std::min(size.y * 0.32f, 30.0f));
   auto& b = o.addComponent<engine::Button>();
   b.onClick = std::move(onClick);
   addTap(o);
