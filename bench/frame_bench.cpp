@@ -353,7 +353,14 @@ int main(int argc, char** argv) {
     return runChild({self, "--child", mode, arg, q});
   };
 
+  // The game's shader programs are kept in a folder of the bench's own: the first child fills it
+  // the way a player's first launch does, and every later child loads from it.
+  char cacheDir[] = "/tmp/frame_bench_cache.XXXXXX";
+  if (!mkdtemp(cacheDir)) return 1;
+  setenv("THROTTLE_YARD_CACHE_DIR", cacheDir, 1);
+  const ChildResult gameFirstLaunch = game("title", "1");
   const ChildResult bareFps = runChild({bare, "fps", std::to_string(seconds)});
+  const ChildResult bareTriangle = runChild({bare, "fps", std::to_string(seconds), "triangle"});
   const ChildResult gameFps = game("fps", std::to_string(seconds));
   const ChildResult gameRide = game("ride1", std::to_string(seconds));
   const ChildResult gameRide20 = game("ride20", std::to_string(seconds));
@@ -395,10 +402,19 @@ int main(int argc, char** argv) {
               number(gameTitleCpu, "frames_run"));
   row("launch to first frame", median(gameFirst), median(bareFirst), "ms (median)");
   row("launch to first title frame", median(gameTitle), -1, "ms (median)");
-  row("peak memory, title screen", gameRss, bareRss, "MiB");
-  std::printf("%-34s %10.2f %10s %8s  MiB\n", "  above the bare window", gameRss - bareRss, "", "");
-  row("peak memory, riding level 20", gameRide20.maxRssMiB, bareRss, "MiB");
-  std::printf("%-34s %10.2f %10s %8s  MiB\n", "  above the bare window",
-              gameRide20.maxRssMiB - bareRss, "", "");
+  const double triangleRss = bareTriangle.maxRssMiB;
+  auto memoryRows = [&](const char* what, double rss) {
+    row(what, rss, bareRss, "MiB");
+    std::printf("%-34s %10.2f %10s %8s  MiB\n", "  above the bare window", rss - bareRss, "", "");
+    std::printf("%-34s %10.2f %10s %8s  MiB\n", "  above a window drawing a triangle",
+                rss - triangleRss, "", "");
+  };
+  std::printf("%-34s %10s %10.2f %8s  MiB (+%.2f: the driver's least for drawing)\n",
+              "peak memory, bare window + triangle", "-", triangleRss, "", triangleRss - bareRss);
+  memoryRows("peak memory, title screen", gameRss);
+  memoryRows("  the same, first launch", gameFirstLaunch.maxRssMiB);
+  memoryRows("peak memory, riding level 20", gameRide20.maxRssMiB);
+  std::error_code ec;
+  std::filesystem::remove_all(cacheDir, ec);
   return 0;
 }

@@ -3,6 +3,8 @@
 //   fps SECONDS      clear and swap as fast as it goes
 //   idle SECONDS     clear and swap 60 times a second, sleeping between frames; CPU use
 //   launch T0_NS     time from T0 (CLOCK_MONOTONIC, ns) to the first frame swapped, then exit
+// A third argument "triangle" also draws one triangle with one small shader program every frame:
+// the least any program that draws something pays the GL driver (compiler, shader variants).
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -36,6 +38,31 @@ bool pump() {
   return true;
 }
 
+GLuint shader(GLenum type, const char* source) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  return s;
+}
+
+// A triangle from the vertex id, in a flat colour.
+GLuint triangleProgram() {
+  GLuint p = glCreateProgram();
+  GLuint vs = shader(GL_VERTEX_SHADER,
+                     "#version 330 core\n"
+                     "void main() { gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) - "
+                     "0.5, 0.0, 1.0); }\n");
+  GLuint fs = shader(GL_FRAGMENT_SHADER,
+                     "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0, 0.6, 0.1, "
+                     "1.0); }\n");
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,9 +84,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_GL_SetSwapInterval(1);
+  const bool triangle = argc > 3 && std::string(argv[3]) == "triangle";
+  GLuint vao = 0;
+  if (triangle) {
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glUseProgram(triangleProgram());
+  }
   auto frame = [&] {
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (triangle) glDrawArrays(GL_TRIANGLES, 0, 3);
     SDL_GL_SwapWindow(w);
   };
   if (mode == "launch") {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/DataPaths.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ int Application::run(const Setup& setup) {
     ro = optionsForQuality(RenderQuality::High);
   // Only a picture run reads its frames back; a window shows them and keeps none.
   ro.keepFrame = picture;
+  ro.shaderCacheFolder = cacheDirectory() / "shaders";
   std::unique_ptr<Renderer> renderer = Renderer::create(error, ro);
   if (!renderer) {
     logError(error);

@@ -195,6 +195,7 @@ struct Renderer::Impl {
   int shadowSize = 0;
 
   int samples = 1;
+  int programsFromCache = 0;
   float resolutionScale = 1.0f;
   glm::ivec2 frameSize{0, 0};
   // The 3D view's size: the frame's, or smaller at a resolution scale below 1.
@@ -494,6 +495,7 @@ struct Renderer::Impl {
     g.height = img.height();
     g.version = t.version();
     ++stats->textureUploads;
+    t.uploaded();  // the picture may now leave the CPU (img is gone with it)
     return g.tex;
   }
 
@@ -555,7 +557,7 @@ struct Renderer::Impl {
   // The picture's place in the atlas (uploading it when new or changed); nullptr when it does
   // not go there (too big, pixel-exact filtering, or the page is full this frame).
   const AtlasEntry* atlasSlot(const std::shared_ptr<Texture>& t) {
-    if (!t || t->filter != TextureFilter::Linear || t->image().empty() ||
+    if (!t || t->filter != TextureFilter::Linear || t->width() <= 0 || t->height() <= 0 ||
         t->width() > kAtlasMaxPicture || t->height() > kAtlasMaxPicture)
       return nullptr;
     auto it = atlasEntries.find(t->id());
@@ -587,6 +589,7 @@ struct Renderer::Impl {
                     GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels().data());
     ++stats->textureUploads;
     entry.version = t->version();
+    t->uploaded();
     return &(atlasEntries[t->id()] = entry);
   }
 
@@ -620,15 +623,19 @@ struct Renderer::Impl {
                                      shaders::kMeshFragment;
     resolutionScale = std::clamp(options.resolutionScale, 0.25f, 1.0f);
     keepFrame = options.keepFrame;
-    if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es) ||
-        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error,
-                            es) ||
-        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es) ||
-        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error,
-                            es) ||
+    const ShaderCache cache(options.shaderCacheFolder);
+    if (!meshShader.build("mesh", shaders::kMeshVertex, meshFragment, error, es, &cache) ||
+        !shadowShader.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error, es,
+                            &cache) ||
+        !skyShader.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, es, &cache) ||
+        !spriteShader.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error, es,
+                            &cache) ||
         !overlayShader.build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error,
-                             es))
+                             es, &cache))
       return false;
+    for (const GlShader* shader :
+         {&meshShader, &shadowShader, &skyShader, &spriteShader, &overlayShader})
+      programsFromCache += shader->loadedFromCache() ? 1 : 0;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(options.samples, 1, std::max(1, static_cast<int>(maxSamples)));
@@ -1238,6 +1245,10 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions o
   r->options_.shadowTaps = options.shadowTaps > 1 ? 4 : 1;
   r->options_.resolutionScale = r->impl_->resolutionScale;
   return r;
+}
+
+int Renderer::programsFromCache() const {
+  return impl_->programsFromCache;
 }
 
 std::string Renderer::contextDescription() const {

@@ -9,6 +9,7 @@
 // Each frame is drawn into an offscreen frame buffer, then copied to the window; the last frame
 // can be read back (readPixels, writeScreenshot).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ struct RendererOptions {
   // Skip drawing a frame that would show exactly the last one (frameDrawn() tells): nothing to
   // rasterise and nothing to present while a screen stands still.
   bool skipUnchangedFrames = true;
+  // Where linked shader programs are kept between runs (see ShaderCache.h); empty: compile every
+  // time.
+  std::filesystem::path shaderCacheFolder;
 };
 
 struct RenderStats {
@@ -99,6 +103,8 @@ class Renderer : public System {
   const RendererOptions& options() const { return options_; }
   // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe"
   std::string contextDescription() const;
+  // How many of the renderer's shader programs were loaded from the shader cache (0 to 5).
+  int programsFromCache() const;
 
   struct Impl;
 

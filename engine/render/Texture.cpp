@@ -12,13 +12,20 @@ std::atomic<uint64_t> gNextTextureId{1};
 }
 
 Texture::Texture(Image image, std::string name)
-    : image_(std::move(image)), name_(std::move(name)), id_(gNextTextureId++) {}
+    : image_(std::move(image)),
+      width_(image_.width()),
+      height_(image_.height()),
+      name_(std::move(name)),
+      id_(gNextTextureId++) {}
 
 Texture::Texture(const Texture& other)
     : filter(other.filter),
       wrap(other.wrap),
       mipmaps(other.mipmaps),
-      image_(other.image_),
+      image_(other.image()),
+      width_(other.width_),
+      height_(other.height_),
+      remake_(other.remake_),
       name_(other.name_),
       version_(other.version_),
       id_(gNextTextureId++) {}
@@ -28,7 +35,11 @@ Texture& Texture::operator=(const Texture& other) {
   filter = other.filter;
   wrap = other.wrap;
   mipmaps = other.mipmaps;
-  image_ = other.image_;
+  image_ = other.image();
+  width_ = other.width_;
+  height_ = other.height_;
+  remake_ = other.remake_;
+  released_ = false;
   name_ = other.name_;
   // Keeps its own id; the new picture must reach the GPU copy.
   version_ = std::max(version_, other.version_) + 1;
@@ -68,7 +79,41 @@ std::shared_ptr<Texture> Texture::white() {
 
 void Texture::setImage(Image image) {
   image_ = std::move(image);
+  width_ = image_.width();
+  height_ = image_.height();
+  released_ = false;
   ++version_;
+}
+
+void Texture::markChanged() {
+  if (!released_) {
+    width_ = image_.width();
+    height_ = image_.height();
+  }
+  ++version_;
+}
+
+const Image& Texture::image() const {
+  if (released_) {
+    image_ = remake_();
+    released_ = false;
+  }
+  return image_;
+}
+
+Image& Texture::editImage() {
+  image();
+  return image_;
+}
+
+void Texture::releaseAfterUpload(std::function<Image()> remake) {
+  remake_ = std::move(remake);
+}
+
+void Texture::uploaded() const {
+  if (!remake_ || released_) return;
+  image_ = Image();
+  released_ = true;
 }
 
 }  // namespace engine

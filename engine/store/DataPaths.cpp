@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kDefaultFolder = "throttle-yard";
 constexpr const char* kDataDirVariable = "THROTTLE_YARD_DATA_DIR";
+constexpr const char* kCacheDirVariable = "THROTTLE_YARD_CACHE_DIR";
 
 std::mutex gMutex;
 std::string gFolder = kDefaultFolder;
@@ -70,6 +71,22 @@ std::filesystem::path dataDirectory() {
     if (base.is_absolute()) return base / folder;
   }
   return homeDirectory() / ".local" / "share" / folder;
+}
+
+std::filesystem::path cacheDirectory() {
+  if (const char* dir = envValue(kCacheDirVariable)) return dir;
+  std::string folder;
+  {
+    std::lock_guard lock(gMutex);
+    if (!gOverride.empty()) return gOverride / "cache";
+    folder = gFolder;
+  }
+  if (const char* dir = envValue(kDataDirVariable)) return std::filesystem::path(dir) / "cache";
+  if (const char* xdg = envValue("XDG_CACHE_HOME")) {
+    std::filesystem::path base(xdg);
+    if (base.is_absolute()) return base / folder;
+  }
+  return homeDirectory() / ".cache" / folder;
 }
 
 }  // namespace engine

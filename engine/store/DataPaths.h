@@ -24,4 +24,10 @@ void setDataDirectoryOverride(std::filesystem::path dir);
 // home directory is used.
 std::filesystem::path dataDirectory();
 
+// Where the game keeps what it can always make again (the shader programs): the environment
+// variable THROTTLE_YARD_CACHE_DIR, else "cache" inside an overridden data folder (a command-line
+// or THROTTLE_YARD_DATA_DIR folder keeps everything of that run in one place, tests included),
+// else $XDG_CACHE_HOME/<folder>, else $HOME/.cache/<folder>.
+std::filesystem::path cacheDirectory();
+
 }  // namespace engine

@@ -476,7 +476,7 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
                     was.wrapWidth == style.wrapWidth && was.color == style.color &&
                     was.outlineColor == style.outlineColor;
   if (!same) {
-    if (!text_) text_ = std::make_unique<TextRasterizer>();
+    if (!text_) text_ = std::make_shared<TextRasterizer>();
     Image image = text_->render(l.text, style);
     if (cache.texture) {
       cache.texture->setImage(std::move(image));
@@ -485,6 +485,9 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
       cache.texture->mipmaps = false;
       cache.texture->wrap = TextureWrap::Clamp;
     }
+    // Once on the GPU the picture can go: the same text in the same style makes it again.
+    cache.texture->releaseAfterUpload(
+        [text = text_, value = l.text, style] { return text->render(value, style); });
     cache.text = l.text;
     cache.style = style;
   }

@@ -110,7 +110,8 @@ class UiSystem : public System {
   std::map<int, Ref<Slider>> dragging_;
   std::map<int, Ref<Button>> hovered_;
   std::vector<int> fingersDown_;
-  std::unique_ptr<TextRasterizer> text_;
+  // Shared with the label pictures, which render their text again when the Renderer dropped it.
+  std::shared_ptr<TextRasterizer> text_;
   std::unique_ptr<UiOverlay> overlay_;
   Renderer* overlayHost_ = nullptr;
 };

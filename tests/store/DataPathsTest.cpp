@@ -69,6 +69,37 @@ TEST(DataPaths, ResolutionOrder) {
   engine::setDataDirectoryOverride({});
 }
 
+TEST(DataPaths, CacheFolderStaysWithAnOverriddenDataFolder) {
+  struct Case {
+    const char* name;
+    const char* cacheVariable;
+    const char* override;
+    const char* dataDirVariable;
+    const char* xdgCacheHome;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"cache variable wins", "/c", "/o", "/env", "/xdg", "/c"},
+      {"inside the overridden data folder", nullptr, "/o", "/env", "/xdg", "/o/cache"},
+      {"inside the data folder variable", nullptr, nullptr, "/env", "/xdg", "/env/cache"},
+      {"then XDG_CACHE_HOME", nullptr, nullptr, nullptr, "/xdg", "/xdg/throttle-yard"},
+      {"then HOME", nullptr, nullptr, nullptr, nullptr, "/home/p/.cache/throttle-yard"},
+      {"relative XDG is ignored", nullptr, nullptr, nullptr, "rel", "/home/p/.cache/throttle-yard"},
+  };
+  engine::setApplicationFolder("throttle-yard");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvGuard env;
+    env.set("THROTTLE_YARD_CACHE_DIR", c.cacheVariable);
+    env.set("THROTTLE_YARD_DATA_DIR", c.dataDirVariable);
+    env.set("XDG_CACHE_HOME", c.xdgCacheHome);
+    env.set("HOME", "/home/p");
+    engine::setDataDirectoryOverride(c.override ? c.override : "");
+    EXPECT_EQ(engine::cacheDirectory(), std::filesystem::path(c.expected));
+  }
+  engine::setDataDirectoryOverride({});
+}
+
 TEST(DataPaths, WithoutHomeFallsBackToTheAccountsHomeDirectory) {
   EnvGuard env;
   env.set("THROTTLE_YARD_DATA_DIR", nullptr);
