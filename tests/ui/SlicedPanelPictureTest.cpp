@@ -108,6 +108,8 @@ TEST_P(SlicedPanelPicture, LooksLikeTheWholePictureAtEverySizeTheScreensUse) {
     EXPECT_LT(s.texture->width(), full->width());
     EXPECT_EQ(s.texture->height(), full->height());
     const Image sliced = frames();
+    // On the GPU, the shared picture has left the CPU.
+    EXPECT_FALSE(s.texture->holdsPixels());
     ASSERT_FALSE(whole.empty());
     ASSERT_EQ(whole.width(), sliced.width());
 
