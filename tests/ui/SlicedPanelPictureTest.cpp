@@ -139,6 +139,22 @@ TEST_P(SlicedPanelPicture, LooksLikeTheWholePictureAtEverySizeTheScreensUse) {
   }
 }
 
+TEST(SlicedPanelLook, WidgetsOfOneHeightAndRadiusShareOnePictureWhateverTheirWidth) {
+  Sprite wide, narrow, taller, plain;
+  content::kit::roundedPanel(wide, {400, 80}, 25.6f);
+  content::kit::roundedPanel(narrow, {130, 80}, 25.6f);
+  content::kit::roundedPanel(taller, {130, 96}, 25.6f);
+  content::kit::roundedPanel(plain, {400, 80}, 25.6f, false);
+  EXPECT_EQ(wide.texture, narrow.texture);
+  EXPECT_NE(wide.texture, taller.texture);  // the shading runs down the whole height
+  EXPECT_NE(wide.texture, plain.texture);   // no rim
+  // Corners of 13 columns (a radius of 12.8 pixels) and two of the middle, 40 rows high.
+  EXPECT_EQ(wide.texture->width(), 28);
+  EXPECT_EQ(wide.texture->height(), 40);
+  EXPECT_EQ(wide.sliceBorder, glm::vec4(13, 0, 13, 0));
+  EXPECT_FLOAT_EQ(wide.unitsPerPixel, 2.0f);
+}
+
 // 4:3, 16:9 and 21:9 at the canvas's own 720 rows, a small 16:9 window (the picture
 // shrunk) and a tall one (magnified).
 INSTANTIATE_TEST_SUITE_P(Windows, SlicedPanelPicture,
