@@ -6,7 +6,8 @@
 //
 // Layout is in canvas units (720 high, width by aspect: 960 at 4:3, 1280 at 16:9, 1680 at 21:9).
 // Widgets that hug an edge are anchored to it, so every screen holds from 4:3 to 21:9. The
-// pictures are made once per program and shared; the World owns every object built here.
+// pictures are made once per program and shared (their CPU copies go once they are on the GPU,
+// and are drawn again if needed); the World owns every object built here.
 #include <functional>
 #include <memory>
 #include <string>
