@@ -51,6 +51,8 @@ game::GarageBlink& addGarageHint(engine::World& world, SceneObject& garageButton
     glow.texture = face->texture;
     glow.uvMin = face->uvMin;
     glow.uvMax = face->uvMax;
+    glow.sliceBorder = face->sliceBorder;
+    glow.unitsPerPixel = face->unitsPerPixel;
   }
   text(cover(world, "Text", lit), "GARAGE", 34, glm::vec4(1.0f));
   lit.setActive(false);

@@ -38,7 +38,7 @@ void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
   const int row = slot / 5;
   const glm::vec2 at{(static_cast<float>(col) - 2.0f) * kPitchX, row == 0 ? kRowY : -kRowY - 40.0f};
   SceneObject& tile = widget(world, "Level" + std::to_string(level + 1), page, at, {kTile, kTile});
-  tile.addComponent<engine::Sprite>(kBlue).texture = roundedPanel({kTile, kTile}, 26);
+  roundedPanel(tile.addComponent<engine::Sprite>(kBlue), {kTile, kTile}, 26);
   SceneObject& number = widget(world, "Number", tile, {0, 14}, {kTile, 70});
   text(number, std::to_string(level + 1), 58, kWhite);
 
@@ -55,8 +55,8 @@ void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
   }
 
   SceneObject& lock = widget(world, "Lock", tile, {0, 0}, {kTile, kTile});
-  lock.addComponent<engine::Sprite>(glm::vec4(0.03f, 0.04f, 0.07f, 0.9f)).texture =
-      roundedPanel({kTile, kTile}, 26, false);
+  roundedPanel(lock.addComponent<engine::Sprite>(glm::vec4(0.03f, 0.04f, 0.07f, 0.9f)),
+               {kTile, kTile}, 26, false);
   image(world, "Padlock", lock, {0, 4}, {72, 72}, padlock(), kPale);
   auto& lockSwitch = tile.addComponent<game::LevelLockSwitch>();
   lockSwitch.isLock = false;

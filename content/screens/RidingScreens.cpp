@@ -78,7 +78,7 @@ void buildRidingScreen(Wiring& w) {
   roundButton(world, "Pause", root, {22, -22}, 84, "❚❚", kSteel, [&tz] { tz.Pause(); },
               {0.0f, 1.0f});
   SceneObject& levelBox = widget(world, "Level", root, {120, -24}, {170, 80}, {0.0f, 1.0f});
-  levelBox.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({170, 80}, 22, false);
+  roundedPanel(levelBox.addComponent<engine::Sprite>(kGlass), {170, 80}, 22, false);
   hudLabel(world, "Caption", levelBox, {0, 20}, {160, 30}, "LEVEL", 22, kPale,
            engine::TextAlign::Center);
   SceneObject& number = hudLabel(world, "Number", levelBox, {0, -12}, {160, 46}, "01", 40, kGold,
@@ -87,7 +87,7 @@ void buildRidingScreen(Wiring& w) {
 
   // --- top centre: the timer, and the level's progress bar below it ---
   SceneObject& timer = widget(world, "Timer", root, {0, -22}, {300, 70}, {0.5f, 1.0f});
-  timer.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({300, 70}, 22, false);
+  roundedPanel(timer.addComponent<engine::Sprite>(kGlass), {300, 70}, 22, false);
   cake.timerMin =
       hudLabel(world, "Min", timer, {-80, 0}, {70, 60}, "00", 44, kWhite, engine::TextAlign::Right)
           .getComponent<engine::Label>();
@@ -103,13 +103,13 @@ void buildRidingScreen(Wiring& w) {
   w.screens.sliderArea = &bar;
   // The track the level's sliders are laid on, with the finish flag at its end.
   SceneObject& track = widget(world, "Track", bar, {0, 0}, {452, 34});
-  track.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({452, 34}, 16, false);
+  roundedPanel(track.addComponent<engine::Sprite>(kGlass), {452, 34}, 16, false);
   SceneObject& flag = widget(world, "Flag", bar, {30, 2}, {40, 40}, {1.0f, 0.5f});
   text(flag, "⚑", 34, kGold);
 
   // --- top right: money, restart and the fly-over ---
   SceneObject& moneyBox = widget(world, "Money", root, {-22, -24}, {220, 80}, {1.0f, 1.0f});
-  moneyBox.addComponent<engine::Sprite>(kGlass).texture = roundedPanel({220, 80}, 22, false);
+  roundedPanel(moneyBox.addComponent<engine::Sprite>(kGlass), {220, 80}, 22, false);
   cake.currentMoneyDisplay =
       hudLabel(world, "Amount", moneyBox, {0, 0}, {200, 60}, game::CakeFactory::moneyText(0), 40,
                kGold, engine::TextAlign::Center)
@@ -136,7 +136,7 @@ void buildRidingScreen(Wiring& w) {
 
   // --- the "slow down" sign of two levels ---
   SceneObject& slow = widget(world, "SlowBoard", root, {0, -160}, {300, 64}, {0.5f, 1.0f});
-  slow.addComponent<engine::Sprite>(kOrange).texture = roundedPanel({300, 64}, 20);
+  roundedPanel(slow.addComponent<engine::Sprite>(kOrange), {300, 64}, 20);
   caption(world, slow, "SLOW DOWN!", 34, kWhite);
   slow.setActive(false);
   w.screens.slowBoard = &slow;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -60,10 +61,15 @@ glm::u8vec4 grey(float level, float alpha) {
   return {c, c, c, static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f))};
 }
 
-std::shared_ptr<engine::Texture> finish(Image img, const char* name) {
-  auto t = engine::Texture::create(std::move(img), name);
-  t->wrap = engine::TextureWrap::Clamp;
-  t->mipmaps = false;
+// A kit picture made by `make`: once it is on the GPU its CPU copy goes, and `make` draws it
+// again when it is needed (a new GL context, the atlas packed again).
+std::shared_ptr<engine::Texture> finish(std::function<Image()> make, const char* name,
+                                        engine::TextureWrap wrap = engine::TextureWrap::Clamp,
+                                        bool mipmaps = false) {
+  auto t = engine::Texture::create(make(), name);
+  t->wrap = wrap;
+  t->mipmaps = mipmaps;
+  t->releaseAfterUpload(std::move(make));
   return t;
 }
 
@@ -97,16 +103,13 @@ std::vector<glm::vec2> starPoints(glm::vec2 c, float outer, float inner) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> roundedPanel(glm::vec2 size, float radius, bool rim) {
-  static std::map<std::tuple<int, int, int, bool>, std::shared_ptr<engine::Texture>> cache;
-  const int w = std::max(8, static_cast<int>(std::lround(size.x * 0.5f)));
-  const int h = std::max(8, static_cast<int>(std::lround(size.y * 0.5f)));
-  const float r = std::clamp(radius * 0.5f, 1.0f, static_cast<float>(std::min(w, h)) * 0.5f);
-  auto key = std::make_tuple(w, h, static_cast<int>(r), rim);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+Image roundedPanelImage(int width, int height, float radius, bool rim) {
+  const int w = std::max(width, 1);
+  const int h = std::max(height, 1);
   const glm::vec2 half(static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f);
   Image img = shape(
-      w, h, [&](glm::vec2 p) { return roundedBoxDistance(p, half, half - glm::vec2(0.5f), r); },
+      w, h,
+      [&](glm::vec2 p) { return roundedBoxDistance(p, half, half - glm::vec2(0.5f), radius); },
       rim ? 2.0f : 0.0f);
   // A thin highlight under the top rim gives buttons their glossy edge.
   if (rim)
@@ -115,77 +118,134 @@ std::shared_ptr<engine::Texture> roundedPanel(glm::vec2 size, float radius, bool
       glm::u8vec4 c = img.at(x, y);
       if (c.a > 200) img.set(x, y, grey(1.0f, c.a / 255.0f));
     }
-  auto t = finish(std::move(img), "roundedPanel");
+  return img;
+}
+
+namespace {
+
+// The picture's size and corner radius in pixels for a widget of this size: half the widget's
+// resolution, the radius at most half the shorter side.
+struct PanelPixels {
+  int width, height;
+  float radius;
+};
+
+PanelPixels panelPixels(glm::vec2 size, float radius) {
+  PanelPixels p;
+  p.width = std::max(8, static_cast<int>(std::lround(std::min(size.x, 16384.0f) * 0.5f)));
+  p.height = std::max(8, static_cast<int>(std::lround(std::min(size.y, 16384.0f) * 0.5f)));
+  const float r =
+      std::clamp(radius * 0.5f, 1.0f, static_cast<float>(std::min(p.width, p.height)) * 0.5f);
+  // In sixteenths of a pixel, so that near radii share a picture.
+  p.radius = static_cast<float>(std::lround(r * 16.0f)) / 16.0f;
+  return p;
+}
+
+// The columns of a corner: those left of the centre, where the outline still bends.
+int cornerColumns(float radiusPixels) {
+  return static_cast<int>(std::ceil(radiusPixels));
+}
+
+// The shading runs down the whole height (and the rim's highlight sits a fixed row below the
+// top), so a picture is as high as its widget at half resolution and only its width is cut
+// down: two corners and two columns of the middle, stretched sideways when drawn. A widget
+// hardly wider than its two corners keeps a picture of its own width, drawn whole.
+std::shared_ptr<engine::Texture> roundedPanelPicture(PanelPixels px, bool rim) {
+  static std::map<std::tuple<int, int, float, bool>, std::shared_ptr<engine::Texture>> cache;
+  const int narrow = 2 * cornerColumns(px.radius) + 2;
+  const int w = narrow < px.width ? narrow : px.width;
+  auto key = std::make_tuple(w, px.height, px.radius, rim);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto t =
+      finish([w, h = px.height, r = px.radius, rim] { return roundedPanelImage(w, h, r, rim); },
+             "roundedPanel");
   cache[key] = t;
   return t;
 }
 
+}  // namespace
+
+void roundedPanel(engine::Sprite& sprite, glm::vec2 size, float radius, bool rim) {
+  const PanelPixels px = panelPixels(size, radius);
+  sprite.texture = roundedPanelPicture(px, rim);
+  const int side = sprite.texture->width() < px.width ? cornerColumns(px.radius) : 0;
+  sprite.sliceBorder = glm::vec4(static_cast<float>(side), 0.0f, static_cast<float>(side), 0.0f);
+  // One picture pixel is as wide as one of the full-size picture's.
+  sprite.unitsPerPixel = std::max(size.x, 1.0f) / static_cast<float>(px.width);
+}
+
 std::shared_ptr<engine::Texture> disc() {
   static auto t = finish(
-      shape(
-          128, 128, [](glm::vec2 p) { return glm::length(p - glm::vec2(64.0f)) - 62.0f; }, 4.0f),
+      [] {
+        return shape(
+            128, 128, [](glm::vec2 p) { return glm::length(p - glm::vec2(64.0f)) - 62.0f; }, 4.0f);
+      },
       "disc");
   return t;
 }
 
 std::shared_ptr<engine::Texture> star() {
-  static auto t = [] {
-    const auto pts = starPoints({64.0f, 67.0f}, 62.0f, 26.0f);
-    return finish(
-        shape(
-            128, 128, [&](glm::vec2 p) { return polygonDistance(p, pts) - 1.5f; }, 5.0f, 0.7f),
-        "star");
-  }();
+  static auto t = finish(
+      [] {
+        const auto pts = starPoints({64.0f, 67.0f}, 62.0f, 26.0f);
+        return shape(
+            128, 128, [&](glm::vec2 p) { return polygonDistance(p, pts) - 1.5f; }, 5.0f, 0.7f);
+      },
+      "star");
   return t;
 }
 
 std::shared_ptr<engine::Texture> starHollow() {
-  static auto t = [] {
-    const auto pts = starPoints({64.0f, 67.0f}, 60.0f, 25.0f);
-    Image img(128, 128);
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) {
-        const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-        const float d = polygonDistance(p, pts);
-        // A dark star socket with a light rim.
-        const float a = cover(d);
-        if (a <= 0.0f) continue;
-        const float rim = 1.0f - cover(d + 5.0f);
-        img.set(x, y, grey(0.25f + 0.6f * rim, a * (0.55f + 0.45f * rim)));
-      }
-    return finish(std::move(img), "starHollow");
-  }();
+  static auto t = finish(
+      [] {
+        const auto pts = starPoints({64.0f, 67.0f}, 60.0f, 25.0f);
+        Image img(128, 128);
+        for (int y = 0; y < 128; ++y)
+          for (int x = 0; x < 128; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float d = polygonDistance(p, pts);
+            // A dark star socket with a light rim.
+            const float a = cover(d);
+            if (a <= 0.0f) continue;
+            const float rim = 1.0f - cover(d + 5.0f);
+            img.set(x, y, grey(0.25f + 0.6f * rim, a * (0.55f + 0.45f * rim)));
+          }
+        return img;
+      },
+      "starHollow");
   return t;
 }
 
 std::shared_ptr<engine::Texture> padlock() {
-  static auto t = [] {
-    auto sdf = [](glm::vec2 p) {
-      const float body = roundedBoxDistance(p, {64.0f, 86.0f}, {42.0f, 34.0f}, 10.0f);
-      // The shackle: a half ring above the body.
-      const glm::vec2 c(64.0f, 52.0f);
-      float ring = std::abs(glm::length(p - c) - 26.0f) - 8.0f;
-      if (p.y > c.y)
-        ring = std::max(ring, std::min(std::abs(p.x - 38.0f), std::abs(p.x - 90.0f)) - 8.0f);
-      if (p.y > 70.0f) ring = 1e9f;
-      return std::min(body, ring);
-    };
-    Image img = shape(128, 128, sdf, 4.0f, 0.55f);
-    // Keyhole.
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) {
-        const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-        const float hole = std::min(glm::length(p - glm::vec2(64.0f, 82.0f)) - 8.0f,
-                                    roundedBoxDistance(p, {64.0f, 96.0f}, {3.5f, 10.0f}, 2.0f));
-        const float k = cover(hole);
-        if (k > 0.0f) {
-          glm::u8vec4 c = img.at(x, y);
-          const float level = (c.r / 255.0f) * (1.0f - k) + 0.2f * k;
-          img.set(x, y, grey(level, c.a / 255.0f));
-        }
-      }
-    return finish(std::move(img), "padlock");
-  }();
+  static auto t = finish(
+      [] {
+        auto sdf = [](glm::vec2 p) {
+          const float body = roundedBoxDistance(p, {64.0f, 86.0f}, {42.0f, 34.0f}, 10.0f);
+          // The shackle: a half ring above the body.
+          const glm::vec2 c(64.0f, 52.0f);
+          float ring = std::abs(glm::length(p - c) - 26.0f) - 8.0f;
+          if (p.y > c.y)
+            ring = std::max(ring, std::min(std::abs(p.x - 38.0f), std::abs(p.x - 90.0f)) - 8.0f);
+          if (p.y > 70.0f) ring = 1e9f;
+          return std::min(body, ring);
+        };
+        Image img = shape(128, 128, sdf, 4.0f, 0.55f);
+        // Keyhole.
+        for (int y = 0; y < 128; ++y)
+          for (int x = 0; x < 128; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float hole = std::min(glm::length(p - glm::vec2(64.0f, 82.0f)) - 8.0f,
+                                        roundedBoxDistance(p, {64.0f, 96.0f}, {3.5f, 10.0f}, 2.0f));
+            const float k = cover(hole);
+            if (k > 0.0f) {
+              glm::u8vec4 c = img.at(x, y);
+              const float level = (c.r / 255.0f) * (1.0f - k) + 0.2f * k;
+              img.set(x, y, grey(level, c.a / 255.0f));
+            }
+          }
+        return img;
+      },
+      "padlock");
   return t;
 }
 
@@ -197,41 +257,45 @@ std::shared_ptr<engine::Texture> chevron(bool right) {
     const glm::vec2 tip(64.0f + s * 22.0f, 64.0f);
     const glm::vec2 top(64.0f - s * 18.0f, 22.0f);
     const glm::vec2 bottom(64.0f - s * 18.0f, 106.0f);
-    t = finish(shape(
-                   128, 128,
-                   [&](glm::vec2 p) {
-                     return std::min(segmentDistance(p, top, tip),
-                                     segmentDistance(p, tip, bottom)) -
-                            14.0f;
-                   },
-                   4.0f),
-               right ? "chevronRight" : "chevronLeft");
+    t = finish(
+        [=] {
+          return shape(
+              128, 128,
+              [&](glm::vec2 p) {
+                return std::min(segmentDistance(p, top, tip), segmentDistance(p, tip, bottom)) -
+                       14.0f;
+              },
+              4.0f);
+        },
+        right ? "chevronRight" : "chevronLeft");
   }
   return t;
 }
 
 std::shared_ptr<engine::Texture> verticalFade() {
-  static auto t = [] {
-    Image img(4, 64);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 4; ++x) img.set(x, y, grey(1.0f, static_cast<float>(y) / 63.0f));
-    return finish(std::move(img), "verticalFade");
-  }();
+  static auto t = finish(
+      [] {
+        Image img(4, 64);
+        for (int y = 0; y < 64; ++y)
+          for (int x = 0; x < 4; ++x) img.set(x, y, grey(1.0f, static_cast<float>(y) / 63.0f));
+        return img;
+      },
+      "verticalFade");
   return t;
 }
 
 std::shared_ptr<engine::Texture> hazardStripes() {
-  static auto t = [] {
-    Image img(64, 64);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
-        const bool yellow = ((x + y) / 16) % 2 == 0;
-        img.set(x, y, yellow ? glm::u8vec4(250, 196, 40, 255) : glm::u8vec4(28, 26, 24, 255));
-      }
-    auto tex = engine::Texture::create(std::move(img), "hazardStripes");
-    tex->wrap = engine::TextureWrap::Repeat;
-    return tex;
-  }();
+  static auto t = finish(
+      [] {
+        Image img(64, 64);
+        for (int y = 0; y < 64; ++y)
+          for (int x = 0; x < 64; ++x) {
+            const bool yellow = ((x + y) / 16) % 2 == 0;
+            img.set(x, y, yellow ? glm::u8vec4(250, 196, 40, 255) : glm::u8vec4(28, 26, 24, 255));
+          }
+        return img;
+      },
+      "hazardStripes", engine::TextureWrap::Repeat, true);
   return t;
 }
 
@@ -297,7 +361,7 @@ SceneObject& panel(engine::World& world, const std::string& name, SceneObject& p
                    glm::vec2 pos, glm::vec2 size, glm::vec2 anchor, glm::vec4 color) {
   SceneObject& o = widget(world, name, parent, pos, size, anchor);
   auto& sprite = o.addComponent<engine::Sprite>(color);
-  sprite.texture = roundedPanel(size, 28.0f, false);
+  roundedPanel(sprite, size, 28.0f, false);
   o.getComponent<engine::UiRect>()->blocksPointer = true;
   return o;
 }
@@ -307,7 +371,7 @@ SceneObject& button(engine::World& world, const std::string& name, SceneObject& 
                     std::function<void()> onClick, glm::vec2 anchor) {
   SceneObject& o = widget(world, name, parent, pos, size, anchor);
   auto& sprite = o.addComponent<engine::Sprite>(color);
-  sprite.texture = roundedPanel(size, std::min(size.y * 0.32f, 30.0f));
+  roundedPanel(sprite, size, std::min(size.y * 0.32f, 30.0f));
   auto& b = o.addComponent<engine::Button>();
   b.onClick = std::move(onClick);
   addTap(o);

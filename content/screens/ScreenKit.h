@@ -6,7 +6,8 @@
 //
 // Layout is in canvas units (720 high, width by aspect: 960 at 4:3, 1280 at 16:9, 1680 at 21:9).
 // Widgets that hug an edge are anchored to it, so every screen holds from 4:3 to 21:9. The
-// pictures are made once per program and shared; the World owns every object built here.
+// pictures are made once per program and shared (their CPU copies go once they are on the GPU,
+// and are drawn again if needed); the World owns every object built here.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 class SceneObject;
 class Sprite;
@@ -38,9 +40,15 @@ inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kPale{0.85f, 0.88f, 0.93f, 1.0f};  // body text
 
 // --- generated pictures (white, to be tinted by the sprite's colour) ---
-// A rounded rectangle of this size in canvas units with this corner radius, with a lighter top
-// and a dark rim; made at half resolution and shared by every widget of the same shape.
-std::shared_ptr<engine::Texture> roundedPanel(glm::vec2 size, float radius, bool rim = true);
+// Gives the sprite the look of a rounded rectangle of this size in canvas units with this corner
+// radius, with a lighter top and a dark rim (rim: a button's, with a light line under its top).
+// The picture is made at half resolution but only a little wider than its two corners, and drawn
+// sliced (its middle stretched sideways); it is shared by every widget of the same height,
+// radius and rim, whatever its width.
+void roundedPanel(engine::Sprite& sprite, glm::vec2 size, float radius, bool rim = true);
+// The same rounded rectangle drawn whole into a picture this many pixels wide and high (radius
+// in pixels): what the sliced sprite reproduces on screen.
+engine::Image roundedPanelImage(int width, int height, float radius, bool rim);
 std::shared_ptr<engine::Texture> disc();        // a filled circle with a rim
 std::shared_ptr<engine::Texture> star();        // a five-pointed star
 std::shared_ptr<engine::Texture> starHollow();  // its outline

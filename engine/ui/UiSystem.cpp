@@ -415,6 +415,11 @@ void UiSystem::drawSprite(const Node& n, const World& w, Draw2D& d) const {
   glm::vec2 uvMin = s.uvMin, uvMax = s.uvMax;
   if (f.scale.x < 0) std::swap(uvMin.x, uvMax.x);
   if (f.scale.y < 0) std::swap(uvMin.y, uvMax.y);
+  if (s.sliced()) {
+    for (const Sprite::Slice& p : s.slices(f.min(), f.max(), uvMin, uvMax, f.scale))
+      quadUnits(d, w, p.min, p.max, color, s.texture, p.uvMin, p.uvMax);
+    return;
+  }
   quadUnits(d, w, f.min(), f.max(), color, s.texture, uvMin, uvMax);
 }
 
