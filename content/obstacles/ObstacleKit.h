@@ -60,8 +60,8 @@ class Model {
   Model& beamZ(const MaterialPtr& m, glm::vec2 fromZY, glm::vec2 toZY, float thickness, float width,
                float x = 0.0f);
   // Adds a child "<name>" to parent holding one renderer child per material
-  // ("<name>_<material>"), and returns it. The merged meshes are held by the GPU alone once
-  // drawn: each keeps its list of pieces to make its arrays again for a new GL context.
+  // ("<name>_<material>"), and returns it. Once built, the merged meshes keep only their
+  // bounds on the CPU: each keeps its list of pieces to make its arrays again for an upload.
   SceneObject& build(World& world, SceneObject& parent, const std::string& name) const;
 
  private:
