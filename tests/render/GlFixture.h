@@ -17,33 +17,44 @@ namespace testgl {
 class GlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::WindowOptions o;
-    o.width = width;
-    o.height = height;
-    o.hidden = true;
-    o.vsync = false;
-    o.gles = gles;
     std::string error;
-    window = engine::Window::open(o, error);
-    if (!window) {
-      o.offscreen = true;
-      window = engine::Window::open(o, error);
-    }
-    if (!window && gles) GTEST_SKIP() << "no OpenGL ES 3.0 here: " << error;
+    if (!openWindow(error) && gles) GTEST_SKIP() << "no OpenGL ES 3.0 here: " << error;
     ASSERT_TRUE(window) << error;
-    world = std::make_unique<engine::World>();
-    world->setHeadless(false);
-    world->screen().width = width;
-    world->screen().height = height;
     engine::RendererOptions ro;
     ro.samples = samples;
     ro.shadowMapSize = 1024;
     ro.shadowTaps = shadowTaps;
     ro.resolutionScale = resolutionScale;
     ro.keepFrame = keepFrame;
-    auto r = engine::Renderer::create(error, ro);
-    ASSERT_TRUE(r) << error;
-    renderer = &world->installSystem(std::move(r));
+    freshWorld(ro, error);
+    ASSERT_TRUE(renderer) << error;
+  }
+  // The hidden window and its context, on the offscreen driver when there is no display.
+  bool openWindow(std::string& error) {
+    engine::WindowOptions o;
+    o.width = width;
+    o.height = height;
+    o.hidden = true;
+    o.vsync = false;
+    o.gles = gles;
+    window = engine::Window::open(o, error);
+    if (!window) {
+      o.offscreen = true;
+      window = engine::Window::open(o, error);
+    }
+    return window != nullptr;
+  }
+  // A new world with a renderer of these options on the open window (the old world and its
+  // GPU objects go first); renderer is null and error says why when it can't be made.
+  void freshWorld(const engine::RendererOptions& options, std::string& error) {
+    renderer = nullptr;
+    world.reset();
+    world = std::make_unique<engine::World>();
+    world->setHeadless(false);
+    world->screen().width = width;
+    world->screen().height = height;
+    auto r = engine::Renderer::create(error, options);
+    if (r) renderer = &world->installSystem(std::move(r));
   }
   void TearDown() override {
     world.reset();  // the renderer's GPU objects go before the context

@@ -114,20 +114,13 @@ TEST(GpuOnlyMesh, AnEditedMeshKeepsItsArrays) {
 class GpuMeshPictures : public testgl::GlTest {
  public:
   void newRenderer(bool compact) {
-    world.reset();
-    renderer = nullptr;
-    world = std::make_unique<World>();
-    world->setHeadless(false);
-    world->screen().width = width;
-    world->screen().height = height;
     RendererOptions ro;
     ro.samples = samples;
     ro.shadowMapSize = 1024;
     ro.compactVertices = compact;
     std::string error;
-    auto r = Renderer::create(error, ro);
-    ASSERT_TRUE(r) << error;
-    renderer = &world->installSystem(std::move(r));
+    freshWorld(ro, error);
+    ASSERT_TRUE(renderer) << error;
   }
   void addCamera(glm::vec3 pos, glm::vec3 lookAt) {
     SceneObject& cam = world->createObject("Camera");

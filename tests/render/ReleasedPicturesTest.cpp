@@ -80,15 +80,9 @@ TEST_F(ReleasedPictures, ANewContextMakesThePictureAgain) {
 
   // Another world and renderer: nothing of the first one's GPU copies carries over.
   renderer->removeOverlay(&overlay);
-  world.reset();
-  world = std::make_unique<World>();
-  world->setHeadless(false);
-  world->screen().width = width;
-  world->screen().height = height;
   std::string error;
-  auto r = Renderer::create(error, {});
-  ASSERT_TRUE(r) << error;
-  renderer = &world->installSystem(std::move(r));
+  freshWorld({}, error);
+  ASSERT_TRUE(renderer) << error;
   renderer->addOverlay(&overlay);
   const Image second = frames();
   EXPECT_EQ(remade, 1);

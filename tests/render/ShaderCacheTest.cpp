@@ -89,33 +89,16 @@ class ShaderCacheGl : public testgl::GlTest {
 
   // A fresh world and renderer on the same window, with the cache folder.
   void makeRenderer() {
-    world.reset();
+    std::string error;
     if (!window) {
-      engine::WindowOptions o;
-      o.width = width;
-      o.height = height;
-      o.hidden = true;
-      o.vsync = false;
-      std::string error;
-      window = engine::Window::open(o, error);
-      if (!window) {
-        o.offscreen = true;
-        window = engine::Window::open(o, error);
-      }
-      ASSERT_TRUE(window) << error;
+      ASSERT_TRUE(openWindow(error)) << error;
     }
-    world = std::make_unique<engine::World>();
-    world->setHeadless(false);
-    world->screen().width = width;
-    world->screen().height = height;
     engine::RendererOptions ro;
     ro.samples = 1;
     ro.shadowMapSize = 512;
     ro.shaderCacheFolder = folder;
-    std::string error;
-    auto r = engine::Renderer::create(error, ro);
-    ASSERT_TRUE(r) << error;
-    renderer = &world->installSystem(std::move(r));
+    freshWorld(ro, error);
+    ASSERT_TRUE(renderer) << error;
     engine::SceneObject& cam = world->createObject("Main Camera");
     cam.transform().setPosition({0, 1.5f, -5});
     cam.addComponent<engine::Camera>();
