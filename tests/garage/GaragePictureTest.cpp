@@ -2,11 +2,6 @@
 // controls lie around it and over it. Writes garage-picture.png next to the test binary.
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TY_LSAN 1
-#endif
-
 #include "content/garage/GarageBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -27,9 +22,7 @@ namespace {
 struct GaragePicture : testgl::GlTest {
   TempFolder data;
   void SetUp() override {
-#ifdef TY_LSAN
-    __lsan_disable();  // the GL driver's own leftovers
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     width = 1280;
     height = 720;
     GlTest::SetUp();
@@ -38,9 +31,6 @@ struct GaragePicture : testgl::GlTest {
   void TearDown() override {
     GlTest::TearDown();
     game::ClassWideState::resetToStartValues();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
 };
 

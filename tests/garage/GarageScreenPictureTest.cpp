@@ -5,11 +5,6 @@
 
 #include <filesystem>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TY_LSAN 1
-#endif
-
 #include "ads/AdRequests.h"
 #include "content/GameSetup.h"
 #include "engine/anim/Animation.h"
@@ -38,9 +33,7 @@ struct GarageScreenPicture : testgl::GlTest {
   bool wide = false;  // a screen size of the test's own
 
   void SetUp() override {
-#ifdef TY_LSAN
-    __lsan_disable();  // the GL driver's own allocations outlive it
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     if (!wide) {
       width = 1280;
       height = 720;
@@ -59,9 +52,6 @@ struct GarageScreenPicture : testgl::GlTest {
     GlTest::TearDown();
     engine::setDataDirectoryOverride({});
     game::ClassWideState::resetToStartValues();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
   // Plays s seconds of the game, drawing only the last frames (drawing is what costs here).
   engine::Image seconds(float s) {

@@ -6,10 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TY_LSAN 1
-#endif
 
 #include "engine/render/Image.h"
 #include "engine/store/DataPaths.h"
@@ -22,9 +18,7 @@ namespace {
 struct GhostPicture : testgl::GlTest {
   TempFolder data;
   void SetUp() override {
-#ifdef TY_LSAN
-    __lsan_disable();  // the GL driver's own allocations outlive it
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     width = 1280;
     height = 720;
     samples = 4;
@@ -35,9 +29,6 @@ struct GhostPicture : testgl::GlTest {
     GlTest::TearDown();
     engine::setDataDirectoryOverride({});
     game::ClassWideState::resetToStartValues();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
 };
 

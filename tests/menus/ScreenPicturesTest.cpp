@@ -7,10 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TY_LSAN 1
-#endif
 
 #include "content/GameSetup.h"
 #include "content/screens/ScreenKit.h"
@@ -51,9 +47,7 @@ struct ScreenPictures : testgl::GlTest, ::testing::WithParamInterface<Aspect> {
   game::TouchZone* tz = nullptr;
 
   void SetUp() override {
-#ifdef TY_LSAN
-    __lsan_disable();  // the GL driver's own allocations outlive it
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     width = GetParam().width;
     height = GetParam().height;
     GlTest::SetUp();
@@ -69,9 +63,6 @@ struct ScreenPictures : testgl::GlTest, ::testing::WithParamInterface<Aspect> {
     GlTest::TearDown();
     setDataDirectoryOverride({});
     game::ClassWideState::resetToStartValues();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
 
   // Steps the frames (only the last two are drawn: the picture is the last one).
@@ -258,18 +249,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenPictures,
 
 struct LoadingPicture : testgl::GlTest {
   void SetUp() override {
-#ifdef TY_LSAN
-    __lsan_disable();
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     width = 1280;
     height = 720;
     GlTest::SetUp();
-  }
-  void TearDown() override {
-    GlTest::TearDown();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
 };
 

@@ -3,6 +3,10 @@
 // pixels. Falls back to the offscreen video driver when there is no display, so the same tests
 // run under xvfb-run, with SDL_VIDEODRIVER=offscreen, and on a bare machine.
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define TY_GL_LSAN 1
+#endif
 
 #include <memory>
 #include <string>
@@ -17,6 +21,10 @@ namespace testgl {
 class GlTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef TY_GL_LSAN
+    // The GL driver keeps a few small allocations past its unloading; they are not ours.
+    if (pauseLeakChecks) __lsan_disable();
+#endif
     std::string error;
     if (!openWindow(error) && gles) GTEST_SKIP() << "no OpenGL ES 3.0 here: " << error;
     ASSERT_TRUE(window) << error;
@@ -59,6 +67,9 @@ class GlTest : public ::testing::Test {
   void TearDown() override {
     world.reset();  // the renderer's GPU objects go before the context
     window.reset();
+#ifdef TY_GL_LSAN
+    if (pauseLeakChecks) __lsan_enable();
+#endif
   }
   engine::Image frames(int n = 2) {
     for (int i = 0; i < n; ++i) world->runFrame(1.0f / 60.0f);
@@ -72,6 +83,9 @@ class GlTest : public ::testing::Test {
   float resolutionScale = 1.0f;
   bool keepFrame = true;
   bool gles = false;
+  // Leak checks off from SetUp to TearDown, for test programs without the render tests'
+  // suppressions of the driver's leftovers.
+  bool pauseLeakChecks = false;
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::World> world;
   engine::Renderer* renderer = nullptr;

@@ -113,6 +113,9 @@ TEST(GpuOnlyMesh, AnEditedMeshKeepsItsArrays) {
 // Pictures drawn through fresh Renderers (new GPU caches) on one context.
 class GpuMeshPictures : public testgl::GlTest {
  public:
+  using GlTest::frames;
+  using GlTest::height;
+  using GlTest::width;
   void newRenderer(bool compact) {
     RendererOptions ro;
     ro.samples = samples;
@@ -261,20 +264,25 @@ void buildVertexScene(GpuMeshPictures& t, std::vector<std::shared_ptr<Mesh>>& ke
   t.add(strip("FarUvs", 3000.0f), checkered({1, 1}), {2.6f, -0.2f, -0.5f});
 }
 
-TEST_F(GpuMeshPictures, TheCompactVertexDrawsThePictureOfTheFullOne) {
+// The vertex scene drawn with the full vertex and with the compact one.
+void expectCompactDrawsTheFullPicture(GpuMeshPictures& t) {
   std::vector<std::shared_ptr<Mesh>> meshes;
-  newRenderer(false);
-  buildVertexScene(*this, meshes);
-  const Image full = frames(2);
-  newRenderer(true);
-  buildVertexScene(*this, meshes);
-  const Image compact = frames(2);
+  t.newRenderer(false);
+  buildVertexScene(t, meshes);
+  const Image full = t.frames(2);
+  t.newRenderer(true);
+  buildVertexScene(t, meshes);
+  const Image compact = t.frames(2);
   const Difference d = compare(full, compact);
   EXPECT_LE(d.largest, 6);
-  EXPECT_LT(d.over2, width * height / 500);
+  EXPECT_LT(d.over2, t.width * t.height / 500);
   EXPECT_LT(d.mean, 0.2);
   // The scene is really there (not two empty skies).
-  EXPECT_GT(compare(full, Image(width, height, {0, 0, 0, 255})).mean, 20.0);
+  EXPECT_GT(compare(full, Image(t.width, t.height, {0, 0, 0, 255})).mean, 20.0);
+}
+
+TEST_F(GpuMeshPictures, TheCompactVertexDrawsThePictureOfTheFullOne) {
+  expectCompactDrawsTheFullPicture(*this);
 }
 
 // The same through an OpenGL ES 3.0 context (the mobile path).
@@ -288,16 +296,7 @@ class GpuMeshPicturesEs : public GpuMeshPictures {
 
 TEST_F(GpuMeshPicturesEs, TheCompactVertexDrawsThePictureOfTheFullOne) {
   ASSERT_NE(renderer->contextDescription().find("OpenGL ES"), std::string::npos);
-  std::vector<std::shared_ptr<Mesh>> meshes;
-  newRenderer(false);
-  buildVertexScene(*this, meshes);
-  const Image full = frames(2);
-  newRenderer(true);
-  buildVertexScene(*this, meshes);
-  const Difference d = compare(full, frames(2));
-  EXPECT_LE(d.largest, 6);
-  EXPECT_LT(d.over2, width * height / 500);
-  EXPECT_LT(d.mean, 0.2);
+  expectCompactDrawsTheFullPicture(*this);
 }
 
 }  // namespace

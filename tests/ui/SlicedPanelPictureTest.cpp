@@ -7,10 +7,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TY_LSAN 1
-#endif
 
 #include "content/screens/ScreenKit.h"
 #include "engine/render/Image.h"
@@ -63,19 +59,10 @@ std::shared_ptr<Texture> wholePicture(const PanelCase& c) {
 
 struct SlicedPanelPicture : testgl::GlTest, testing::WithParamInterface<glm::ivec2> {
   void SetUp() override {
-#ifdef TY_LSAN
-    // The GL driver keeps a few small allocations past its unloading; they are not ours.
-    __lsan_disable();
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     width = GetParam().x;
     height = GetParam().y;
     GlTest::SetUp();
-  }
-  void TearDown() override {
-    GlTest::TearDown();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
 };
 

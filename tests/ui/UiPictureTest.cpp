@@ -4,10 +4,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TY_LSAN 1
-#endif
 
 #include "engine/ads/AdService.h"
 #include "engine/render/Image.h"
@@ -28,20 +24,10 @@ namespace {
 
 struct UiPicture : testgl::GlTest {
   void SetUp() override {
-#ifdef TY_LSAN
-    // The GL driver keeps a few small allocations past its unloading; they are not ours. The UI's
-    // own drawing runs leak-checked in the headless draw tests.
-    __lsan_disable();
-#endif
+    pauseLeakChecks = true;  // the GL driver's own allocations outlive it
     width = 1280;
     height = 720;
     GlTest::SetUp();
-  }
-  void TearDown() override {
-    GlTest::TearDown();
-#ifdef TY_LSAN
-    __lsan_enable();
-#endif
   }
   SceneObject& widget(const char* name, SceneObject& parent, glm::vec2 pos, glm::vec2 size) {
     SceneObject& o = world->createObject(name, &parent);
