@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QuadRecorder.h"
 #include "UiTestScene.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Texture.h"
@@ -16,11 +17,7 @@ using namespace engine;
 
 namespace {
 
-struct Recorder : Draw2D {
-  std::vector<Quad2D> quads;
-  void quad(const Quad2D& q) override { quads.push_back(q); }
-  glm::vec2 size() const override { return {1280, 720}; }
-};
+using testui::Recorder;
 
 struct DrawTest : UiTestScene {
   std::vector<Quad2D> drawn() {

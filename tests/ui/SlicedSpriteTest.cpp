@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QuadRecorder.h"
 #include "UiTestScene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Draw2D.h"
@@ -16,11 +17,7 @@ using namespace engine;
 
 namespace {
 
-struct Recorder : Draw2D {
-  std::vector<Quad2D> quads;
-  void quad(const Quad2D& q) override { quads.push_back(q); }
-  glm::vec2 size() const override { return {1280, 720}; }
-};
+using testui::Recorder;
 
 // A 16x8 picture with borders of different widths on every side, so a swapped side shows.
 constexpr float kLeft = 4, kBottom = 2, kRight = 6, kTop = 3;
