@@ -32,12 +32,10 @@ struct Ride {
   bool crashed = false;
 };
 
-// Rides from x 0 over one copy of kind placed at x, throttle held for the given seconds.
-Ride rideOver(O kind, float x, double seconds, int rider = 0,
-              glm::vec3 start = {0.0f, 0.7f, 0.0f}) {
-  game::ClassWideState::resetToStartValues();
-  engine::World world;
-  engine::HeadlessDriver driver{world, 1.0f / 60.0f};
+// A headless world with the game's layers, in the middle of building the flat test course with
+// every obstacle template made; the caller places copies and the bike, then ends the build.
+std::array<engine::SceneObject*, content::kObstacleKindCount> beginFlatCourse(
+    engine::World& world) {
   world.setHeadless(true);
   auto& layers = world.system<engine::PhysicsWorld>().layers();
   game::GameLayers::nameLayers(
@@ -47,7 +45,16 @@ Ride rideOver(O kind, float x, double seconds, int rider = 0,
   course.withCamera = false;
   world.beginBuild();
   content::buildBikeTestCourse(world, course);
-  auto templates = content::buildObstacleTemplates(world);
+  return content::buildObstacleTemplates(world);
+}
+
+// Rides from x 0 over one copy of kind placed at x, throttle held for the given seconds.
+Ride rideOver(O kind, float x, double seconds, int rider = 0,
+              glm::vec3 start = {0.0f, 0.7f, 0.0f}) {
+  game::ClassWideState::resetToStartValues();
+  engine::World world;
+  engine::HeadlessDriver driver{world, 1.0f / 60.0f};
+  auto templates = beginFlatCourse(world);
   engine::SceneObject& copy = world.instantiate(*templates[static_cast<std::size_t>(kind)]);
   copy.transform().setPosition({x, 0, 0});
   engine::SceneObject& bikeTemplate = content::buildBikeTemplate(world);
@@ -79,16 +86,7 @@ TEST(Ride, StarsAreCollectedAndTheCheckpointSwitchesOnTheWay) {
   game::ClassWideState::resetToStartValues();
   engine::World world;
   engine::HeadlessDriver driver{world, 1.0f / 60.0f};
-  world.setHeadless(true);
-  auto& layers = world.system<engine::PhysicsWorld>().layers();
-  game::GameLayers::nameLayers(
-      [&layers](int layer, const std::string& name) { layers.setLayerName(layer, name); });
-  content::BikeTestCourse course;
-  course.withRamp = false;
-  course.withCamera = false;
-  world.beginBuild();
-  content::buildBikeTestCourse(world, course);
-  auto templates = content::buildObstacleTemplates(world);
+  auto templates = beginFlatCourse(world);
   auto place = [&](O kind, glm::vec3 at) -> engine::SceneObject& {
     engine::SceneObject& c = world.instantiate(*templates[static_cast<std::size_t>(kind)]);
     c.transform().setPosition(at);
@@ -136,16 +134,7 @@ TEST(Ride, DISABLED_Level) {
   game::ClassWideState::resetToStartValues();
   engine::World world;
   engine::HeadlessDriver driver{world, 1.0f / 60.0f};
-  world.setHeadless(true);
-  auto& layers = world.system<engine::PhysicsWorld>().layers();
-  game::GameLayers::nameLayers(
-      [&layers](int layer, const std::string& name) { layers.setLayerName(layer, name); });
-  content::BikeTestCourse course;
-  course.withRamp = false;
-  course.withCamera = false;
-  world.beginBuild();
-  content::buildBikeTestCourse(world, course);
-  auto templates = content::buildObstacleTemplates(world);
+  auto templates = beginFlatCourse(world);
   const auto l = static_cast<std::size_t>(level);
   for (std::size_t i = 0; i < table.iObstacleOrder[l].size(); ++i) {
     const auto k = static_cast<std::size_t>(table.iObstacleOrder[l][i]);
