@@ -27,7 +27,7 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/DebugKeys.h"
+#include "shared/DebugKeys.h"
 #include "replay/RunArchive.h"
 
 namespace {

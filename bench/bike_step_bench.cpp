@@ -19,9 +19,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/DataPaths.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
 #include "game/CakeFactory.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/LevelLockStatus.h"
 #include "menus/TouchZone.h"
 

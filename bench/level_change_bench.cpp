@@ -14,9 +14,9 @@
 #include "content/obstacles/ObstacleTemplates.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 
 namespace {

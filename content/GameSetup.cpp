@@ -6,7 +6,7 @@
 #include "content/scenes/StartupScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/GameLayers.h"
+#include "shared/GameLayers.h"
 
 namespace content {
 namespace {

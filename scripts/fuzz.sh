@@ -16,12 +16,12 @@ build() {
   local name=$1
   shift
   ty_as_user clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=undefined -I"$TY_ROOT" "$@" -o "$out/$name"
+    -fno-sanitize-recover=undefined -I"$TY_ROOT" -I"$TY_ROOT/gameplay" "$@" -o "$out/$name"
 }
 
-build run_format_fuzz fuzz/run_format_fuzz.cpp replay/RunFormat.cpp replay/RunRecord.cpp
-build ghost_format_fuzz fuzz/ghost_format_fuzz.cpp replay/GhostFormat.cpp replay/GhostTrack.cpp \
-  replay/RunRecord.cpp
+build run_format_fuzz fuzz/run_format_fuzz.cpp gameplay/replay/RunFormat.cpp gameplay/replay/RunRecord.cpp
+build ghost_format_fuzz fuzz/ghost_format_fuzz.cpp gameplay/replay/GhostFormat.cpp gameplay/replay/GhostTrack.cpp \
+  gameplay/replay/RunRecord.cpp
 
 status=0
 for target in run_format_fuzz ghost_format_fuzz; do

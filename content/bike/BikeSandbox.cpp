@@ -17,7 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 
 namespace content {
 

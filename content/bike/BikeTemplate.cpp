@@ -28,7 +28,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/GameLayers.h"
+#include "shared/GameLayers.h"
 #include "props/AddExplosionForce.h"
 #include "props/DestroyParticles.h"
 

@@ -15,7 +15,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
 #include "game/CakeFactory.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "sound/SoundControl.h"
 

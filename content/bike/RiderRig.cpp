@@ -20,9 +20,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/GameLayers.h"
-#include "game/RiderAnimations.h"
-#include "game/Tags.h"
+#include "shared/GameLayers.h"
+#include "shared/RiderAnimations.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/render/Glow.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/GameLayers.h"
+#include "shared/GameLayers.h"
 
 namespace content {
 namespace {

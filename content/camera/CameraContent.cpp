@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "props/StarAnim.h"
 
 namespace content {

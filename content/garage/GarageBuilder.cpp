@@ -30,7 +30,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "progress/PlayerSelection.h"
 
 namespace content {

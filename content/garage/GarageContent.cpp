@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 
 namespace content {

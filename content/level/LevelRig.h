@@ -11,7 +11,7 @@
 #include <array>
 
 #include "content/bike/BikeTuning.h"
-#include "game/Obstacles.h"
+#include "shared/Obstacles.h"
 
 namespace engine {
 class ProgressBar;

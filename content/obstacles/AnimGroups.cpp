@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "props/PingPongAxis.h"
 #include "props/RotateSpeed.h"
 #include "props/SmoothPingPong.h"

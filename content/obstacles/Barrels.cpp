@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "props/BarrelBlast.h"
 
 namespace content::obstacles {

@@ -5,7 +5,7 @@
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content::obstacles {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/CheckpointSwitch.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content {
 

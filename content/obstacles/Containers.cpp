@@ -1,7 +1,7 @@
 // Crates and shipping containers: solid boxes with a rideable top, tagged "Ground".
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content::obstacles {
 namespace {

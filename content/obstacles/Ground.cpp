@@ -1,7 +1,7 @@
 // Long strips: the two ground pieces every level stands on, and the railway track.
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content::obstacles {
 namespace {

@@ -8,7 +8,7 @@
 // docs/templates.md; the course runs along +x, y is up, the bike rides in the plane z = 0.
 #include <array>
 
-#include "game/Obstacles.h"
+#include "shared/Obstacles.h"
 
 namespace engine {
 class World;

@@ -6,7 +6,7 @@
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content::obstacles {
 namespace {

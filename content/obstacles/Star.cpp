@@ -4,7 +4,7 @@
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "props/StarMotion.h"
 
 namespace content::obstacles {

@@ -1,7 +1,7 @@
 // Concrete and steel: the pillar, the big pipe and the rod gate.
 #include "content/obstacles/ObstacleKit.h"
 #include "engine/core/World.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content::obstacles {
 

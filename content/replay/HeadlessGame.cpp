@@ -3,7 +3,7 @@
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 
 namespace content {

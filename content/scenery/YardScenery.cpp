@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {

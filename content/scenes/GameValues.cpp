@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
-#include "game/MenuState.h"
-#include "game/Tags.h"
+#include "shared/MenuState.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 

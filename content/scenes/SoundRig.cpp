@@ -5,7 +5,7 @@
 #include "content/sounds/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace content {

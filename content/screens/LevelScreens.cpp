@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/LevelLockStatus.h"
 #include "menus/LevelLockSwitch.h"

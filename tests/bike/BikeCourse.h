@@ -14,8 +14,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
-#include "game/GameLayers.h"
+#include "shared/ClassWideState.h"
+#include "shared/GameLayers.h"
 
 namespace bike_test {
 

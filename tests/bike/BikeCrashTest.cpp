@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "game/CakeFactory.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "tests/bike/BikeFeel.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Glow.h"
 #include "game/CakeFactory.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "tests/bike/BikeFeel.h"
 

@@ -17,8 +17,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
-#include "game/Tags.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace camera_test {

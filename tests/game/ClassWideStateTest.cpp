@@ -11,7 +11,7 @@
 #include "camera/CameraLust.h"
 #include "camera/CameraTarget.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
 #include "progress/GarageBlink.h"

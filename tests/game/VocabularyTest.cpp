@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/BikeSounds.h"
-#include "game/EnumIndex.h"
-#include "game/GameLayers.h"
-#include "game/MenuSounds.h"
-#include "game/MenuState.h"
-#include "game/Music.h"
-#include "game/Obstacles.h"
-#include "game/OtherSounds.h"
-#include "game/Popups.h"
-#include "game/SceneNames.h"
-#include "game/Tags.h"
+#include "shared/BikeSounds.h"
+#include "shared/EnumIndex.h"
+#include "shared/GameLayers.h"
+#include "shared/MenuSounds.h"
+#include "shared/MenuState.h"
+#include "shared/Music.h"
+#include "shared/Obstacles.h"
+#include "shared/OtherSounds.h"
+#include "shared/Popups.h"
+#include "shared/SceneNames.h"
+#include "shared/Tags.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 #include "garage/GarageRig.h"
 #include "progress/GarageBlink.h"
 #include "progress/UnlockStunt.h"

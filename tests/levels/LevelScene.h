@@ -18,10 +18,10 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/CakeFactory.h"
 #include "game/CheckpointSwitch.h"
-#include "game/ClassWideState.h"
-#include "game/DebugKeys.h"
+#include "shared/ClassWideState.h"
+#include "shared/DebugKeys.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 
 namespace game::test {

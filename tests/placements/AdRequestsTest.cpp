@@ -9,7 +9,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/core/World.h"
 #include "engine/ui/MessageBubble.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "placements/RecordingAds.h"
 
 namespace {

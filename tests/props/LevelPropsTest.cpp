@@ -3,7 +3,7 @@
 #include "PropsScene.h"
 #include "content/effects/LevelProps.h"
 #include "game/LevelData.h"
-#include "game/Tags.h"
+#include "shared/Tags.h"
 #include "props/Barrel_Finish.h"
 #include "props/FireworksStarter.h"
 #include "props/PingPongAxis.h"

@@ -17,8 +17,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/ClassWideState.h"
-#include "game/DebugKeys.h"
+#include "shared/ClassWideState.h"
+#include "shared/DebugKeys.h"
 #include "props/BarrelBlast.h"
 
 namespace props_test {

@@ -14,7 +14,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
+#include "shared/ClassWideState.h"
 #include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
 #include "store/TempFolder.h"

@@ -10,8 +10,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ClassWideState.h"
-#include "game/Tags.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 #include "store/TempFolder.h"
 

@@ -15,8 +15,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
-#include "game/ClassWideState.h"
-#include "game/Tags.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 #include "progress/PlayerPrefsData.h"
 #include "store/TempFolder.h"
 

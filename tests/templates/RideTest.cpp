@@ -16,8 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "game/ClassWideState.h"
-#include "game/GameLayers.h"
+#include "shared/ClassWideState.h"
+#include "shared/GameLayers.h"
 #include "game/LevelContent.h"
 #include "game/LevelData.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Obstacles.h"
+#include "shared/Obstacles.h"
 
 TEST(TemplateShow, FramesEachTemplateWhollyInView) {
   for (const char* name : {"Star", "Box_Grey", "Ramp4", "Container2_GreenRed", "Factory_Large",

@@ -17,8 +17,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/CheckpointSwitch.h"
-#include "game/Obstacles.h"
-#include "game/Tags.h"
+#include "shared/Obstacles.h"
+#include "shared/Tags.h"
 #include "props/BarrelBlast.h"
 
 using engine::SceneObject;

@@ -1,0 +1,179 @@
+#include "game/CakeFactory.h"
+
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "shared/ProgressStore.h"
+#include "shared/SaturatingMath.h"
+#include "shared/Tags.h"
+
+namespace game {
+namespace {
+
+void setText(engine::Label* label, std::string text) {
+  if (label) label->setText(std::move(text));
+}
+
+}  // namespace
+
+CakeFactory::CakeFactory(const CakeFactory& other)
+    : Behaviour(other),
+      StarParticle(other.StarParticle),
+      iMaxCoinsPerLevel(other.iMaxCoinsPerLevel),
+      txtLevelMoney(other.txtLevelMoney),
+      txtTotalMoney(other.txtTotalMoney),
+      txtCompleteMoney(other.txtCompleteMoney),
+      txtTotalMoneyGarage(other.txtTotalMoneyGarage),
+      currentMoneyDisplay(other.currentMoneyDisplay),
+      currentLevelDisplay(other.currentLevelDisplay),
+      timerMin(other.timerMin),
+      timerSec(other.timerSec),
+      timerMilliSec(other.timerMilliSec),
+      popups(other.popups) {}
+
+void CakeFactory::remapReferences(const engine::CloneMap& map) {
+  if (auto* store = dynamic_cast<engine::Component*>(playerPrefsData)) {
+    map.remap(store);
+    playerPrefsData = dynamic_cast<ProgressStore*>(store);
+  }
+  map.remap(StarParticle);
+  map.remap(txtLevelMoney);
+  map.remap(txtTotalMoney);
+  map.remap(txtCompleteMoney);
+  map.remap(txtTotalMoneyGarage);
+  map.remap(currentMoneyDisplay);
+  map.remap(currentLevelDisplay);
+  map.remap(timerMin);
+  map.remap(timerSec);
+  map.remap(timerMilliSec);
+  map.remap(popups);
+}
+
+std::string CakeFactory::moneyText(int32_t amount) {
+  return "$ " + std::to_string(amount);
+}
+
+std::string CakeFactory::twoDigits(int value) {
+  std::string digits = std::to_string(value);
+  if (value <= 9) digits.insert(digits.begin(), '0');
+  return digits;
+}
+
+ProgressStore* CakeFactory::prefs() {
+  if (!playerPrefsData)
+    if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
+      playerPrefsData = cake->getComponent<ProgressStore>();
+  return playerPrefsData;
+}
+
+void CakeFactory::start() {
+  if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
+    if (auto* found = cake->getComponent<ProgressStore>()) playerPrefsData = found;
+  fMin = 0.0f;
+  fSec = 0.0f;
+  fMilliSec = 0.0f;
+}
+
+void CakeFactory::ResetStarsAndStuff() {
+  iStarCount = 0;
+  iCurrentMoney = 0;
+  bFinish = false;
+  setText(currentMoneyDisplay, moneyText(0));
+  *shared.bFinishBarrel = false;
+  bLevelComplete = false;
+  bLevelFail = false;
+  fMin = 0.0f;
+  fSec = 0.0f;
+  fMilliSec = 0.0f;
+  setText(timerMilliSec, "00");
+  setText(timerSec, "00");
+  setText(timerMin, "00");
+}
+
+void CakeFactory::IncrementCurrentMoney(int32_t value) {
+  iCurrentMoney = saturatingAdd(iCurrentMoney, value);
+  setText(currentMoneyDisplay, moneyText(iCurrentMoney));
+}
+
+void CakeFactory::InstantiateStarBlast(glm::vec3 starPos) {
+  iStarCount = saturatingAdd(iStarCount, 1);
+  if (StarParticle) world().instantiate(*StarParticle, starPos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void CakeFactory::update() {
+  // The timer only runs while the player drives: not before the first accelerate of a run or
+  // respawn, not after a crash or the finish.
+  if (!*shared.isControllable) return;
+  fMilliSec += world().time().deltaTime();
+  if (fMilliSec >= 1.0f) {
+    fSec += 1.0f;
+    fMilliSec -= 1.0f;
+    if (fSec >= 60.0f) {
+      fMin += 1.0f;
+      fSec -= 60.0f;
+    }
+    setText(timerSec, twoDigits(static_cast<int>(fSec)));
+    setText(timerMin, twoDigits(static_cast<int>(fMin)));
+  }
+  // One second is carried per frame, so a frame longer than a second (a time scale above 1)
+  // can leave more than a second here for a moment; the label still shows two digits.
+  int hundredths = static_cast<int>(std::floor(fMilliSec * 100.0f));
+  if (hundredths > 99) hundredths = 99;
+  if (hundredths < 0) hundredths = 0;
+  setText(timerMilliSec, twoDigits(hundredths));
+}
+
+void CakeFactory::CheckStarConditions() {
+  const int level = iCurrentLevel;
+  // A request without a level being played (index -1, or outside the levels) would read past
+  // the per-level tables: ignore it, like any other invalid request.
+  if (level < 0 || level >= iMaxLevel) return;
+  ProgressStore* store = prefs();
+  if (!store) return;
+
+  store->IncrementTotalMoney(iCurrentMoney);
+  const int32_t total = store->GetTotalMoney();
+  setText(txtLevelMoney, moneyText(iCurrentMoney));
+  setText(txtCompleteMoney, moneyText(total));
+  setText(txtTotalMoney, moneyText(total));
+  setText(txtTotalMoneyGarage, std::to_string(total));
+
+  // A third of what all the level's stars are worth buys one star. 64-bit, since the coin
+  // count is a scene value.
+  const size_t index = static_cast<size_t>(level);
+  const int64_t coins = index < iMaxCoinsPerLevel.size() ? iMaxCoinsPerLevel[index] : 0;
+  const int64_t step = (static_cast<int64_t>(level) * 10 + 10) * coins / 3;
+  int32_t r = step > 0 ? static_cast<int32_t>(iCurrentMoney / step) : 0;
+
+  iStarCount = r;
+  *shared.iStars = r;
+
+  if (store->GetLevelStarCount(level) < r) {
+    if (r >= 4) {
+      r = 3;
+      iStarCount = 3;
+    }
+    store->SetLevelStarCount(level, r);
+  }
+
+  // The last level unlocks nothing; the rating plays no part in unlocking.
+  if (level <= iMaxLevel - 2 && level >= store->GetUnlockedLevelCount())
+    store->SetUnlockedLevelCount(level + 1);
+
+  bFinish = false;
+  store->Save();
+  *shared.bBreakCoroutine = true;
+}
+
+void CakeFactory::ActivatePopup(int popup) {
+  if (!isValidIndex<Popups>(popup)) return;
+  if (engine::SceneObject* p = popups[static_cast<size_t>(popup)]) p->setActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,792 @@
+#include "menus/TouchZone.h"
+
+#include "ads/AD_Banner.h"
+#include "ads/AD_Interstitial.h"
+#include "ads/AdRequests.h"
+#include "bike/CollisionSound.h"
+#include "camera/CameraTarget.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Keys.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/PositionTween.h"
+#include "shared/BikeSounds.h"
+#include "game/CakeFactory.h"
+#include "shared/EnumIndex.h"
+#include "game/LevelData.h"
+#include "shared/OtherSounds.h"
+#include "shared/Tags.h"
+#include "menus/LevelCalls.h"
+#include "menus/LevelLoader.h"
+#include "progress/GarageBlink.h"
+#include "progress/PlayerPrefsData.h"
+#include "sound/SoundControl.h"
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec3 kDoorLOpen{-TouchZone::transDoorLimit, 0.0f, TouchZone::kDoorZ};
+constexpr glm::vec3 kDoorROpen{TouchZone::transDoorLimit, 0.0f, TouchZone::kDoorZ};
+constexpr glm::vec3 kDoorStep{TouchZone::transDoorSpeed, 0.0f, 0.0f};
+
+void setActive(engine::SceneObject* o, bool active) {
+  if (o) o->setActive(active);
+}
+
+engine::SceneObject* objectOf(engine::Transform* t) {
+  return t ? &t->gameObject() : nullptr;
+}
+
+// The shared lookups of the game scene; a missing object leaves the reference empty.
+template <class T>
+T* onTagged(engine::World& world, std::string_view tag) {
+  engine::SceneObject* o = world.findWithTag(tag);
+  return o ? o->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Driving buttons
+
+void TouchZone::ResetAll() {
+  bFlipBack = false;
+  bFlipFront = false;
+  bAccelerate = false;
+  bBrake = false;
+  bReset = false;
+  SoundControl::bPaused = false;
+  bLevelCompleted = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start, keys
+
+void TouchZone::start() {
+  menuState = MenuState::MainMenu;
+  playerPrefsData = onTagged<PlayerPrefsData>(world(), Tags::cake);
+  levelData = onTagged<LevelData>(world(), Tags::cake);
+  soundControl = onTagged<SoundControl>(world(), Tags::sound);
+  ad_Banner = onTagged<AD_Banner>(world(), Tags::mainCamera);
+  ad_interstitial = onTagged<AD_Interstitial>(world(), Tags::mainCamera);
+  if (!tranSound) tranSound = gameObject().getComponent<engine::AudioSource>();
+  for (std::size_t i = 0; i < menuObjects.size(); ++i) {
+    engine::SceneObject* item = menuObjects[i];
+    if (!item) continue;
+    if (auto* tween = item->getComponent<engine::PositionTween>()) {
+      tween->to = item->transform().localPosition();
+      tween->duration = 0.2f;
+      tween->startDelay = static_cast<float>(i) * 0.12f;
+    }
+    item->setActive(false);
+  }
+  StartMenuAnimation();
+  doorOpened = true;
+}
+
+void TouchZone::update() {
+  const engine::Input& input = world().input();
+  if (!bKeysEnabled) return;
+  if (input.keyUp(engine::Key::R)) keyR();
+  if (input.keyUp(engine::Key::Escape)) escape();
+}
+
+void TouchZone::keyR() {
+  bLevelCompleted = false;
+  if (CakeFactory::iCurrentLevel <= 9) {
+    Reset();
+    return;
+  }
+  bBreakCoroutine = true;
+  setActive(crashed, false);
+  CollisionSound::bPlaySound = false;
+  Respawn();
+}
+
+void TouchZone::escape() {
+  switch (menuState) {
+    case MenuState::MainMenu:
+      DisplayExitMenu();
+      break;
+    case MenuState::Instructions:
+      CloseInstructions();
+      break;
+    case MenuState::PlayerSelection:
+    case MenuState::LevelFail:
+    case MenuState::LevelComplete:
+    case MenuState::GameComplete:
+    case MenuState::Settings:
+      ClickHome();
+      break;
+    case MenuState::LevelSelection:
+      ClickPlayFromMenu();
+      break;
+    case MenuState::Pause:
+      Resume();
+      break;
+    case MenuState::InGame:
+      Pause();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main menu entrance
+
+void TouchZone::StartMenuAnimation() {
+  for (engine::SceneObject* item : menuObjects) {
+    if (!item) continue;
+    if (auto* tween = item->getComponent<engine::PositionTween>()) tween->resetToBeginning();
+    item->setActive(false);
+  }
+  startRoutine(MenuAnim());
+  menuState = MenuState::MainMenu;
+}
+
+engine::Routine TouchZone::MenuAnim() {
+  co_await engine::nextFrame();
+  for (engine::SceneObject* item : menuObjects) {
+    if (!item) continue;
+    item->setActive(true);
+    if (auto* tween = item->getComponent<engine::PositionTween>()) tween->play();
+  }
+  if (soundControl) soundControl->ResetMenuMusicVolume();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pause and resume
+
+void TouchZone::Pause() {
+  setTimeScale(0.0f);
+  activate(inGame, false);
+  activate(pauseMenu, true);
+  menuState = MenuState::Pause;
+  SoundControl::bPaused = true;
+  if (soundControl) {
+    soundControl->StopAllMusic();
+    soundControl->StopAllSounds();
+  }
+  CollisionSound::bPlaySound = false;
+  doorOpened = true;
+  showBanner();
+  requestInterstitial(0.1f);
+}
+
+void TouchZone::Resume() {
+  setTimeScale(CakeFactory::fDefaultTimeScale);
+  SoundControl::bPaused = false;
+  DisableAllMenu();
+  activate(inGame, true);
+  menuState = MenuState::InGame;
+  if (soundControl) {
+    if (bBreakCoroutine)
+      soundControl->Play_BikeStart();
+    else
+      soundControl->Play_BikeSounds(enumIndex(BikeSounds::BikeIdle));
+    if (soundControl->gameBGM) soundControl->gameBGM->setVolume(SoundControl::fMusicLevel / 5.0f);
+    if (!CameraTarget::bDisableGameBGM) soundControl->Play_Music_Game();
+  }
+  CollisionSound::bPlaySound = false;
+  hideBanner();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void TouchZone::ClickHome() {
+  if (!doorOpened) return;
+  showBanner();
+  requestInterstitial(0.2f);
+  startRoutine(LoadHome());
+}
+
+void TouchZone::ClickPlayFromMenu() {
+  if (!doorOpened) return;
+  startRoutine(LoadGarage());
+}
+
+void TouchZone::ClickGarage() {
+  if (!doorOpened) return;
+  requestInterstitial(0.2f);
+  startRoutine(LoadGarage());
+}
+
+void TouchZone::ClickInstructions() {
+  if (!doorOpened) return;
+  startRoutine(LoadHelp());
+}
+
+void TouchZone::CloseInstructions() {
+  if (!doorOpened) return;
+  startRoutine(LoadHome());
+}
+
+void TouchZone::ClickSettings() {
+  if (!doorOpened) return;
+  startRoutine(LoadSettings(false));
+}
+
+void TouchZone::ClickSettingsFromPause() {
+  if (!doorOpened) return;
+  startRoutine(LoadSettings(true));
+}
+
+void TouchZone::ExitSettings() {
+  if (playerPrefsData)
+    playerPrefsData->Save();
+  else
+    world().system<engine::KeyValueStore>().flush();
+  if (bSettingsHome)
+    ClickHome();
+  else if (doorOpened)
+    startRoutine(CloseSettings());
+  SoundControl::bSettingsMenu = false;
+}
+
+void TouchZone::ClickPlayFromPlayerSelection() {
+  if (!doorOpened) return;
+  startRoutine(LoadLevelSelection());
+}
+
+void TouchZone::ClickLevel() {
+  if (!doorOpened) return;
+  engine::KeyValueStore& store = world().system<engine::KeyValueStore>();
+  const int32_t stored = store.getInt(kLevelTimesKey, 0);
+  // The count stops at 99; past it every level start asks for an interstitial.
+  const int32_t n = stored >= 99 ? 100 : stored + 1;
+  if (n >= 100) {
+    requestInterstitial(0.2f);
+  } else {
+    store.setInt(kLevelTimesKey, n);
+    if (n >= 4) requestInterstitial(0.2f);
+  }
+  startRoutine(LoadLevel());
+}
+
+void TouchZone::ResetLevel() {
+  if (!doorOpened) return;
+  requestInterstitial(0.2f);
+  startRoutine(RestartLevel());
+}
+
+void TouchZone::Reset() {
+  Resume();
+  loadLevelData();
+  bBreakCoroutine = true;
+}
+
+void TouchZone::Respawn() {
+  if (!levelData) levelData = onTagged<LevelData>(world(), Tags::cake);
+  LevelCalls::respawnLevel(levelData);
+}
+
+void TouchZone::ResetRider() {
+  CakeFactory::iSelectedRider = -1;
+  GarageBlink::bGarage1 = false;
+  GarageBlink::bGarage2 = false;
+  hideBanner();
+}
+
+void TouchZone::DisplayExitMenu() {
+  activate(exitMenu, true);
+  hideBanner();
+}
+
+void TouchZone::CloseExitMenu() {
+  activate(exitMenu, false);
+  showBanner();
+}
+
+void TouchZone::QuitGame() {
+  world().requestQuit();
+}
+
+void TouchZone::ClickMoreGames() {
+  AdRequests::OpenOtherGames();
+}
+
+void TouchZone::ClickRate() {
+  AdRequests::OpenRatingPage();
+}
+
+void TouchZone::LevelInstructions() {
+  if (bInstructionsDisplayed) return;
+  activate(inGame, false);
+  activate(instructionsMenu, true);
+  menuState = MenuState::Instructions;
+  setActive(instructionsPlay, true);
+  setActive(instructionsHome, false);
+  startRoutine(TimeScaleZero());
+  bInstructionsDisplayed = true;
+  if (soundControl) {
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeStart));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeIdle));
+  }
+}
+
+void TouchZone::PlayInstructions() {
+  setTimeScale(1.0f);
+  activate(instructionsMenu, false);
+  activate(inGame, true);
+  menuState = MenuState::InGame;
+  if (soundControl) soundControl->Play_BikeStart();
+}
+
+engine::Routine TouchZone::TimeScaleZero() {
+  co_await engine::endOfFrame();
+  setTimeScale(0.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failure and completion
+
+bool TouchZone::respawnRule(int levelIndex, int selectedRider) {
+  if (levelIndex <= 9) return false;
+  if (levelIndex <= 13) return selectedRider > 0;
+  return selectedRider == 2;
+}
+
+void TouchZone::DisplayLevelFailed() {
+  if (bLevelCompleted) return;
+  startRoutine(MenuSwitchWait(objectOf(inGame), objectOf(levelFailMenu), 3.0f, true));
+  menuState = MenuState::LevelFail;
+  CakeFactory::bLevelFail = true;
+  bBreakCoroutine = false;
+  if (soundControl) {
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeMove));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeLeave));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeIdle));
+  }
+  setActive(crashed, true);
+}
+
+void TouchZone::DisplayLevelComplete() {
+  startRoutine(MenuSwitchWait(objectOf(inGame), objectOf(levelCompleteMenu), 2.0f, false));
+  bLevelCompleted = true;
+  menuState = MenuState::LevelComplete;
+  CakeFactory::bLevelComplete = true;
+  bBreakCoroutine = false;
+  if (soundControl) {
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeMove));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeLeave));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeIdle));
+  }
+}
+
+void TouchZone::DisplayGameComplete() {
+  DisableAllMenu();
+  setTimeScale(1.0f);
+  activate(gameCompleteMenu, true);
+  menuState = MenuState::GameComplete;
+}
+
+void TouchZone::menuSwitchAction(engine::SceneObject* current, engine::SceneObject* next) {
+  setActive(crashed, false);
+  CollisionSound::bPlaySound = false;
+  const bool toFail = next != nullptr && next == objectOf(levelFailMenu);
+  if (toFail && respawnRule(CakeFactory::iCurrentLevel, CakeFactory::iSelectedRider)) {
+    Respawn();
+    return;
+  }
+  setActive(current, false);
+  setActive(next, true);
+  if (soundControl) {
+    soundControl->Play_Music_Menu();
+    if (auto* crash = soundControl->otherSound(OtherSounds::Crash))
+      crash->setVolume(SoundControl::fSoundLevel / 7.0f);
+    if (auto* cheer = soundControl->otherSound(OtherSounds::Cheer))
+      cheer->setVolume(SoundControl::fSoundLevel / 7.0f);
+    soundControl->StopAllSounds();
+  }
+  // The fail screen shows no banner: its interstitial placement asks for nothing.
+  if (!toFail)
+    showBanner();
+  else if (ad_interstitial)
+    ad_interstitial->LoadInterstitialAd();
+}
+
+void TouchZone::DisableAllMenu() {
+  if (soundControl) soundControl->StopAllSounds();
+  for (engine::Transform* root :
+       {inGame, playerSelectionMenu, levelSelectMenu, instructionsMenu, pauseMenu, levelFailMenu,
+        levelCompleteMenu, gameCompleteMenu, mainMenu, settingsMenu, exitMenu})
+    activate(root, false);
+  if (soundControl) {
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeMove));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeLeave));
+    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeIdle));
+    soundControl->Stop_OtherSounds(enumIndex(OtherSounds::Crash));
+    soundControl->Stop_OtherSounds(enumIndex(OtherSounds::Cheer));
+  }
+  setActive(crashed, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen changes
+
+engine::Routine TouchZone::LoadHome() {
+  setTimeScale(1.0f);
+  doorOpened = false;
+  return DoorWipe(Switch::Home);
+}
+
+engine::Routine TouchZone::RestartLevel() {
+  doorOpened = false;
+  return DoorWipe(Switch::Restart);
+}
+
+engine::Routine TouchZone::LoadGarage() {
+  hideBanner();
+  doorOpened = false;
+  return DoorWipe(Switch::Garage);
+}
+
+engine::Routine TouchZone::LoadGame() {
+  hideBanner();
+  doorOpened = false;
+  return DoorWipe(Switch::Garage);
+}
+
+engine::Routine TouchZone::LoadHelp() {
+  doorOpened = false;
+  return DoorWipe(Switch::Help);
+}
+
+engine::Routine TouchZone::LoadSettings(bool paused) {
+  doorOpened = false;
+  return DoorWipe(paused ? Switch::SettingsPaused : Switch::SettingsHome);
+}
+
+engine::Routine TouchZone::CloseSettings() {
+  hideBanner();
+  doorOpened = false;
+  return DoorWipe(Switch::CloseSettings);
+}
+
+engine::Routine TouchZone::LoadLevelSelection() {
+  doorOpened = false;
+  return DoorWipe(Switch::LevelSelection);
+}
+
+engine::Routine TouchZone::LoadLevel() {
+  hideBanner();
+  doorOpened = false;
+  return DoorWipe(Switch::Level);
+}
+
+engine::Routine TouchZone::ExampleTrans() {
+  doorOpened = false;
+  return DoorWipe(Switch::None);
+}
+
+void TouchZone::runSwitch(Switch action) {
+  switch (action) {
+    case Switch::Home:
+      setActive(crashed, false);
+      SoundControl::bSettingsMenu = false;
+      SoundControl::bPaused = true;
+      CakeFactory::iCurrentLevel = 0;
+      loadLevelData();
+      DisableAllMenu();
+      activate(mainMenu, true);
+      StartMenuAnimation();
+      bBreakCoroutine = true;
+      if (soundControl) {
+        soundControl->Play_Music_Menu();
+        for (BikeSounds s : {BikeSounds::BikeMove, BikeSounds::BikeStart, BikeSounds::BikeLeave,
+                             BikeSounds::BikeIdle})
+          soundControl->Stop_BikeSounds(enumIndex(s));
+        for (BikeSounds s : {BikeSounds::BikeStart, BikeSounds::BikeIdle})
+          if (auto* source = soundControl->bikeSound(s)) source->setVolume(0.0f);
+      }
+      showBanner();
+      break;
+    case Switch::Garage:
+      DisableAllMenu();
+      SoundControl::bPaused = false;
+      bBreakCoroutine = true;
+      activate(mainMenu, false);
+      activate(levelSelectMenu, false);
+      activate(playerSelectionMenu, true);
+      menuState = MenuState::PlayerSelection;
+      if (soundControl)
+        for (BikeSounds s : {BikeSounds::BikeStart, BikeSounds::BikeIdle})
+          if (auto* source = soundControl->bikeSound(s))
+            source->setVolume(SoundControl::fSoundLevel);
+      break;
+    case Switch::Help:
+      setActive(crashed, false);
+      activate(instructionsMenu, true);
+      activate(mainMenu, false);
+      menuState = MenuState::Instructions;
+      setActive(instructionsPlay, false);
+      setActive(instructionsHome, true);
+      showBanner();
+      break;
+    case Switch::SettingsPaused:
+      setTimeScale(0.0f);
+      activate(pauseMenu, false);
+      activate(settingsMenu, true);
+      menuState = MenuState::Settings;
+      bSettingsHome = false;
+      if (soundControl) soundControl->Play_Music_Menu();
+      SoundControl::bSettingsMenu = true;
+      showBanner();
+      break;
+    case Switch::SettingsHome:
+      activate(mainMenu, false);
+      activate(settingsMenu, true);
+      menuState = MenuState::Settings;
+      bSettingsHome = true;
+      SoundControl::bSettingsMenu = true;
+      showBanner();
+      break;
+    case Switch::CloseSettings:
+      activate(settingsMenu, false);
+      activate(pauseMenu, true);
+      menuState = MenuState::Pause;
+      if (soundControl) soundControl->StopAllMusic();
+      break;
+    case Switch::LevelSelection:
+      DisableAllMenu();
+      activate(playerSelectionMenu, false);
+      activate(levelSelectMenu, true);
+      menuState = MenuState::LevelSelection;
+      startRoutine(LevelMenuSwitch());
+      showBanner();
+      break;
+    case Switch::Level:
+      DisableAllMenu();
+      setTimeScale(1.0f);
+      activate(inGame, true);
+      menuState = MenuState::InGame;
+      if (CakeFactory::iCurrentLevel != 0 || bInstructionsDisplayed) {
+        if (soundControl) soundControl->Play_BikeStart();
+      } else {
+        LevelInstructions();
+      }
+      if (soundControl) {
+        if (soundControl->gameBGM)
+          soundControl->gameBGM->setVolume(SoundControl::fMusicLevel / 5.0f);
+        soundControl->Play_Music_Game();
+      }
+      break;
+    case Switch::Restart:
+      Resume();
+      setActive(crashed, false);
+      loadLevelData();
+      bBreakCoroutine = true;
+      menuState = MenuState::InGame;
+      break;
+    case Switch::None:
+    case Switch::MenuWait:  // the delayed switch has its own action
+      break;
+  }
+}
+
+engine::Routine TouchZone::LevelMenuSwitch() {
+  co_await engine::endOfFrame();
+  if (playerPrefsData && playerPrefsData->GetUnlockedLevelCount() > 9)
+    if (auto* loader = gameObject().getComponent<LevelLoader>()) loader->RightPressed();
+}
+
+// The door wipe. Each wipe takes the next generation number; only the newest one may move the
+// doors. An older wipe that is still moving sees breakTransDoor and puts the doors back open
+// before the newer one takes them; one that is past that point (holding, or started and then
+// overtaken before its doors came in) just ends, leaving the doors to the newer wipe.
+engine::Routine TouchZone::DoorWipe(Switch action, engine::SceneObject* current,
+                                    engine::SceneObject* next) {
+  const int generation = ++wipeGeneration_;
+  breakTransDoor = true;
+  co_await engine::endOfFrame();
+  if (generation != wipeGeneration_) co_return;
+  co_await engine::endOfFrame();
+  if (generation != wipeGeneration_) co_return;
+  breakTransDoor = false;
+  ++doorsInUse_;
+  struct Release {
+    int& count;
+    ~Release() { --count; }
+  } release{doorsInUse_};
+  setActive(transDoorL, true);
+  setActive(transDoorR, true);
+  placeDoorsOpen();
+  bool soundPlayed = false;
+
+  // Closing.
+  while (transDoorL && transDoorL->transform().localPosition().x < 0.0f) {
+    transDoorL->transform().setLocalPosition(transDoorL->transform().localPosition() + kDoorStep);
+    if (transDoorR)
+      transDoorR->transform().setLocalPosition(transDoorR->transform().localPosition() - kDoorStep);
+    co_await engine::nextFrame();
+    if (breakTransDoor) {
+      placeDoorsOpen();
+      setActive(transDoorL, false);
+      setActive(transDoorR, false);
+      co_return;
+    }
+    if (generation != wipeGeneration_) co_return;
+    if (transDoorL->transform().localPosition().x <= 100.0f && tranSound &&
+        !tranSound->isPlaying() && !soundPlayed) {
+      tranSound->setVolume(SoundControl::fSoundLevel * 0.5f);
+      tranSound->play();
+      soundPlayed = true;
+    }
+  }
+
+  // Switch, then hold for ten frames.
+  if (action == Switch::MenuWait)
+    menuSwitchAction(current, next);
+  else
+    runSwitch(action);
+  float timer = 1.0f;
+  timer -= 0.1f;
+  co_await engine::nextFrame();
+  while (timer >= 0.0f) {
+    timer -= 0.1f;
+    co_await engine::nextFrame();
+  }
+  if (generation != wipeGeneration_) co_return;
+
+  // Opening.
+  while (true) {
+    if (!transDoorL || !(transDoorL->transform().localPosition().x > -transDoorLimit)) {
+      placeDoorsOpen();
+      setActive(transDoorL, false);
+      setActive(transDoorR, false);
+      if (action != Switch::MenuWait) doorOpened = true;
+      co_return;
+    }
+    transDoorL->transform().setLocalPosition(transDoorL->transform().localPosition() - kDoorStep);
+    if (transDoorR)
+      transDoorR->transform().setLocalPosition(transDoorR->transform().localPosition() + kDoorStep);
+    co_await engine::nextFrame();
+    if (breakTransDoor) {
+      placeDoorsOpen();
+      setActive(transDoorL, false);
+      setActive(transDoorR, false);
+      co_return;
+    }
+    if (generation != wipeGeneration_) co_return;
+  }
+}
+
+engine::Routine TouchZone::MenuSwitchWait(engine::SceneObject* current, engine::SceneObject* next,
+                                          float time, bool bTimeScale) {
+  while (!doorOpened) co_await engine::nextFrame();
+  if (bTimeScale) {
+    stepTimeScale(0.6f, false);
+    co_await engine::waitSeconds(time / 3.0f);
+    if (bBreakCoroutine) {
+      cancelMenuSwitch();
+      co_return;
+    }
+    stepTimeScale(1.0f, true);
+    co_await engine::waitSeconds(time * 0.5f);
+  } else {
+    co_await engine::waitSeconds(time);
+  }
+  if (bBreakCoroutine) {
+    cancelMenuSwitch();
+    co_return;
+  }
+  setTimeScale(1.0f);
+  // The doors close over the riding screen; this routine's part ends here.
+  startRoutine(DoorWipe(Switch::MenuWait, current, next));
+}
+
+// Moves the time scale towards target by the frame's delta time, as many times as it takes
+// within this frame. A frame whose delta time is 0 (it began at time scale 0) cannot step, and a
+// tiny one would take too long: those land on the target at once instead of hanging the frame.
+void TouchZone::stepTimeScale(float target, bool raising) {
+  const float dt = world().time().deltaTime();
+  float scale = world().time().timeScale();
+  auto away = [&] { return raising ? scale < target : scale > target; };
+  int steps = 0;
+  while (away()) {
+    if (!(dt > 0.0f) || steps >= kMaxTimeScaleSteps) {
+      scale = target;
+      break;
+    }
+    scale += raising ? dt : -dt;
+    ++steps;
+  }
+  setTimeScale(scale);
+}
+
+// A cancelled delayed switch leaves the screen as it is. The doors are put away only when no
+// wipe is using them: a restart or a trip home that cancelled it may still be showing its own.
+void TouchZone::cancelMenuSwitch() {
+  if (doorsInUse_ == 0) {
+    placeDoorsOpen();
+    setActive(transDoorL, false);
+    setActive(transDoorR, false);
+  }
+  bBreakCoroutine = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+void TouchZone::placeDoorsOpen() {
+  if (transDoorL) transDoorL->transform().setLocalPosition(kDoorLOpen);
+  if (transDoorR) transDoorR->transform().setLocalPosition(kDoorROpen);
+}
+
+void TouchZone::showBanner() {
+  if (ad_Banner)
+    ad_Banner->ShowAd();
+  else
+    AdRequests::ShowBanner();
+}
+
+void TouchZone::hideBanner() {
+  if (ad_Banner)
+    ad_Banner->HideAd();
+  else
+    AdRequests::HideBanner();
+}
+
+void TouchZone::requestInterstitial(float realDelay) {
+  AdRequests::ShowInterstitial(realDelay);
+}
+
+void TouchZone::loadLevelData() {
+  if (!levelData) levelData = onTagged<LevelData>(world(), Tags::cake);
+  LevelCalls::loadLevel(levelData);
+}
+
+void TouchZone::setTimeScale(float scale) {
+  world().time().setTimeScale(scale);
+}
+
+void TouchZone::activate(engine::Transform* root, bool active) {
+  if (root) root->gameObject().setActive(active);
+}
+
+void TouchZone::remapReferences(const engine::CloneMap& map) {
+  map.remap(playerPrefsData);
+  map.remap(soundControl);
+  map.remap(levelData);
+  map.remap(tranSound);
+  map.remap(ad_Banner);
+  map.remap(ad_interstitial);
+  for (engine::Transform** root :
+       {&inGame, &mainMenu, &playerSelectionMenu, &levelSelectMenu, &instructionsMenu, &pauseMenu,
+        &levelFailMenu, &levelCompleteMenu, &gameCompleteMenu, &settingsMenu, &exitMenu})
+    map.remap(*root);
+  for (engine::SceneObject*& item : menuObjects) map.remap(item);
+  map.remap(instructionsHome);
+  map.remap(instructionsPlay);
+  map.remap(transDoorL);
+  map.remap(transDoorR);
+  map.remap(crashed);
+}
+
+}  // namespace game

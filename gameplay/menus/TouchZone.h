@@ -1,0 +1,213 @@
+#pragma once
+// The menu state machine and the in-game controls. One instance on the controller object
+// (tag "GameController"); other behaviours find it there by tag.
+//
+// It decides which screen is shown (each screen is a root object, shown by activating it),
+// pauses and resumes the game through the time scale, starts, restarts and leaves levels, reacts
+// to a failed or finished run and to the Escape and R keys, and asks the advertising service for
+// banners and interstitials at the right moments. Screen changes run behind a door wipe: two
+// panels slide in from the sides, the screen changes while they meet, they hold for ten frames
+// and slide apart again (counted in frames, so wipes also run while the game is paused).
+//
+// State: menuState and the wipe flags are this object's own; bBreakCoroutine, bLevelCompleted and
+// bInstructionsDisplayed are class-wide and shared with the scoring and the level assembly. The
+// four held-button flags are set and cleared by the riding screen's driving buttons and read each
+// frame by the bike; bReset is the level-reset request the level assembly polls.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "shared/MenuState.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class AD_Banner;
+class AD_Interstitial;
+class LevelData;
+class PlayerPrefsData;
+class SoundControl;
+
+class TouchZone : public engine::Behaviour {
+ public:
+  ENGINE_CLONEABLE(TouchZone)
+
+  // Door travel per frame and the distance of an open door from the centre, in UI units.
+  static constexpr float transDoorSpeed = 50.0f;
+  static constexpr float transDoorLimit = 650.0f;
+  // Depth of the door panels in the UI's local space.
+  static constexpr float kDoorZ = -1000.0f;
+  // Steps the delayed switch may take inside one stepping loop of the time scale within a frame;
+  // a frame whose delta time is 0 would otherwise never leave it.
+  static constexpr int kMaxTimeScaleSteps = 1000;
+
+  // Saved key counting the level starts from the menus (spaces out interstitials).
+  static constexpr const char* kLevelTimesKey = "level_times";
+
+  // --- class-wide ---
+  // Cancels a pending delayed switch to the fail or complete screen.
+  static inline bool bBreakCoroutine = false;
+  // The current run was reported complete; a later failure report is ignored.
+  static inline bool bLevelCompleted = false;
+  // The in-level instructions were shown in this run of the program.
+  static inline bool bInstructionsDisplayed = false;
+
+  // --- found at start ---
+  PlayerPrefsData* playerPrefsData = nullptr;  // object tagged "Cake"
+  SoundControl* soundControl = nullptr;        // object tagged "Sound"
+  LevelData* levelData = nullptr;              // object tagged "Cake"
+  AD_Banner* ad_Banner = nullptr;              // main camera
+  AD_Interstitial* ad_interstitial = nullptr;  // main camera
+  engine::AudioSource* tranSound = nullptr;    // the door sound, on this object
+
+  MenuState menuState = MenuState::MainMenu;
+
+  // --- screen roots, wired by the scene ---
+  engine::Transform* inGame = nullptr;
+  engine::Transform* mainMenu = nullptr;
+  engine::Transform* playerSelectionMenu = nullptr;
+  engine::Transform* levelSelectMenu = nullptr;
+  engine::Transform* instructionsMenu = nullptr;
+  engine::Transform* pauseMenu = nullptr;
+  engine::Transform* levelFailMenu = nullptr;
+  engine::Transform* levelCompleteMenu = nullptr;
+  engine::Transform* gameCompleteMenu = nullptr;
+  engine::Transform* settingsMenu = nullptr;
+  engine::Transform* exitMenu = nullptr;
+  // Main-menu items that slide in one after another; each carries a PositionTween.
+  std::vector<engine::SceneObject*> menuObjects;
+
+  bool bSettingsHome = false;
+  engine::SceneObject* instructionsHome = nullptr;
+  engine::SceneObject* instructionsPlay = nullptr;
+  engine::SceneObject* transDoorL = nullptr;
+  engine::SceneObject* transDoorR = nullptr;
+  bool breakTransDoor = false;
+  bool doorOpened = false;
+  // Escape and R reach the menus (off while a replay is watched: they are the replay's keys).
+  bool bKeysEnabled = true;
+  engine::SceneObject* crashed = nullptr;
+
+  // --- driving buttons: held from press to release ---
+  bool bFlipBack = false;
+  bool bFlipFront = false;
+  bool bAccelerate = false;
+  bool bBrake = false;
+  // Level-reset request, read each frame by the level assembly.
+  bool bReset = false;
+
+  void PressAccelerate() { bAccelerate = true; }
+  void ReleaseAccelerate() { bAccelerate = false; }
+  void PressBrake() { bBrake = true; }
+  void ReleaseBrake() { bBrake = false; }
+  void PressFlipBack() { bFlipBack = true; }
+  void ReleaseFlipBack() { bFlipBack = false; }
+  void PressFlipFront() { bFlipFront = true; }
+  void ReleaseFlipFront() { bFlipFront = false; }
+  // Clears the held buttons, the reset request, the pause flag of the sound and the completed
+  // flag; run whenever a level is loaded or reset.
+  void ResetAll();
+
+  // --- screen controls (ignored while a screen change runs, where noted) ---
+  void Pause();
+  void Resume();
+  void ClickHome();               // ignored during a screen change
+  void ClickPlayFromMenu();       // ignored during a screen change
+  void ClickGarage();             // ignored during a screen change
+  void ClickInstructions();       // ignored during a screen change
+  void CloseInstructions();       // ignored during a screen change
+  void ClickSettings();           // ignored during a screen change
+  void ClickSettingsFromPause();  // ignored during a screen change
+  void ExitSettings();
+  void ClickPlayFromPlayerSelection();  // ignored during a screen change
+  void ClickLevel();                    // ignored during a screen change
+  void ResetLevel();                    // ignored during a screen change
+  void Reset();
+  void Respawn();
+  void ResetRider();
+  void DisplayExitMenu();
+  // Hides the quit dialogue again (its "stay" control).
+  void CloseExitMenu();
+  void QuitGame();
+  void ClickMoreGames();
+  void ClickRate();
+  void LevelInstructions();
+  void PlayInstructions();
+  void DisplayLevelFailed();
+  void DisplayLevelComplete();
+  void DisplayGameComplete();
+  void DisableAllMenu();
+  void StartMenuAnimation();
+
+  // --- screen changes (timed routines) ---
+  engine::Routine LoadHome();
+  engine::Routine RestartLevel();
+  engine::Routine LoadGarage();
+  engine::Routine LoadGame();
+  engine::Routine LoadHelp();
+  engine::Routine LoadSettings(bool paused);
+  engine::Routine CloseSettings();
+  engine::Routine LoadLevelSelection();
+  engine::Routine LoadLevel();
+  engine::Routine ExampleTrans();
+  engine::Routine MenuSwitchWait(engine::SceneObject* current, engine::SceneObject* next,
+                                 float time, bool bTimeScale);
+  engine::Routine MenuAnim();
+  engine::Routine LevelMenuSwitch();
+  engine::Routine TimeScaleZero();
+
+  // Whether a failed run on this level with this rider continues from the checkpoint.
+  static bool respawnRule(int levelIndex, int selectedRider);
+
+  // Number of door wipes started so far (each has its own generation; only the newest moves the
+  // doors).
+  int wipeGeneration() const { return wipeGeneration_; }
+
+  void remapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void start() override;
+  void update() override;
+
+ private:
+  // What a wipe does while the doors are shut.
+  enum class Switch {
+    Home,
+    Garage,
+    Help,
+    SettingsHome,
+    SettingsPaused,
+    CloseSettings,
+    LevelSelection,
+    Level,
+    Restart,
+    None,
+    MenuWait,  // the delayed switch to the fail or complete screen
+  };
+  // The shared door motion of every screen change: returns when the wipe ended or was stopped.
+  engine::Routine DoorWipe(Switch action, engine::SceneObject* current = nullptr,
+                           engine::SceneObject* next = nullptr);
+  void stepTimeScale(float target, bool raising);
+  void cancelMenuSwitch();
+  void runSwitch(Switch action);
+  void menuSwitchAction(engine::SceneObject* current, engine::SceneObject* next);
+  void placeDoorsOpen();
+  void escape();
+  void keyR();
+  void showBanner();
+  void hideBanner();
+  void requestInterstitial(float realDelay);
+  void loadLevelData();
+  void setTimeScale(float scale);
+  void activate(engine::Transform* root, bool active);
+
+  int wipeGeneration_ = 0;
+  // Wipes that have their doors out (between putting them in place and ending).
+  int doorsInUse_ = 0;
+};
+
+}  // namespace game
