@@ -27,8 +27,8 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
-#include "shared/DebugKeys.h"
 #include "replay/RunArchive.h"
+#include "shared/DebugKeys.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int watchReplay(app::CommandLine& cl) {
     cl.app.width = 1280;
     cl.app.height = 720;
   }
-  ::soundLibrary().prepareInBackground();
+  content::sounds::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   content::GameSettings settings;
   settings.adsEnabled = false;
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   }
   if (cl.timeoutSeconds > 0) startWatchdog(cl.timeoutSeconds);
   if (!cl.writeSoundsDir.empty()) {
-    if (!::writeSoundLibrary(cl.writeSoundsDir, error)) {
+    if (!content::sounds::writeSoundLibrary(cl.writeSoundsDir, error)) {
       std::cerr << "throttle-yard: " << error << "\n";
       return 1;
     }
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
-  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
+  if (!cl.app.headless) content::sounds::soundLibrary().prepareInBackground();
   // "Watch replay" in the game: the window's replay director waits for a run to show.
   auto replays = std::make_shared<content::ReplayDirector>();
   if (!cl.app.headless && cl.showLevel == 0 && cl.sandbox.empty() && cl.showTemplate.empty() &&

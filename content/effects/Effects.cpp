@@ -67,7 +67,7 @@ game::FireworksStarter& addFinishFireworks(engine::World& world, engine::SceneOb
   }
   engine::SceneObject& voice = world.createObject("FireworksSound", &parent);
   voice.transform().setLocalPosition({0, ground, 3.2f});
-  starter.sound = &voice.addComponent<engine::AudioSource>(fireworksSound());
+  starter.sound = &voice.addComponent<engine::AudioSource>(sounds::fireworksSound());
   return starter;
 }
 
