@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     std::cout << "Wrote the game's sounds to " << cl.writeSoundsDir << "\n";
     return 0;
   }
-  engine::setApplicationFolder("throttle-yard");
+  content::useGameDataPaths();
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
   // Every refusal of an option comes before the data folder is taken.

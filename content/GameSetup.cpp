@@ -17,6 +17,18 @@ const GameSettings& gameSettings() {
   return gSettings;
 }
 
+engine::DataPathNames gameDataPathNames() {
+  engine::DataPathNames names;
+  names.folder = "throttle-yard";
+  names.dataDirVariable = "THROTTLE_YARD_DATA_DIR";
+  names.cacheDirVariable = "THROTTLE_YARD_CACHE_DIR";
+  return names;
+}
+
+void useGameDataPaths() {
+  engine::setDataPathNames(gameDataPathNames());
+}
+
 void registerGame(engine::World& world, const GameSettings& settings) {
   gSettings = settings;
   engine::Layers& layers = world.system<engine::PhysicsWorld>().layers();

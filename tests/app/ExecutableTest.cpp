@@ -174,6 +174,14 @@ TEST(Executable, ARunLongerThanItsTimeoutStopsWithStatus3) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
 }
 
+TEST(Executable, TheDataFolderVariableMovesTheSavedProgress) {
+  Folder folder;
+  const std::string data = folder / "from-variable";
+  const Result r = runGame("--headless --frames 1", "THROTTLE_YARD_DATA_DIR=" + data);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(data + "/progress.lock")) << "the run took the folder";
+}
+
 TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
   Folder folder;
   std::ofstream(folder / "hold.script") << "wait frames 2\nprint frame\nwait frames 2000000000\n";
