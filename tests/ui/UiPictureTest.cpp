@@ -89,7 +89,9 @@ TEST_F(UiPicture, SampleSettingsScreenDrawsItsWidgetsWhereTheyAre) {
   back.addComponent<Button>();
   label(widget("Text", back, {0, 0}, {260, 76}), "BACK", 40);
 
-  AdService& ads = AdService::create(*world);
+  AdSettings adSettings;
+  adSettings.copy.banner = "HOUSE AD  -  a sample banner line";
+  AdService& ads = AdService::create(*world, adSettings);
   ads.showBanner();
   ads.showMessageBubble("YOU HAVE GOT '200'$.");
 
