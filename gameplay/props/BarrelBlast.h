@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -41,13 +42,13 @@ class BarrelBlast : public engine::Behaviour {
   std::vector<engine::Transform*> tBarrelPieces;
   // Local rest position shared by every fragment (that of the first one at start).
   glm::vec3 v3BarrelPiecesDefaultPos{0.0f};
-  engine::ParticleSystem* explosion = nullptr;  // on the second-to-last child
-  engine::SceneObject* solo = nullptr;          // the last child, the intact model
+  engine::Ref<engine::ParticleSystem> explosion;  // on the second-to-last child
+  engine::Ref<engine::SceneObject> solo;          // the last child, the intact model
   bool bExploded = false;
   // Set for the barrels of the finish stack: they neither crash the rider nor lose their
   // collider.
   bool finishBarrel = false;
-  engine::AudioSource* sound = nullptr;  // on the barrel object
+  engine::Ref<engine::AudioSource> sound;  // on the barrel object
 
   // Blows the barrel apart: fragments out, flash, sound, collider off.
   void Explode();
