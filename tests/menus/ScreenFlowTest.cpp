@@ -47,10 +47,10 @@ TEST_F(ScreenFlow, AWipeClosesSwitchesHoldsAndOpensOnItsFrames) {
   for (int k = 1; k <= 37; ++k) {
     looks[static_cast<std::size_t>(k)] = frame();
     if (k == 1) {
-      EXPECT_FALSE(tz->tranSound->isPlaying()) << "the door sound waits a frame";
+      EXPECT_FALSE(tz->doorWipe.tranSound->isPlaying()) << "the door sound waits a frame";
     }
     if (k == 2) {
-      EXPECT_TRUE(tz->tranSound->isPlaying()) << "the door sound starts in F+2";
+      EXPECT_TRUE(tz->doorWipe.tranSound->isPlaying()) << "the door sound starts in F+2";
     }
   }
   for (int k = 1; k <= 13; ++k) {
