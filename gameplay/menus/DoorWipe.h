@@ -8,7 +8,7 @@
 // back open before the newer one takes them, and one that is past that point (holding, or started
 // and then overtaken before its doors came in) just ends, leaving the doors to the newer wipe.
 //
-// Owned by the menu controller, whose behaviour runs the routines; no state beyond the doors.
+// Owned by the menu controller (TouchZone), whose behaviour runs the routines.
 #include <functional>
 
 #include "engine/core/Routine.h"
