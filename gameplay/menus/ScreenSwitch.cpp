@@ -1,8 +1,5 @@
 #include "menus/ScreenSwitch.h"
 
-#include <cassert>
-#include <iterator>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/CakeFactory.h"
@@ -21,9 +18,8 @@ void setActive(engine::SceneObject* o, bool active) {
 
 }  // namespace
 
-// In the order of Change.
+// {change, action when asked for, action while the doors are shut}
 const ScreenSwitch::Transition ScreenSwitch::kTransitions[] = {
-    // change                 when asked for   while the doors are shut
     {Change::Home, &resetTimeScale, &showHome},
     {Change::Garage, &hideBanner, &showGarage},
     {Change::Help, nullptr, &showHelp},
@@ -36,10 +32,12 @@ const ScreenSwitch::Transition ScreenSwitch::kTransitions[] = {
     {Change::None, nullptr, nullptr},
 };
 
+const ScreenSwitch::Transition ScreenSwitch::kNoChange{Change::None, nullptr, nullptr};
+
 const ScreenSwitch::Transition& ScreenSwitch::of(Change change) {
-  const auto index = static_cast<std::size_t>(change);
-  assert(index < std::size(kTransitions) && kTransitions[index].change == change);
-  return kTransitions[index];
+  for (const Transition& transition : kTransitions)
+    if (transition.change == change) return transition;
+  return kNoChange;
 }
 
 void ScreenSwitch::resetTimeScale(TouchZone& tz) {

@@ -46,6 +46,7 @@ class ScreenSwitch {
   static void restartLevel(TouchZone& tz);
 
   static const Transition kTransitions[];
+  static const Transition kNoChange;
 };
 
 }  // namespace game
