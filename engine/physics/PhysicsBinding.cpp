@@ -148,22 +148,17 @@ void PhysicsWorld::addStandalone(Collider& c) {
     collisionFlags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   }
   if (c.owner_) {
+    // Riding on a body: moved by the sync before each step, and never asleep.
     flags |= c.owner_->isKinematic() ? kKinematic : kDynamic;
-    object->setUserIndex3(groupId(c.owner_->sequence_));
     collisionFlags =
         btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object->setWorldTransform(toBtPose(colliderWorldPose(c)));
-  } else {
-    object->setUserIndex3(0);
-    object->setWorldTransform(toBtPose(colliderWorldPose(c)));
   }
+  object->setUserIndex3(c.owner_ ? groupId(c.owner_->sequence_) : 0);
+  object->setWorldTransform(toBtPose(colliderWorldPose(c)));
   object->setUserIndex2(flags);
   object->setCollisionFlags(collisionFlags);
   impl_->world.addCollisionObject(object.get());
-  if (c.owner_)
-    object->forceActivationState(DISABLE_DEACTIVATION);
-  else
-    object->forceActivationState(ISLAND_SLEEPING);
+  object->forceActivationState(c.owner_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   impl_->world.updateSingleAabb(object.get());
   c.object_ = std::move(object);
   c.inWorld_ = true;
