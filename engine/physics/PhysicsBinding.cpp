@@ -1,6 +1,7 @@
-// Binding: which Bullet object stands for each body, collider and joint. Colliders are bound to
-// the nearest body above them (a child of its compound, or a trigger object riding on it) or
-// stand alone as static objects; bodies are rebuilt when their colliders, mass or mode change.
+// Binding: which Bullet object stands for each body and collider. Colliders are bound to the
+// nearest body above them (a child of its compound, or a trigger object riding on it) or stand
+// alone as static objects; bodies are rebuilt when their colliders, mass or mode change; a
+// restart of the history adds everything again in creation order.
 #include <algorithm>
 #include <vector>
 
@@ -23,6 +24,15 @@ using bullet::Pose;
 using bullet::toBt;
 using bullet::toBtPose;
 using bullet::toGlm;
+
+namespace {
+
+// A body's group in Bullet's user index 3: objects of one body never touch each other.
+int groupId(uint64_t sequence) {
+  return static_cast<int>(sequence & 0x7fffffff);
+}
+
+}  // namespace
 
 void PhysicsWorld::flush() {
   // Rebinding may mark bodies for a rebuild; a rebuild never marks colliders again, so this ends.

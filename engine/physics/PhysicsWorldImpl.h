@@ -40,9 +40,4 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // freed at the end of flush()
 };
 
-// A body's group in Bullet's user index 3: objects of one body never touch each other.
-inline int groupId(uint64_t sequence) {
-  return static_cast<int>(sequence & 0x7fffffff);
-}
-
 }  // namespace engine
