@@ -115,12 +115,14 @@ int watchReplay(app::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  content::useGameNames();
   app::CommandLine cl;
   std::string error;
   if (!app::parseCommandLine(argc, argv, cl, error)) {
     std::cerr << "throttle-yard: " << error << "\nTry 'throttle-yard --help'.\n";
     return 2;
   }
+  cl.app.title = content::kGameTitle;
   if (cl.help) {
     std::cout << app::helpText() << "\n" << app::showcaseHelp();
     return 0;
@@ -134,7 +136,6 @@ int main(int argc, char** argv) {
     std::cout << "Wrote the game's sounds to " << cl.writeSoundsDir << "\n";
     return 0;
   }
-  content::useGameDataPaths();
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
   // Every refusal of an option comes before the data folder is taken.

@@ -75,9 +75,10 @@ bool startLevel(engine::World& world, int level) {
 int runGame(const std::string& mode, double arg, engine::RenderQuality quality) {
   char dir[] = "/tmp/frame_bench.XXXXXX";
   if (!mkdtemp(dir)) return 1;
-  content::useGameDataPaths();
+  content::useGameNames();
   engine::setDataDirectoryOverride(dir);  // never the player's own progress
   engine::ApplicationOptions o;
+  o.title = content::kGameTitle;
   o.quality = quality;
   o.seed = 1;
   // Riding: "ride1" (level 1, frames a second) or "ride20" (level 20, default frame cap).

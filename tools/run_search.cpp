@@ -173,7 +173,7 @@ double score(const Outcome& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  content::useGameDataPaths();
+  content::useGameNames();
   if (argc < 2) {
     std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]\n";
     return 2;

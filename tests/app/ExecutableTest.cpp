@@ -142,7 +142,8 @@ TEST(Executable, AScreenshotThatCannotBeWrittenFails) {
                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
                            "SDL_AUDIODRIVER=dummy");
   EXPECT_NE(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("/dev/full"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("throttle-yard: warning: could not write /dev/full"), std::string::npos)
+      << "the runtime's messages carry the game's name: " << r.out;
 
   // A disk that fills up half way (a file size limit of 1 KiB): no cut-off picture is left to
   // pass for a good one.
