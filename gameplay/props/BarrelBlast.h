@@ -3,7 +3,8 @@
 // kinematic while the barrel is whole), the object with the explosion particle system, the
 // intact model. The barrel object carries the box collider, the trigger and the explosion
 // sound. A touch by the rider or the bike blows it apart, flings the bike and (away from the
-// finish stack) crashes the rider; enabling the object again re-arms it whole.
+// finish stack) crashes the rider, once: touches after the blast do nothing until the barrel is
+// re-armed by enabling the object again, whole.
 //
 // Owns its exploded flag and the fragments' rest position; writes the class-wide
 // BreakBike::explosionPosition and MotorcycleController::crash.
