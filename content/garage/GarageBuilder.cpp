@@ -27,11 +27,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
+#include "menus/AutoScaleDisappear.h"
 #include "progress/PlayerSelection.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
@@ -355,6 +357,11 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   fill(poor, glm::vec4(0.55f, 0.08f, 0.06f, 0.92f));
   text(widget(world, "Text", poor, {0, 0}, {520, 60}), "NOT ENOUGH MONEY", 32, kWhite, true);
   poor.getComponent<engine::UiRect>()->depth = 3;
+  // Scales in with the "no money" sound and hides itself after a second.
+  poor.addComponent<engine::ScaleTween>(glm::vec3(0.3f, 0.3f, 1.0f), glm::vec3(1.0f), 0.25f, 0.0f,
+                                        engine::Ease::OutBack);
+  poor.addComponent<game::AutoScaleDisappear>();
+  poor.setActive(false);
   selection.noMoney = &poor;
 
   button(world, "WatchVideo", controls, {-230, -308}, {420, 64}, "WATCH A VIDEO  +$200",
