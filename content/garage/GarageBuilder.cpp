@@ -53,19 +53,26 @@ const glm::vec4 kGrey{0.55f, 0.57f, 0.62f, 1.0f};
 struct RiderSheet {
   const char* name;
   const char* line;
+  const char* checkpoints;     // where a crash after the checkpoint goes on from it
   std::array<float, 3> stats;  // top speed, grip, style; 0..1
   glm::vec4 color;
 };
 const std::array<RiderSheet, 3> kRiders{{
     {"YARD RIDER",
      "The yard's own. Steady, forgiving.",
+     "Checkpoints: no restarts",
      {0.55f, 0.70f, 0.45f},
      {0.93f, 0.55f, 0.18f, 1}},
     {"NIGHT SHIFT",
      "A stiffer frame and more pull.",
+     "Checkpoints: restarts in levels 11-14",
      {0.75f, 0.75f, 0.70f},
      {0.28f, 0.58f, 0.95f, 1}},
-    {"IRON JACKET", "Flat out, all the way.", {0.95f, 0.85f, 0.95f}, {0.86f, 0.20f, 0.22f, 1}},
+    {"IRON JACKET",
+     "Flat out, all the way.",
+     "Checkpoints: restarts in levels 11-20",
+     {0.95f, 0.85f, 0.95f},
+     {0.86f, 0.20f, 0.22f, 1}},
 }};
 const std::array<const char*, 3> kStatNames{"TOP SPEED", "GRIP", "STYLE"};
 
@@ -182,6 +189,9 @@ SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider, flo
     bar.fillColor = r.color;
     bar.setValueWithoutNotify(i == 0 && topSpeed >= 0 ? topSpeed : r.stats[i]);
   }
+  auto& checkpoints =
+      text(widget(world, "Checkpoints", p, {0, -136}, {380, 28}), r.checkpoints, 20, kSand, false);
+  checkpoints.align = engine::TextAlign::Left;
   return p;
 }
 
