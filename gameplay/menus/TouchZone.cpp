@@ -295,8 +295,8 @@ void TouchZone::DisplayExitMenu() {
 }
 
 void TouchZone::CloseExitMenu() {
+  // No banner comes back with STAY: the ad placements list none for it.
   activate(exitMenu, false);
-  showBanner();
 }
 
 void TouchZone::QuitGame() {
