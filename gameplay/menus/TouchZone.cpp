@@ -13,16 +13,16 @@
 #include "engine/input/Keys.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PositionTween.h"
-#include "shared/BikeSounds.h"
 #include "game/CakeFactory.h"
-#include "shared/EnumIndex.h"
 #include "game/LevelData.h"
-#include "shared/OtherSounds.h"
-#include "shared/Tags.h"
 #include "menus/LevelCalls.h"
 #include "menus/LevelLoader.h"
 #include "progress/GarageBlink.h"
 #include "progress/PlayerPrefsData.h"
+#include "shared/BikeSounds.h"
+#include "shared/EnumIndex.h"
+#include "shared/OtherSounds.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -92,8 +92,16 @@ void TouchZone::update() {
 }
 
 void TouchZone::keyR() {
+  // Before any level is chosen there is nothing to restart: R would open a riding screen with
+  // no level behind it.
+  if (CakeFactory::iCurrentLevel < 0) return;
   bLevelCompleted = false;
-  if (CakeFactory::iCurrentLevel <= 9) {
+  // On the level-failed or level-complete screen the checkpoint would put the bike back behind
+  // the panel, riding on under it: there R rides the level again from its start, as TRY AGAIN.
+  const bool onEndScreen = menuState == MenuState::LevelFail ||
+                           menuState == MenuState::LevelComplete ||
+                           menuState == MenuState::GameComplete;
+  if (CakeFactory::iCurrentLevel <= 9 || onEndScreen) {
     Reset();
     return;
   }

@@ -163,6 +163,30 @@ TEST_F(ScreenFlow, AFailurePlaysOnInSlowMotionBeforeTheFailScreen) {
   EXPECT_EQ(state(), MenuState::LevelFail);
 }
 
+// R rides again where a level is being played; it never leaves a ride running behind a panel,
+// and opens nothing before a level has been chosen.
+TEST_F(ScreenFlow, TheRKeyNeverRidesBehindAPanelNorIntoNoLevel) {
+  ASSERT_EQ(state(), MenuState::MainMenu);
+  ASSERT_LT(CakeFactory::iCurrentLevel, 0) << "no level chosen yet";
+  driver->tapKey(engine::Key::R);
+  driver->step(3);
+  EXPECT_EQ(state(), MenuState::MainMenu);
+  EXPECT_FALSE(shown("Canvas/InGame"));
+
+  for (int level : {1, 11, 20}) {
+    SCOPED_TRACE(level);
+    riding(level);
+    inNextFrame([&] { tz->DisplayLevelFailed(); });
+    ASSERT_TRUE(driver->stepUntil([&] { return shown("Canvas/LevelFail"); }, 400));
+    driver->tapKey(engine::Key::R);
+    driver->step(3);
+    EXPECT_EQ(state(), MenuState::InGame);
+    EXPECT_FALSE(shown("Canvas/LevelFail")) << "the ride is not left running under the panel";
+    EXPECT_TRUE(shown("Canvas/InGame"));
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  }
+}
+
 TEST_F(ScreenFlow, ACompletionPlaysOnForTwoSecondsAtItsOwnPace) {
   riding();
   inNextFrame([&] { tz->DisplayLevelComplete(); });
