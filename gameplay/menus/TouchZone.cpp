@@ -87,6 +87,12 @@ void TouchZone::start() {
 void TouchZone::update() {
   const engine::Input& input = world().input();
   if (!bKeysEnabled) return;
+  // An ad over the whole screen takes the keys: Escape closes it, as its close button does, and
+  // nothing under it moves (a ride paused under it stays paused).
+  if (AdRequests::FullScreenShown()) {
+    if (input.keyUp(engine::Key::Escape)) AdRequests::CloseFullScreen();
+    return;
+  }
   if (input.keyUp(engine::Key::R)) keyR();
   if (input.keyUp(engine::Key::Escape)) escape();
 }
@@ -167,6 +173,9 @@ engine::Routine TouchZone::MenuAnim() {
 // Pause and resume
 
 void TouchZone::Pause() {
+  // A failed or finished run plays out towards its screen: pausing it in between would let a
+  // resume bring the riding screen back over a run that has ended.
+  if (menuState == MenuState::LevelFail || menuState == MenuState::LevelComplete) return;
   setTimeScale(0.0f);
   activate(inGame, false);
   activate(pauseMenu, true);

@@ -187,6 +187,24 @@ TEST_F(ScreenFlow, TheRKeyNeverRidesBehindAPanelNorIntoNoLevel) {
   }
 }
 
+// The pause button pressed while a crash plays out in slow motion: the run has ended, so there
+// is nothing to pause; the fail screen comes as it would, and the menus stay in step with it.
+TEST_F(ScreenFlow, APauseDuringTheCrashSlowMotionDoesNotUndoTheFailure) {
+  riding(3);
+  inNextFrame([&] { tz->DisplayLevelFailed(); });
+  driver->step(10);
+  ASSERT_TRUE(driver->click("Canvas/InGame/Pause"));
+  EXPECT_EQ(state(), MenuState::LevelFail);
+  EXPECT_GT(timeScale(), 0.0f);
+  EXPECT_FALSE(shown("Canvas/Pause"));
+  ASSERT_TRUE(driver->stepUntil([&] { return shown("Canvas/LevelFail"); }, 400));
+  EXPECT_EQ(state(), MenuState::LevelFail);
+  EXPECT_FALSE(shown("Canvas/Pause"));
+  driver->tapKey(engine::Key::Escape);
+  driver->step(2);
+  EXPECT_FALSE(shown("Canvas/Pause")) << "Escape never stacks the pause screen on the fail one";
+}
+
 TEST_F(ScreenFlow, ACompletionPlaysOnForTwoSecondsAtItsOwnPace) {
   riding();
   inNextFrame([&] { tz->DisplayLevelComplete(); });
