@@ -40,7 +40,7 @@ bool makeRenderTarget(glm::ivec2 size, int samples, GLuint& fbo, GLuint& color, 
 }  // namespace
 
 FrameTargets::~FrameTargets() {
-  free();
+  release();
 }
 
 void FrameTargets::init(const RendererOptions& options) {
@@ -51,7 +51,7 @@ void FrameTargets::init(const RendererOptions& options) {
   samples_ = std::clamp(options.samples, 1, std::max(1, static_cast<int>(maxSamples)));
 }
 
-void FrameTargets::free() {
+void FrameTargets::release() {
   if (multisampledFbo_) glDeleteFramebuffers(1, &multisampledFbo_);
   if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
   if (scaledFbo_) glDeleteFramebuffers(1, &scaledFbo_);
@@ -70,7 +70,7 @@ bool FrameTargets::ensure(glm::ivec2 size) {
   if (size == frameSize_ && ready_) return true;
   // A size the driver already refused: no frame (and no new complaint) until it changes.
   if (size == refusedSize_) return false;
-  free();
+  release();
   frameSize_ = size;
   sceneSize_ = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * resolutionScale_)));
   if (keepFrame_ || (sceneSize_ == size && samples_ <= 1))
@@ -89,7 +89,7 @@ bool FrameTargets::refuse(glm::ivec2 size) {
   logError("renderer: the driver cannot hold a " + std::to_string(size.x) + "x" +
            std::to_string(size.y) + " frame; nothing is drawn at that size");
   // Kept, the broken buffer would pass for a drawn frame from the next frame on.
-  free();
+  release();
   frameSize_ = {0, 0};
   refusedSize_ = size;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

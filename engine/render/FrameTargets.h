@@ -58,7 +58,7 @@ class FrameTargets {
   void makeMultisampledBuffer();
   void attachFrameDepth(glm::ivec2 size);
   bool refuse(glm::ivec2 size);
-  void free();
+  void release();
 
   int samples_ = 1;
   float resolutionScale_ = 1.0f;

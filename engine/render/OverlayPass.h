@@ -33,7 +33,6 @@ class OverlayPass {
 
   // Records the overlays' quads (in rising overlay order) for this frame.
   void record(const std::vector<Overlay*>& overlays, glm::ivec2 screen);
-  bool empty() const { return quads_.empty(); }
   void hash(FrameHash& h) const;
 
   // Draws every recorded quad, in screen pixels, stretched over a viewport of that size.

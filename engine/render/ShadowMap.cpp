@@ -5,10 +5,10 @@
 namespace engine {
 
 ShadowMap::~ShadowMap() {
-  free();
+  release();
 }
 
-void ShadowMap::free() {
+void ShadowMap::release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (texture_) glDeleteTextures(1, &texture_);
   framebuffer_ = texture_ = 0;
@@ -16,7 +16,7 @@ void ShadowMap::free() {
 
 void ShadowMap::ensure(int size) {
   if (texture_ && size_ == size) return;
-  free();
+  release();
   size_ = size;
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);

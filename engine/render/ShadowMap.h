@@ -18,7 +18,7 @@ class ShadowMap {
   unsigned framebuffer() const { return framebuffer_; }
 
  private:
-  void free();
+  void release();
 
   unsigned framebuffer_ = 0, texture_ = 0;
   int size_ = 0;
