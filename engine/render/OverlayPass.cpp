@@ -110,8 +110,11 @@ void streamInto(GLenum target, std::ptrdiff_t& capacity, GLsizeiptr bytes, const
   glBufferSubData(target, 0, bytes, data);
 }
 
-}  // namespace
-
+// A quad that looks the same drawn into the reduced 3D view and stretched with it: its picture
+// is magnified at least as much as the view is reduced (or it is a plain colour), and its edges
+// fall on the reduced view's pixel edges or off screen (where stretching softens them by a pixel,
+// as it does the 3D view under them). Large soft layers (a shade over half the screen) then cost
+// a fraction of their pixels.
 bool sameAtScale(const Quad2D& q, float scale, glm::vec2 screen) {
   const glm::vec2 size = glm::abs(q.max - q.min);
   if (q.texture) {
@@ -127,6 +130,8 @@ bool sameAtScale(const Quad2D& q, float scale, glm::vec2 screen) {
   return onEdge(q.min.x, screen.x) && onEdge(q.max.x, screen.x) && onEdge(q.min.y, screen.y) &&
          onEdge(q.max.y, screen.y);
 }
+
+}  // namespace
 
 OverlayPass::OverlayPass(RenderStats& stats, UiAtlas& atlas, GpuCache& cache)
     : stats_(stats), atlas_(atlas), cache_(cache) {}

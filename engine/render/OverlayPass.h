@@ -37,8 +37,8 @@ class OverlayPass {
 
   // Draws every recorded quad, in screen pixels, stretched over a viewport of that size.
   void drawAll(glm::ivec2 screen, glm::ivec2 viewport);
-  // Over a reduced 3D view: the quads that look the same drawn into it (see sameAtScale) go in
-  // before it is stretched to the frame (cheaper), the rest after it at full resolution.
+  // Over a reduced 3D view: the quads that look the same drawn into it go in before it is
+  // stretched to the frame (cheaper), the rest after it at full resolution.
   void drawIntoReducedView(float scale, glm::ivec2 screen, glm::ivec2 sceneSize);
   void drawOverStretchedView(glm::ivec2 screen, glm::ivec2 viewport);
 
@@ -55,12 +55,5 @@ class OverlayPass {
   std::vector<Quad2D> quads_;
   std::vector<Quad2D> early_, late_;  // drawn before and after stretching a reduced 3D view
 };
-
-// A quad that looks the same drawn into the reduced 3D view and stretched with it: its picture
-// is magnified at least as much as the view is reduced (or it is a plain colour), and its edges
-// fall on the reduced view's pixel edges or off screen (where stretching softens them by a pixel,
-// as it does the 3D view under them). Large soft layers (a shade over half the screen) then cost
-// a fraction of their pixels.
-bool sameAtScale(const Quad2D& q, float scale, glm::vec2 screen);
 
 }  // namespace engine
