@@ -78,8 +78,8 @@ bool parseServerOptions(const std::vector<std::string>& args, ServerOptions& out
       out.help = true;
     } else if (arg == "--worker") {
       out.worker = true;
-    } else if (arg == "--verify-child") {
-      out.verifyChild = true;
+    } else if (arg == "--verifier") {
+      out.verifier = true;
     } else if (auto setter = valued.find(arg); setter != valued.end()) {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";

@@ -14,7 +14,7 @@ struct ServerOptions {
   std::string dataDir = "server-data";
   std::string database;  // default: leaderboard.sqlite in the data folder
   bool worker = false;
-  bool verifyChild = false;
+  bool verifier = false;  // the process that rides runs again for one verifier thread
   int verifiers =
       -1;  // default: one a core with SQLite or as a worker, none for a server on PostgreSQL
   int httpThreads = 32;

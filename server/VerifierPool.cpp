@@ -17,6 +17,7 @@ VerifierPool::~VerifierPool() {
 }
 
 void VerifierPool::work() {
+  VerifierProcess verifier(executable_, limits_);
   while (!stopping_) {
     try {
       std::unique_ptr<ClaimedJob> job = store_.claim();
@@ -24,7 +25,7 @@ void VerifierPool::work() {
         store_.waitForWork(500);
         continue;
       }
-      ChildVerdict verdict = verifyInChild(executable_, job->run(), limits_);
+      ChildVerdict verdict = verifier.verify(job->run());
       if (!verdict.judged) {
         // Dropping the job puts the run back in the queue for a later try.
         std::cerr << "throttle-yard-server: run " << job->id()

@@ -1,4 +1,5 @@
 // throttle-yard-server: the leaderboard service (docs/server.md).
+#include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
 #include <unistd.h>
@@ -48,7 +49,17 @@ int main(int argc, char** argv) {
     std::cout << server::serverUsage();
     return 0;
   }
-  if (options.verifyChild) return server::runVerifyChild(std::cin, std::cout);
+  if (options.verifier) {
+    // The server's pipes move off stdin and stdout, so that nothing the game prints can be taken
+    // for an answer.
+    int in = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    int out = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (in < 0 || out < 0 || nothing < 0) return 3;
+    dup2(nothing, STDIN_FILENO);
+    dup2(nothing, STDOUT_FILENO);
+    return server::runVerifierProcess(in, out, options.limits);
+  }
   signal(SIGPIPE, SIG_IGN);
 
   std::string self = ownExecutable();
@@ -93,6 +104,7 @@ int main(int argc, char** argv) {
   httplib::Server http;
   int threads = options.httpThreads;
   http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  http.set_tcp_nodelay(true);  // small answers go out at once, not after a delayed ACK
   http.set_read_timeout(options.readTimeoutSeconds, 0);
   http.set_write_timeout(options.readTimeoutSeconds, 0);
   http.set_keep_alive_timeout(options.readTimeoutSeconds);

@@ -16,7 +16,7 @@ std::string PostgresCluster::binaries() {
   return std::filesystem::exists(std::string(bin) + "/initdb") ? bin : "";
 }
 
-PostgresCluster::PostgresCluster() : bin_(binaries()) {
+PostgresCluster::PostgresCluster(bool durable) : bin_(binaries()) {
   if (bin_.empty()) throw std::runtime_error("PostgreSQL 15 is not installed");
   char pattern[] = "/tmp/ty-postgres-XXXXXX";
   if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
@@ -36,7 +36,7 @@ PostgresCluster::PostgresCluster() : bin_(binaries()) {
     throw std::runtime_error("initdb failed; see " + folder_ + "/initdb.log");
   }
   std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(port_) + " -k " +
-                        folder_ + " -c fsync=off -c max_connections=300";
+                        folder_ + (durable ? "" : " -c fsync=off") + " -c max_connections=300";
   if (run(bin_ + "/pg_ctl -D " + folder_ + "/data -l " + folder_ + "/server.log -w -t 60 -o '" +
           options + "' start >/dev/null") != 0) {
     throw std::runtime_error("pg_ctl start failed; see " + folder_ + "/server.log");

@@ -12,7 +12,9 @@ class PostgresCluster {
   static std::string binaries();
 
   // Throws std::runtime_error with the failing command when the cluster does not start.
-  PostgresCluster();
+  // `durable` keeps PostgreSQL's fsync on, as a real deployment would (the benchmark); the tests
+  // turn it off.
+  explicit PostgresCluster(bool durable = false);
   ~PostgresCluster();
   PostgresCluster(const PostgresCluster&) = delete;
   PostgresCluster& operator=(const PostgresCluster&) = delete;
