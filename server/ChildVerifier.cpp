@@ -268,6 +268,11 @@ void VerifierProcess::stop() {
   pid_ = -1;
 }
 
+void VerifierProcess::warmUp() {
+  std::string problem;
+  if (pid_ < 0) start(problem);
+}
+
 ChildVerdict VerifierProcess::verify(const std::string& runText) {
   ChildVerdict verdict;
   if (pid_ < 0 && !start(verdict.problem)) return verdict;

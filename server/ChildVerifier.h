@@ -38,6 +38,8 @@ class VerifierProcess {
   VerifierProcess(const VerifierProcess&) = delete;
   VerifierProcess& operator=(const VerifierProcess&) = delete;
 
+  // Starts the verifier process now rather than on the first run (it takes a moment to load).
+  void warmUp();
   ChildVerdict verify(const std::string& runText);
 
  private:

@@ -18,6 +18,7 @@ VerifierPool::~VerifierPool() {
 
 void VerifierPool::work() {
   VerifierProcess verifier(executable_, limits_);
+  verifier.warmUp();
   while (!stopping_) {
     try {
       std::unique_ptr<ClaimedJob> job = store_.claim();

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     if (arg == "--runs") runCount = std::clamp(std::atoi(argv[i + 1]), 20, 2000);
     if (arg == "--seconds") seconds = std::clamp(std::atof(argv[i + 1]), 1.0, 60.0);
   }
-  std::vector<std::string> runs = makeRuns(runCount * 3);
+  std::vector<std::string> runs = makeRuns(runCount * 3 + 8);
   auto slice = [&](int part) {
     return std::vector<std::string>(runs.begin() + part * runCount,
                                     runs.begin() + (part + 1) * runCount);
@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
       ServerProcess server(TY_SERVER_EXECUTABLE,
                            with({"--port", "0", "--data-dir", folder, "--verifiers",
                                  std::to_string(verifiers)}));
+      // The verifiers load the game first: one run each before the clock starts.
+      submitAndWait({server.port()}, std::vector<std::string>(runs.end() - verifiers, runs.end()));
       std::vector<std::string> batch(runs.begin(), runs.begin() + std::min(runCount, 60 * verifiers));
       SubmitOutcome outcome = submitAndWait({server.port()}, batch);
       print({{"figure", "verified submissions"},
