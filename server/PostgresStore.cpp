@@ -32,7 +32,29 @@ CREATE TABLE IF NOT EXISTS runs (
   verified TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS runs_board ON runs(level, status, time);
 CREATE INDEX IF NOT EXISTS runs_queue ON runs(id) WHERE status = 'pending';
+CREATE TABLE IF NOT EXISTS bests (
+  level INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  id BIGINT NOT NULL,
+  time REAL NOT NULL,
+  stars INTEGER NOT NULL,
+  rider INTEGER NOT NULL,
+  date TEXT NOT NULL,
+  PRIMARY KEY (level, name));
+CREATE INDEX IF NOT EXISTS bests_board ON bests(level, time, stars DESC, id);
 )";
+
+// Each rider name's best accepted run of a level, kept as runs are accepted, so that a board is
+// an index range of ten rows however many runs the level has.
+constexpr const char* kKeepBest = R"(
+INSERT INTO bests(level, name, id, time, stars, rider, date)
+  SELECT level, name, id, time, stars, rider, submitted FROM runs WHERE id = $1
+ON CONFLICT (level, name) DO UPDATE SET
+  id = excluded.id, time = excluded.time, stars = excluded.stars, rider = excluded.rider,
+  date = excluded.date
+WHERE excluded.time < bests.time
+   OR (excluded.time = bests.time AND excluded.stars > bests.stars)
+   OR (excluded.time = bests.time AND excluded.stars = bests.stars AND excluded.id < bests.id))";
 
 std::unique_ptr<PostgresStore::Connection> openConnection(const std::string& uri) {
   try {
@@ -71,6 +93,7 @@ class PostgresJob final : public ClaimedJob {
         "verified = $6 WHERE id = $7",
         std::string(v.accepted ? "accepted" : "refused"), v.reason, v.time, v.stars, v.money,
         utcNow(), id_);
+    if (v.accepted) transaction_->exec_params(kKeepBest, id_);
     transaction_->commit();
     transaction_.reset();
   }
@@ -168,13 +191,10 @@ std::optional<RunStatus> PostgresStore::status(int64_t id) {
 std::vector<BoardEntry> PostgresStore::top(int level, int count) {
   auto connection = pool_->acquire();
   pqxx::read_transaction transaction(*connection);
-  pqxx::result rows = transaction.exec_params(R"(
-    SELECT id, time, stars, rider, name, submitted FROM (
-      SELECT id, time, stars, rider, name, submitted,
-             ROW_NUMBER() OVER (PARTITION BY name ORDER BY time, stars DESC, id) AS place
-      FROM runs WHERE level = $1 AND status = 'accepted') AS best
-    WHERE place = 1 ORDER BY time, stars DESC, id LIMIT $2)",
-                                              level, count);
+  pqxx::result rows = transaction.exec_params(
+      "SELECT id, time, stars, rider, name, date FROM bests WHERE level = $1 "
+      "ORDER BY time, stars DESC, id LIMIT $2",
+      level, count);
   std::vector<BoardEntry> board;
   for (const auto& row : rows) {
     board.push_back({row[0].as<int64_t>(), row[1].as<float>(), row[2].as<int>(), row[3].as<int>(),

@@ -34,7 +34,29 @@ CREATE TABLE IF NOT EXISTS runs (
   verified TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS runs_board ON runs(level, status, time);
 CREATE INDEX IF NOT EXISTS runs_queue ON runs(status, id);
+CREATE TABLE IF NOT EXISTS bests (
+  level INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  id INTEGER NOT NULL,
+  time REAL NOT NULL,
+  stars INTEGER NOT NULL,
+  rider INTEGER NOT NULL,
+  date TEXT NOT NULL,
+  PRIMARY KEY (level, name));
+CREATE INDEX IF NOT EXISTS bests_board ON bests(level, time, stars DESC, id);
 )";
+
+// Each rider name's best accepted run of a level, kept as runs are accepted, so that a board is
+// an index range of ten rows however many runs the level has.
+constexpr const char* kKeepBest = R"(
+INSERT INTO bests(level, name, id, time, stars, rider, date)
+  SELECT level, name, id, time, stars, rider, submitted FROM runs WHERE id = ?
+ON CONFLICT(level, name) DO UPDATE SET
+  id = excluded.id, time = excluded.time, stars = excluded.stars, rider = excluded.rider,
+  date = excluded.date
+WHERE excluded.time < bests.time
+   OR (excluded.time = bests.time AND excluded.stars > bests.stars)
+   OR (excluded.time = bests.time AND excluded.stars = bests.stars AND excluded.id < bests.id))";
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
   throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
@@ -189,12 +211,9 @@ std::optional<RunStatus> SqliteStore::status(int64_t id) {
 
 std::vector<BoardEntry> SqliteStore::top(int level, int count) {
   auto connection = pool_->acquire();
-  Statement query(connection->db, R"(
-    SELECT id, time, stars, rider, name, submitted FROM (
-      SELECT id, time, stars, rider, name, submitted,
-             ROW_NUMBER() OVER (PARTITION BY name ORDER BY time, stars DESC, id) AS place
-      FROM runs WHERE level = ? AND status = 'accepted')
-    WHERE place = 1 ORDER BY time, stars DESC, id LIMIT ?)");
+  Statement query(connection->db,
+                  "SELECT id, time, stars, rider, name, date FROM bests WHERE level = ? "
+                  "ORDER BY time, stars DESC, id LIMIT ?");
   query.bind(1, int64_t{level}).bind(2, int64_t{count});
   std::vector<BoardEntry> board;
   while (query.step()) {
@@ -240,13 +259,29 @@ void SqliteStore::release(int64_t id) {
 
 void SqliteStore::finish(int64_t id, const Measurement& v) {
   auto connection = pool_->acquire();
-  Statement update(connection->db,
+  execute(connection->db, "BEGIN IMMEDIATE");
+  try {
+    finishInTransaction(connection->db, id, v);
+    execute(connection->db, "COMMIT");
+  } catch (...) {
+    sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SqliteStore::finishInTransaction(sqlite3* db, int64_t id, const Measurement& v) {
+  Statement update(db,
                    "UPDATE runs SET status = ?, reason = ?, time = ?, stars = ?, money = ?, "
                    "verified = ? WHERE id = ?");
   update.bind(1, std::string(v.accepted ? "accepted" : "refused")).bind(2, v.reason);
   update.bind(3, static_cast<double>(v.time)).bind(4, int64_t{v.stars}).bind(5, int64_t{v.money});
   update.bind(6, utcNow()).bind(7, id);
   update.step();
+  if (v.accepted) {
+    Statement best(db, kKeepBest);
+    best.bind(1, id);
+    best.step();
+  }
 }
 
 void SqliteStore::notifyWork() {

@@ -33,6 +33,7 @@ class SqliteStore final : public Store {
   friend class SqliteJob;
   void release(int64_t id);
   void finish(int64_t id, const Measurement& verdict);
+  static void finishInTransaction(sqlite3* db, int64_t id, const Measurement& verdict);
 
   int lockFd_ = -1;
   std::unique_ptr<ConnectionPool<Connection>> pool_;
