@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 namespace server_test {
 
 enum class Backend { Sqlite, Postgres };
+inline void PrintTo(Backend backend, std::ostream* out) {
+  *out << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
 
 // The program's private PostgreSQL cluster, or null when PostgreSQL is not installed.
 server::testing::PostgresCluster* cluster();
