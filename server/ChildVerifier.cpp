@@ -40,6 +40,7 @@ constexpr bool kLimitAddressSpace = true;
 #endif
 
 constexpr size_t kMaxAnswerBytes = 64 * 1024;
+constexpr auto kReadyDeadline = std::chrono::minutes(5);
 
 bool writeAll(int fd, const char* data, size_t size) {
   size_t done = 0;
@@ -162,9 +163,17 @@ nlohmann::json verifyOne(engine::World& world, const std::string& text,
   ::close(answer[0]);
   if (!inTime) kill(child, SIGKILL);
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   if (!inTime) {
+    // Out of wall-clock time with processor time to spare: the machine was too busy, which is
+    // no fault of the run.
+    double used = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (used < limits.cpuSeconds * 0.9) {
+      return {{"retry", "the machine was too busy to ride the run again in time"}};
+    }
     return refusal("riding the run again took longer than " + std::to_string(limits.wallSeconds) +
                    " s");
   }
@@ -197,6 +206,7 @@ int runVerifierProcess(int in, int out, const VerifierLimits& limits) {
   // Riding a run asks for the lengths of the motor's and the effects' clips, and a clip is
   // synthesized on its first need: made once here, every child inherits them ready.
   soundLibrary().makeAll();
+  if (!writeAll(out, std::string("{\"ready\":true}\n"))) return 0;
   size_t length = 0;
   std::string text;
   while (readLengthLine(in, length) && readExactly(in, length, text)) {
@@ -253,6 +263,14 @@ bool VerifierProcess::start(std::string& problem) {
   pid_ = child;
   toVerifier_ = input[1];
   fromVerifier_ = output[0];
+  // Loading the game takes a moment (much longer in a sanitizer build on a busy machine).
+  std::string ready;
+  if (!readUntil(fromVerifier_, Clock::now() + kReadyDeadline, true, ready) ||
+      ready.find("\"ready\"") == std::string::npos) {
+    stop();
+    problem = "the verifier process did not load the game";
+    return false;
+  }
   return true;
 }
 
@@ -278,7 +296,7 @@ ChildVerdict VerifierProcess::verify(const std::string& runText) {
   if (pid_ < 0 && !start(verdict.problem)) return verdict;
   std::string header = std::to_string(runText.size()) + "\n";
   std::string answer;
-  // Loading the game comes first on a fresh verifier, hence the margin.
+  // The verifier enforces the run's own deadline; this one only catches a verifier that hangs.
   auto deadline = Clock::now() + std::chrono::seconds(limits_.wallSeconds + 30);
   if (!writeAll(toVerifier_, header) || !writeAll(toVerifier_, runText) ||
       !readUntil(fromVerifier_, deadline, true, answer)) {

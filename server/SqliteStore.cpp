@@ -118,7 +118,7 @@ std::unique_ptr<SqliteStore::Connection> openConnection(const std::string& path)
   if (sqlite3_open_v2(path.c_str(), &connection->db, flags, nullptr) != SQLITE_OK) {
     fail(connection->db, "cannot open the database " + path);
   }
-  sqlite3_busy_timeout(connection->db, 10000);
+  sqlite3_busy_timeout(connection->db, 60000);
   // WAL lets the boards be read while runs are written; FULL syncs each commit, so an answered
   // submission survives a power cut as well as a killed process.
   execute(connection->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
@@ -234,6 +234,11 @@ std::optional<std::string> SqliteStore::acceptedRun(int64_t id) {
 
 std::unique_ptr<ClaimedJob> SqliteStore::claim() {
   auto connection = pool_->acquire();
+  // Looked for first with a read, so that idle verifiers do not queue up for the write lock.
+  {
+    Statement look(connection->db, "SELECT 1 FROM runs WHERE status = 'pending' LIMIT 1");
+    if (!look.step()) return nullptr;
+  }
   Statement query(connection->db,
                   "UPDATE runs SET status = 'verifying' WHERE id = (SELECT id FROM runs WHERE "
                   "status = 'pending' ORDER BY id LIMIT 1) RETURNING id, run");

@@ -1,6 +1,7 @@
 #include "online/SubmissionOutbox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -13,8 +14,10 @@ bool SubmissionOutbox::add(const std::string& playerName, const std::string& run
                            std::string& error) {
   auto now = std::chrono::system_clock::now().time_since_epoch();
   long long micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+  // The time orders the queue; the count keeps two runs queued in one microsecond apart.
+  static std::atomic<unsigned> count{0};
   char name[64];
-  std::snprintf(name, sizeof name, "%020lld.submit", micros);
+  std::snprintf(name, sizeof name, "%020lld-%04u.submit", micros, count++ % 10000);
   return engine::DurableFile::replace(folder_ / name, playerName + "\n" + run, error);
 }
 

@@ -28,7 +28,7 @@ TEST_P(ServerTest, AVerifierKilledMidJobLeavesNoHalfVerifiedRun) {
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   if (worker_) {
     worker_->kill9();
-    worker_ = start({"--verifiers", "4"}, true);
+    worker_ = start({}, true);
   } else {
     server_->kill9();
     server_ = start();

@@ -49,10 +49,14 @@ TEST_P(ServerTest, AHalfSentRequestIsClosedAfterTheReadTimeout) {
 }
 
 TEST_P(ServerTest, ARunCraftedToSpinTheVerifierIsRefusedAndTheServerCarriesOn) {
-  server_ = start({"--verify-cpu-seconds", "1"});
-  if (GetParam() == Backend::Postgres) {
-    worker_ = start({"--verifiers", "2", "--verify-cpu-seconds", "1"}, true);
-  }
+  // Enough for a real run in a sanitizer build, far too little for the crafted one.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string cpuSeconds = "10";
+#else
+  const std::string cpuSeconds = "2";
+#endif
+  server_ = start({"--verify-cpu-seconds", cpuSeconds});
+  if (GetParam() == Backend::Postgres) worker_ = start({"--verify-cpu-seconds", cpuSeconds}, true);
   // The whole of the reader's frame limit in one line, each frame a second of game time: days
   // of riding, unless the reader refuses a run longer than the level allows.
   replay::RunRecord run;

@@ -76,6 +76,8 @@ std::unique_ptr<server::testing::ServerProcess> ServerTest::start(std::vector<st
                                    "100000",
                                    "--request-burst",
                                    "100000"};
+  // Two verifiers are plenty for a test, and keep parallel test programs off each other's cores.
+  args.insert(args.end(), {"--verifiers", worker || GetParam() == Backend::Sqlite ? "2" : "0"});
   if (worker) args.push_back("--worker");
   // Later options win: the test's own limits replace the generous ones.
   args.insert(args.end(), extra.begin(), extra.end());
@@ -84,7 +86,7 @@ std::unique_ptr<server::testing::ServerProcess> ServerTest::start(std::vector<st
 
 void ServerTest::startVerifying() {
   server_ = start();
-  if (GetParam() == Backend::Postgres) worker_ = start({"--verifiers", "4"}, true);
+  if (GetParam() == Backend::Postgres) worker_ = start({}, true);
 }
 
 httplib::Client ServerTest::client() const {
