@@ -95,6 +95,8 @@ TEST_P(ServerTest, ForgedRunsAreRefusedWithAReason) {
        "cut short"},
       {"a level that does not exist",
        [] { return forged(7, [](replay::RunRecord& run) { run.level = 20; }); }, 400, "level"},
+      {"a rider that does not exist",
+       [] { return forged(9, [](replay::RunRecord& run) { run.rider = 7; }); }, 400, "rider"},
       {"claims no finish",
        [] {
          return forged(8,
