@@ -205,7 +205,7 @@ int runVerifierProcess(int in, int out, const VerifierLimits& limits) {
   }
   // Riding a run asks for the lengths of the motor's and the effects' clips, and a clip is
   // synthesized on its first need: made once here, every child inherits them ready.
-  soundLibrary().makeAll();
+  content::sounds::soundLibrary().makeAll();
   if (!writeAll(out, std::string("{\"ready\":true}\n"))) return 0;
   size_t length = 0;
   std::string text;
