@@ -28,6 +28,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "online/LeaderboardClient.h"
 #include "online/OnlineSettings.h"
+#include "online/SharedLeaderboard.h"
 #include "replay/RunArchive.h"
 #include "shared/DebugKeys.h"
 
@@ -175,11 +176,10 @@ int main(int argc, char** argv) {
   // Runs submitted while no server answered wait in the data folder; a game that may save
   // sends them in the background.
   online::setServerOverride(cl.server);
-  std::unique_ptr<online::LeaderboardClient> leaderboard;
   if (!cl.noSave && !cl.app.headless && cl.showLevel == 0) {
     const auto folder = engine::dataDirectory();
-    leaderboard = std::make_unique<online::LeaderboardClient>(
-        online::serverAddress(online::OnlineSettings::load(folder)), folder);
+    online::SharedLeaderboard::share(std::make_shared<online::LeaderboardClient>(
+        online::serverAddress(online::OnlineSettings::load(folder)), folder));
   }
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
@@ -207,6 +207,8 @@ int main(int argc, char** argv) {
     content::registerGame(world, settings);
     for (const auto& c : showcases) c.showcase->build(world, c.value);
   });
+  // The request in flight ends (a few seconds at worst); unsent runs stay in the outbox.
+  online::SharedLeaderboard::reset();
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
   return status;

@@ -48,10 +48,12 @@ GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
   parts::buildInstructions(w);
   parts::buildGarageFrame(w);
   parts::buildLevelSelection(w);
+  parts::buildBoard(w);
   parts::buildPause(w);
   parts::buildSettings(w);
   parts::buildLevelFail(w);
   parts::buildLevelComplete(w);
+  parts::buildSubmit(w);
   parts::buildGameComplete(w);
   parts::buildExitDialog(w);
   parts::buildDoors(w);

@@ -32,6 +32,7 @@ struct GameScreens {
   engine::SceneObject* instructions = nullptr;
   engine::SceneObject* playerSelection = nullptr;  // the garage frame
   engine::SceneObject* levelSelection = nullptr;
+  engine::SceneObject* board = nullptr;  // the TOP 10 screen, inside the level selection
   engine::SceneObject* inGame = nullptr;
   engine::SceneObject* pause = nullptr;
   engine::SceneObject* settings = nullptr;

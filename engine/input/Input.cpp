@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -119,6 +120,7 @@ void Input::beginFrame() {
   for (int i = 0; i < kKeys; ++i) held_[i] = deviceDown_[i] || pressed_[i];
   for (int i = 0; i < kJoystickButtons; ++i) joyHeld_[i] = joyDeviceDown_[i] || joyPressed_[i];
 
+  frameText_ = std::exchange(queuedText_, {});
   frameEvents_.swap(queuedPointers_);
   queuedPointers_.clear();
   for (const PointerEvent& e : frameEvents_) {

@@ -48,6 +48,8 @@ class Input {
   bool joystickButtonDown(int n) const;
   bool joystickButtonUp(int n) const;
   const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+  // The text typed this frame (UTF-8, as the keyboard layout made it), for text fields.
+  const std::string& typedText() const { return frameText_; }
   const std::vector<Pointer>& pointersDown() const { return pointers_; }
   glm::vec2 mousePosition() const { return mouse_; }
   // The game's window lost the player this frame: it lost focus, was minimised, or (in a
@@ -60,6 +62,7 @@ class Input {
   // Left stick, each -1..1.
   void setStick(glm::vec2 stick) { stick_ = stick; }
   void queuePointer(const PointerEvent& e);
+  void queueText(std::string_view text) { queuedText_ += text; }
   // Forces an axis to a value until cleared (scripts); NaN clears it.
   void setAxisOverride(std::string_view name, float value);
   void releaseAll();
@@ -89,6 +92,8 @@ class Input {
   std::vector<QueuedKey> queuedKeys_;
   std::vector<PointerEvent> queuedPointers_;
   std::vector<PointerEvent> frameEvents_;
+  std::string queuedText_;
+  std::string frameText_;
   std::vector<Pointer> pointers_;
   glm::vec2 mouse_{0.0f};
   glm::vec2 stick_{0.0f};

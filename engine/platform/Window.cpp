@@ -256,6 +256,9 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
       input.queueKey(keyFromScancode(e.key.keysym.scancode), down);
       break;
     }
+    case SDL_TEXTINPUT:
+      input.queueText(e.text.text);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
