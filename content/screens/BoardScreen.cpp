@@ -23,7 +23,7 @@ using engine::SceneObject;
 using namespace content::kit;
 
 constexpr float kTableWidth = 900.0f;
-constexpr float kRowHeight = 34.0f;
+constexpr float kRowHeight = 32.0f;
 
 struct Column {
   const char* heading;
@@ -31,12 +31,12 @@ struct Column {
   engine::TextAlign align;
 };
 // place, time, stars, rider, name, date: 900 units across.
-constexpr std::array<Column, 6> kColumns{{{"#", 60, engine::TextAlign::Center},
-                                          {"TIME", 150, engine::TextAlign::Left},
-                                          {"STARS", 110, engine::TextAlign::Left},
+constexpr std::array<Column, 6> kColumns{{{"#", 50, engine::TextAlign::Center},
+                                          {"TIME", 140, engine::TextAlign::Left},
+                                          {"STARS", 90, engine::TextAlign::Left},
                                           {"RIDER", 190, engine::TextAlign::Left},
-                                          {"NAME", 250, engine::TextAlign::Left},
-                                          {"DATE", 140, engine::TextAlign::Left}}};
+                                          {"NAME", 280, engine::TextAlign::Left},
+                                          {"DATE", 150, engine::TextAlign::Left}}};
 
 // A line of the table: a label per column, left to right.
 std::array<engine::Label*, 6> tableLine(engine::World& world, SceneObject& line, float size,
@@ -60,21 +60,25 @@ void buildBoard(Wiring& w) {
   engine::World& world = w.world;
   SceneObject* selection = w.screens.levelSelection;
   if (!selection) return;
+  // The way in, on the level selection (made first: the board lies over it).
+  SceneObject& top10 =
+      button(world, "Top10", *selection, {-24, -24}, {190, 72}, "TOP 10", kBlue, {}, {1.0f, 1.0f});
   SceneObject& root = screenRoot(world, "Board", *selection);
+  top10.getComponent<engine::Button>()->onClick = [&root] { root.setActive(true); };
   w.screens.board = &root;
-  fill(world, "Dim", root, glm::vec4(0.02f, 0.03f, 0.05f, 0.92f), true);
+  fill(world, "Dim", root, glm::vec4(0.03f, 0.04f, 0.06f, 1.0f), true);
   auto& board = root.addComponent<online::TopTenBoard>();
   board.close = [&root] { root.setActive(false); };
 
-  SceneObject& head = widget(world, "Heading", root, {0, -24}, {620, 64}, {0.5f, 1.0f});
-  board.heading = &text(head, "TOP 10", 50, kGold);
+  SceneObject& head = widget(world, "Heading", root, {0, -28}, {480, 60}, {0.5f, 1.0f});
+  board.heading = &text(head, "TOP 10", 44, kGold);
   roundButton(world, "Back", root, {24, -24}, 84, "", kSteel, board.close, {0.0f, 1.0f},
               chevron(false));
   roundButton(
-      world, "PreviousLevel", root, {-350, -24}, 64, "", kOrange,
+      world, "PreviousLevel", root, {-290, -26}, 64, "", kOrange,
       [&board] { board.previousLevel(); }, {0.5f, 1.0f}, chevron(false));
   roundButton(
-      world, "NextLevel", root, {350, -24}, 64, "", kOrange, [&board] { board.nextLevel(); },
+      world, "NextLevel", root, {290, -26}, 64, "", kOrange, [&board] { board.nextLevel(); },
       {0.5f, 1.0f}, chevron(true));
 
   const float tableHeight = kRowHeight * (online::TopTenBoard::kRows + 1) + 24.0f;
@@ -88,9 +92,10 @@ void buildBoard(Wiring& w) {
     SceneObject& row = widget(world, "Row" + std::to_string(i + 1), table,
                               {20, -12 - kRowHeight * static_cast<float>(i + 1)},
                               {kTableWidth, kRowHeight}, {0.0f, 1.0f});
-    std::array<engine::Label*, 6> l = tableLine(world, row, 26, kWhite, false);
+    std::array<engine::Label*, 6> l = tableLine(world, row, 24, kWhite, false);
     l[2]->color = kGold;
     board.rows[static_cast<size_t>(i)] = {&row, l[0], l[1], l[2], l[3], l[4], l[5]};
+    board.nameWidth = kColumns[4].width - 8.0f;
     row.setActive(false);
   }
   // Over the empty table: loading, no times yet, or no server.
@@ -121,9 +126,6 @@ void buildBoard(Wiring& w) {
   field.onKept = [&board] { board.fill(); };
   board.nameField = &field;
 
-  // The way in, on the level selection.
-  button(world, "Top10", *selection, {-24, -24}, {190, 72}, "TOP 10", kBlue,
-         [&root] { root.setActive(true); }, {1.0f, 1.0f});
   root.setActive(false);
 }
 

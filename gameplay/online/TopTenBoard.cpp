@@ -32,6 +32,11 @@ std::string starsText(int stars) {
   return text;
 }
 
+// No glyph of the font is much wider than its height: at this size the name keeps to its column.
+float nameSize(const std::string& name, float width, float size) {
+  return name.empty() ? size : std::min(size, width / static_cast<float>(name.size()));
+}
+
 }  // namespace
 
 std::string TopTenBoard::timeText(float seconds) {
@@ -139,6 +144,7 @@ std::string TopTenBoard::statusText() const {
 }
 
 void TopTenBoard::fill() {
+  if (rowFontSize_ <= 0 && rows[0].name) rowFontSize_ = rows[0].name->fontSize;
   put(heading, "TOP 10 - LEVEL " + std::to_string(level_));
   for (size_t i = 0; i < rows.size(); ++i) {
     const RowLabels& r = rows[i];
@@ -151,6 +157,7 @@ void TopTenBoard::fill() {
     put(r.stars, starsText(b.stars));
     put(r.rider, riderName(b.rider));
     put(r.name, b.name);
+    if (r.name) r.name->fontSize = nameSize(b.name, nameWidth, rowFontSize_);
     put(r.date, dateText(b.date));
   }
   put(status, statusText());

@@ -43,6 +43,8 @@ class TopTenBoard : public engine::Behaviour {
     engine::Label* date = nullptr;
   };
   std::array<RowLabels, kRows> rows{};
+  // The name column's width: a long name is drawn smaller so that it keeps to it.
+  float nameWidth = 280.0f;
   engine::Label* heading = nullptr;
   engine::Label* ownPlace = nullptr;
   engine::Label* status = nullptr;  // "loading", "no server reachable at ...", "no times yet"
@@ -80,6 +82,7 @@ class TopTenBoard : public engine::Behaviour {
   void holdMenuKeys(bool hold);
   std::string statusText() const;
 
+  float rowFontSize_ = 0.0f;  // the name labels' size as built
   int level_ = 1;
   bool loaded_ = false;
   bool failed_ = false;
