@@ -8,12 +8,16 @@
 // either the previous or the new content. Every flush first keeps the content it replaces as
 // "<file>.previous", the last save that was known to be good.
 //
-// A damaged file is never overwritten: it is moved aside under a new name with a one-line
-// warning, every entry that can still be read from it is kept, and entries it lost are taken
-// from the previous save. A file that cannot be read because of its permissions is left alone
-// and not saved over (the game runs on the previous save or its defaults). What happened is kept
-// in loadProblem() so that the game can tell the player once. The text format is described in
-// StoreFormat.h.
+// A damaged file is never lost: its bytes are first copied aside under a new name with a
+// one-line warning, then the recovered values take its place at once (atomically), so a kill at
+// any moment leaves a save that reads. Entries that still read are kept and entries it lost are
+// taken from the previous save; a file whose checksum fails is not believed line by line and
+// the previous save takes its place. A missing file with a previous save beside it is restored
+// from that. Nothing that is not a regular file (a folder, a device, a link to one) is ever
+// renamed, replaced or saved over, and neither is a file this user may not read: the game runs
+// on the previous save or its defaults. What happened is kept in loadProblem() so that the game
+// can tell the player once; the same goes for a save that fails (takeSaveNotice). The text
+// format is described in StoreFormat.h.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -42,14 +46,20 @@ class KeyValueStore : public System {
       None,          // read as it is (or there was nothing yet)
       Damaged,       // some or all of it could not be read; it was moved aside
       NoPermission,  // this user may not read it; left alone, never saved over
-      Unreadable,    // not a regular file, too large, or a read error
+      Unreadable,    // too large, or a read error; moved aside
+      NotAFile,      // a folder, a device, a link to one...: left as it is, never saved over
+      Missing,       // gone, but the previous save was there and took its place
     };
     Kind kind = Kind::None;
-    int keptEntries = 0;           // entries the game goes on with
-    int lostLines = 0;             // lines of a damaged file that could not be read
-    bool usedPrevious = false;     // some entries came from the previous save
-    std::string reason;            // the technical cause, as logged
-    std::filesystem::path keptAs;  // where a damaged file was moved
+    int keptEntries = 0;                // entries the game goes on with
+    int lostLines = 0;                  // lines of a damaged file that could not be read
+    int lostEntries = 0;                // entries of a damaged file that could not be read
+    bool lostUnknown = false;           // cut short without saying how many entries it had: more
+                                        // than lostEntries may have been lost
+    bool usedPrevious = false;          // some entries came from the previous save
+    bool restoredFromPrevious = false;  // the previous save was used instead of the file
+    std::string reason;                 // the technical cause, as logged
+    std::filesystem::path keptAs;       // where a damaged file was moved
   };
 
   KeyValueStore() = default;
@@ -82,6 +92,13 @@ class KeyValueStore : public System {
   // it is asked for after a load; nothing when the load went well or it was already taken.
   std::optional<std::string> takeLoadNotice();
 
+  // Whether the last flush that had something to write failed, and why (one line for the log).
+  bool saveFailing() const { return saveFailing_; }
+  const std::string& saveError() const { return saveError_; }
+  // One sentence for the player the first time saving fails (again after a save that worked);
+  // nothing otherwise.
+  std::optional<std::string> takeSaveNotice();
+
   // Off for a copy of the game that must not save (another copy holds the data folder): flush()
   // then writes nothing and returns false.
   void setSavingEnabled(bool enabled) { savingEnabled_ = enabled; }
@@ -92,6 +109,8 @@ class KeyValueStore : public System {
   bool load(const std::filesystem::path& file) const;
   void set(std::string_view key, StoreValue value);
   std::filesystem::path previousFile() const;
+  bool setDamagedAside() const;
+  bool failSave(std::string error, std::string why);
 
   // Loading is lazy so that const reads can trigger it; these are the store's cache of the file.
   mutable bool loaded_ = false;
@@ -102,6 +121,8 @@ class KeyValueStore : public System {
   // The file on disk is unreadable but could not be moved aside yet: flush() must not write
   // over it until it has been.
   mutable bool keepAsidePending_ = false;
+  // The damaged file's bytes, while they still have to be copied aside.
+  mutable std::string damagedBytes_;
   // The file may not be written over at all (it could not be read for its permissions).
   mutable bool writeBlocked_ = false;
   // The bytes of the last content known good (loaded cleanly or written): kept as the previous
@@ -110,6 +131,10 @@ class KeyValueStore : public System {
   mutable LoadProblem problem_;
   mutable bool noticeTaken_ = false;
   bool savingEnabled_ = true;
+  bool saveFailing_ = false;
+  bool saveNoticeTaken_ = false;
+  std::string saveError_;
+  std::string saveReason_;  // for the player
 };
 
 }  // namespace engine
