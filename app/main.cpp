@@ -27,8 +27,8 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
-#include "shared/DebugKeys.h"
 #include "replay/RunArchive.h"
+#include "shared/DebugKeys.h"
 
 namespace {
 
@@ -170,8 +170,13 @@ int main(int argc, char** argv) {
                 << "; close it first, or start with --no-save to play without saving\n";
       return kFolderInUse;
     }
-    // Without a lock (a read-only folder, ...) the store reports its own failures to save.
-    if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
+    // Without the lock no one can tell whether another copy saves there too.
+    if (!lock) {
+      std::cerr << "throttle-yard: the saved progress in " << folder.string()
+                << " cannot be held for this copy of the game (" << detail
+                << "); put that right, or start with --no-save to play without saving\n";
+      return kFolderInUse;
+    }
   }
 
   catchStopSignals();

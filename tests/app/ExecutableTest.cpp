@@ -197,6 +197,14 @@ TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
 
   // Once the first copy is gone, the folder is free again, however it ended.
   EXPECT_EQ(runGame("--headless --frames 1 --data-dir " + data).status, 0);
+
+  // A lock that is not a plain file cannot keep a second copy out: refused the same way.
+  const std::string odd = folder / "odd";
+  std::filesystem::create_directories(odd + "/progress.lock");
+  const Result refused = runGame("--headless --frames 1 --data-dir " + odd);
+  EXPECT_EQ(refused.status, 4) << refused.out;
+  EXPECT_NE(refused.out.find("--no-save"), std::string::npos) << refused.out;
+  EXPECT_FALSE(std::filesystem::exists(odd + "/progress.store"));
 }
 
 TEST(Executable, AHeadlessRunStoppedBySigtermOrSigintSaves) {
