@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The kept runs are swept like the progress files when the store loads.
+  if (lock) replay::RunArchive::inDataFolder().removeStaleTemporaries();
   catchStopSignals();
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -325,28 +326,59 @@ bool DurableFile::writeAside(const std::filesystem::path& file, std::string_view
   return false;
 }
 
-void DurableFile::removeStaleTemporaries(const std::filesystem::path& link) {
-  const std::filesystem::path file = resolveLinks(link);
-  std::string prefix = temporaryPrefix(file);
+namespace {
+
+// The writer's process id of "<prefix><pid>-<n>", or 0 when `name` is not such a name.
+pid_t temporaryWriter(std::string_view rest) {
+  pid_t pid = 0;
+  auto [end, parseError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  const char* restEnd = rest.data() + rest.size();
+  if (parseError != std::errc() || end == rest.data() || end == restEnd || *end != '-' ||
+      pid <= 0) {
+    return 0;
+  }
+  return pid;
+}
+
+// Removes the folder's temporaries whose writer has gone; `match` gives the part of a name after
+// its prefix, or nothing for another file.
+template <typename Match>
+void sweep(const std::filesystem::path& folder, Match match) {
   std::error_code ec;
-  std::filesystem::directory_iterator it(folderOf(file), ec);
+  std::filesystem::directory_iterator it(folder, ec);
   if (ec) return;
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (ec) return;
-    std::string name = it->path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    std::string_view rest = std::string_view(name).substr(prefix.size());
-    pid_t pid = 0;
-    auto [end, parseError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-    const char* restEnd = rest.data() + rest.size();
-    if (parseError != std::errc() || end == rest.data() || end == restEnd || *end != '-' ||
-        pid <= 0) {
-      continue;
-    }
+    const std::string name = it->path().filename().string();
+    const std::optional<std::string_view> rest = match(std::string_view(name));
+    if (!rest) continue;
+    const pid_t pid = temporaryWriter(*rest);
+    if (pid == 0) continue;
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
+    // Only our own plain files: never a link or a folder someone gave such a name.
+    if (!std::filesystem::is_regular_file(it->symlink_status(ec))) continue;
     std::error_code removeError;
     std::filesystem::remove(it->path(), removeError);
   }
+}
+
+}  // namespace
+
+void DurableFile::removeStaleTemporaries(const std::filesystem::path& link) {
+  const std::filesystem::path file = resolveLinks(link);
+  const std::string prefix = temporaryPrefix(file);
+  sweep(folderOf(file), [&prefix](std::string_view name) -> std::optional<std::string_view> {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    return name.substr(prefix.size());
+  });
+}
+
+void DurableFile::removeStaleTemporariesIn(const std::filesystem::path& folder) {
+  sweep(folder, [](std::string_view name) -> std::optional<std::string_view> {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    return name.substr(at + 5);
+  });
 }
 
 }  // namespace engine

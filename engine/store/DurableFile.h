@@ -52,6 +52,9 @@ class DurableFile {
   // Deletes "<name>.tmp-<pid>-..." files beside `file` (its link target) whose writing process
   // has gone.
   static void removeStaleTemporaries(const std::filesystem::path& file);
+  // The same for every file of the folder ("<any name>.tmp-<pid>-<n>"), for folders of many
+  // files such as the kept runs.
+  static void removeStaleTemporariesIn(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -252,3 +252,22 @@ TEST(Executable, VerifyRidesAStoredRunAgainAndRefusesWhatIsNotOne) {
   EXPECT_NE(cut.out.find("cut short"), std::string::npos) << cut.out;
   EXPECT_EQ(std::count(cut.out.begin(), cut.out.end(), '\n'), 1) << "one line: " << cut.out;
 }
+
+TEST(Executable, TemporariesLeftInTheRunsFolderByAKilledWriterAreSweptAtStart) {
+  Folder folder;
+  const std::string runs = folder / "data/runs";
+  std::filesystem::create_directories(runs);
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string dead = runs + "/level-03-best.tyrun.tmp-" + std::to_string(child) + "-0";
+  const std::string alive = runs + "/level-03-last.tyrun.tmp-" + std::to_string(getpid()) + "-1";
+  std::ofstream(dead) << "half a run";
+  std::ofstream(alive) << "being written";
+  std::ofstream(runs + "/notes.txt") << "not ours";
+  const Result r = runGame("--headless --frames 1 --data-dir " + folder / "data");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(alive));
+  EXPECT_TRUE(std::filesystem::exists(runs + "/notes.txt"));
+}
