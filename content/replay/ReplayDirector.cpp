@@ -13,8 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
@@ -78,8 +78,10 @@ void ReplayDirector::stop(engine::World& world) {
   speedRequest_ = 0;
   speed_ = 1.0f;
   world.time().setTimeScale(1.0f);
+  // The replay's level end wrote its money and stars into the store: the progress in memory
+  // goes back to what it was, including what could not be saved yet (never what is on disk).
   auto& store = world.system<engine::KeyValueStore>();
-  if (!store.file().empty()) store.open(store.file());
+  store.restore(std::move(progress_));
   store.setSavingEnabled(resumeSaving_);
   world.loadScene(world.activeSceneIndex());
 }
@@ -217,11 +219,12 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
     gRequest.reset();
     idle_ = false;
     failed_ = false;
-    // Watching pays nothing and saves nothing: the progress is kept as it is now and read back
+    // Watching pays nothing and saves nothing: the progress is kept as it is now and put back
     // when the replay ends.
     auto& store = world.system<engine::KeyValueStore>();
     resumeSaving_ = store.savingEnabled();
     if (resumeSaving_) store.flush();
+    progress_ = store.snapshot();
     store.setSavingEnabled(false);
     world.loadScene(world.activeSceneIndex());
   }

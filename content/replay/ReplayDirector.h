@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/store/KeyValueStore.h"
 #include "replay/RunPlayer.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ class ReplayDirector {
   bool idle_ = false;  // in the game, waiting for a run to show
   bool fromGame_ = false;
   bool resumeSaving_ = true;
+  // The progress as it was when the replay was asked for, saved or not: put back at its end.
+  engine::KeyValueStore::Snapshot progress_;
   std::unique_ptr<replay::RunPlayer> player_;
   bool started_ = false;
   bool failed_ = false;

@@ -315,6 +315,17 @@ bool KeyValueStore::flush() {
   return true;
 }
 
+KeyValueStore::Snapshot KeyValueStore::snapshot() const {
+  ensureLoaded();
+  return {entries_, dirty_};
+}
+
+void KeyValueStore::restore(Snapshot snapshot) {
+  ensureLoaded();
+  entries_ = std::move(snapshot.entries);
+  dirty_ = snapshot.unsaved;
+}
+
 bool KeyValueStore::failSave(std::string error, std::string why) {
   logWarning("cannot save " + printable(file_) + ": " + printable(error));
   saveFailing_ = true;

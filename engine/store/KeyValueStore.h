@@ -87,6 +87,15 @@ class KeyValueStore : public System {
   // since the last load or flush nothing is written.
   bool flush();
 
+  // Everything in memory, saved or not, to be put back later as it was (a replay plays the game
+  // on the store and must leave no trace of it, nor lose what is not saved yet).
+  struct Snapshot {
+    StoreEntries entries;
+    bool unsaved = false;
+  };
+  Snapshot snapshot() const;
+  void restore(Snapshot snapshot);
+
   const LoadProblem& loadProblem() const;
   // One or two sentences for the player about a problem with the saved progress, the first time
   // it is asked for after a load; nothing when the load went well or it was already taken.

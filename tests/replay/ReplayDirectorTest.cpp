@@ -4,19 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "content/GameSetup.h"
 #include "content/replay/ReplayDirector.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
+#include "shared/ClassWideState.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -145,6 +147,53 @@ TEST(WatchingFromTheGame, AReplayPaysNothingAndBackReturnsToTheGame) {
     EXPECT_TRUE(store.savingEnabled());
     EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 100) << "watching paid nothing";
     EXPECT_EQ(world.find("Canvas/Replay"), nullptr) << "the replay's controls are gone";
+  }
+  engine::setDataDirectoryOverride({});
+}
+
+}  // namespace
+
+namespace {
+
+// Progress that could not be saved yet (a full disk, a folder that cannot be made) is still the
+// game's after a replay: the end of the replay never reads the store back from disk.
+TEST(WatchingFromTheGame, ProgressNotYetSavedSurvivesAReplay) {
+  TempFolder data;
+  std::ofstream(data / "file") << "x";
+  engine::setDataDirectoryOverride(data / "file");  // nothing can be saved under a file
+  std::string error;
+  auto run = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
+  ASSERT_TRUE(run.has_value()) << error;
+  {
+    game::ClassWideState::resetToStartValues();
+    engine::World world;
+    world.screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(world, settings);
+    content::ReplayDirector director;
+    auto tick = [&] {
+      if (const std::optional<float> dt = director.clock(world, kRealFrame)) world.runFrame(*dt);
+    };
+    world.loadScene(0);
+    for (int i = 0; i < 120; ++i) tick();
+    auto& store = world.system<engine::KeyValueStore>();
+    store.setInt(game::SaveKeys::iTotalMoney, 4321);
+    engine::setLogQuiet(true);
+    ASSERT_FALSE(store.flush());
+
+    content::requestReplay(*run);
+    for (int i = 0; i < 60 * 40 && !director.finishedPlaying(); ++i) tick();
+    ASSERT_TRUE(director.finishedPlaying());
+    world.input().queueKey(engine::Key::Escape, true);
+    tick();
+    world.input().queueKey(engine::Key::Escape, false);
+    for (int i = 0; i < 5; ++i) tick();
+    engine::setLogQuiet(false);
+    EXPECT_EQ(world.activeSceneName(), "Game");
+    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 4321);
+    EXPECT_TRUE(store.saveFailing()) << "still unsaved, and still to be retried";
   }
   engine::setDataDirectoryOverride({});
 }
