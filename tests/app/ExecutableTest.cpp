@@ -123,11 +123,18 @@ TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
       "--timeout \"\"",
       "--timeout 0",
       "--timeout soon",
-      "--headless --screenshot " + folder / "x.png",    // a headless run draws nothing
-      "--headless --script " + script + " --frames 3",  // the script says how long it runs
-      "--verify " + script,                             // re-riding a run is headless
-      "--headless --replay " + script,                  // watching one needs the window
-      "--benchmark",                                    // of a replay
+      "--headless --screenshot " + folder / "x.png",            // a headless run draws nothing
+      "--headless --script " + script + " --frames 3",          // the script says how long it runs
+      "--verify " + script,                                     // re-riding a run is headless
+      "--headless --replay " + script,                          // watching one needs the window
+      "--benchmark",                                            // of a replay
+      "--size 16384x16384 --screenshot " + folder / "big.png",  // gigabytes for one picture
+      "--size 8192x8192 --screenshot " + folder / "big.png",    // beyond 8K in all
+      "--size 9000x100 --screenshot " + folder / "big.png",     // beyond 8192 a side
+      "--headless --seed 1 --seed 2",                           // which one?
+      "--headless --frames 1 --frames 2",
+      "--headless --no-save --no-save",
+      "-h --help",
   };
   for (const std::string& args : cases) {
     const Result r = runGame(args + " --data-dir " + folder.str());
