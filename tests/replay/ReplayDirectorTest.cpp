@@ -58,6 +58,12 @@ struct Watching : ::testing::Test {
     world.input().queueKey(key, false);
     tick();
   }
+  // A seek key: pressed, then the passes it takes the seek to get there.
+  void seek(engine::Key key) {
+    press(key);
+    for (int i = 0; i < 1000 && director->seeking(); ++i) EXPECT_FALSE(tick());
+    EXPECT_FALSE(director->seeking());
+  }
   double bikeX() {
     engine::SceneObject* body = world.find("TheBike(Clone)/Body");
     return body ? body->transform().position().x : -1e9;
@@ -88,13 +94,58 @@ TEST_F(Watching, PausePlaysNoFramesAndSpeedChangesHowManyAreDue) {
 TEST_F(Watching, ASeekBackRidesTheRunAgainToTheSameMoment) {
   for (int i = 0; i < 600; ++i) tick();
   const double at10s = bikeX();
-  press(engine::Key::Right);  // five seconds on
+  seek(engine::Key::Right);  // five seconds on
   EXPECT_GT(bikeX(), at10s + 10.0);
-  press(engine::Key::Home);  // back to the start: a fresh game rides from the first frame
+  seek(engine::Key::Home);  // back to the start: a fresh game rides from the first frame
   EXPECT_LT(bikeX(), 2.0);
-  press(engine::Key::Right);
-  press(engine::Key::Right);  // ten seconds in again, reached by riding the run from its start
+  seek(engine::Key::Right);
+  seek(engine::Key::Right);  // ten seconds in again, reached by riding the run from its start
   EXPECT_NEAR(bikeX(), at10s, 3.0);
+}
+
+// Every tap reaches the replay's controls once, however many game frames a window frame runs.
+TEST_F(Watching, EveryKeyPressCountsOnceAtEverySpeed) {
+  for (int i = 0; i < 60; ++i) tick();
+  press(engine::Key::Up);
+  press(engine::Key::Up);  // four times as fast: several game frames a window frame
+  const double before = world.time().time();
+  for (int i = 0; i < 30; ++i) tick();
+  EXPECT_NEAR((world.time().time() - before) / (30 * kRealFrame), 4.0, 0.3) << "both taps held";
+  // Two taps within one window frame are two taps: pause, then play on.
+  world.input().queueKey(engine::Key::Space, true);
+  world.input().queueKey(engine::Key::Space, false);
+  world.input().queueKey(engine::Key::Space, true);
+  world.input().queueKey(engine::Key::Space, false);
+  tick();
+  tick();
+  EXPECT_TRUE(tick()) << "paused and played on again";
+  press(engine::Key::Escape);
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_TRUE(world.quitRequested()) << "one Escape tap at four times ends the replay";
+}
+
+// Seeking to the far end of a run rides in slices: every window frame comes back soon, and a
+// tap of Escape in the middle of it is heard.
+TEST_F(Watching, ASeekRidesInSlicesAndEscapeStillEndsIt) {
+  for (int i = 0; i < 30; ++i) tick();
+  for (int i = 0; i < 4; ++i) {  // twenty seconds on, tapped within one window frame
+    world.input().queueKey(engine::Key::Right, true);
+    world.input().queueKey(engine::Key::Right, false);
+  }
+  int64_t frames = world.time().frameCount();
+  int passes = 0;
+  for (int i = 0; i < 1000 && (i < 2 || director->seeking()); ++i) {
+    tick();
+    EXPECT_LE(world.time().frameCount() - frames, 241) << "one slice a window frame";
+    frames = world.time().frameCount();
+    if (director->seeking()) ++passes;
+  }
+  EXPECT_GT(passes, 1);
+  press(engine::Key::Right);
+  ASSERT_TRUE(director->seeking());
+  press(engine::Key::Escape);
+  tick();
+  EXPECT_TRUE(world.quitRequested());
 }
 
 TEST_F(Watching, TheWholeRunEndsAtTheFinishAsRidden) {
