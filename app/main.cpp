@@ -34,6 +34,8 @@ namespace {
 
 // Exit status of a copy that found the data folder held by another.
 constexpr int kFolderInUse = 4;
+// Exit status of a headless run whose progress could not be saved.
+constexpr int kProgressNotSaved = 5;
 
 // The signal that asked the game to stop (0: none yet).
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -200,9 +202,13 @@ int main(int argc, char** argv) {
     return application.run(
         [&cl](engine::World& world) { content::registerLevelViewer(world, cl.showLevel); });
   const bool saving = !cl.noSave;
-  const int status = application.run([&settings, saving, &cl](engine::World& world) {
+  // Whether the last save the run tried failed: a headless run must not end as a success then.
+  auto unsaved = std::make_shared<bool>(false);
+  const int status = application.run([&settings, saving, &cl, unsaved](engine::World& world) {
     world.system<StopOnSignal>();
     world.system<engine::KeyValueStore>().setSavingEnabled(saving);
+    world.system<engine::KeyValueStore>().setSaveObserver(
+        [unsaved](bool saved) { *unsaved = !saved; });
     content::registerGame(world, settings);
     if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
     if (!cl.sandbox.empty()) content::registerBikeSandbox(world, cl.sandbox);
@@ -210,5 +216,9 @@ int main(int argc, char** argv) {
   });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
+  if (cl.app.headless && *unsaved && status == 0) {
+    std::cerr << "throttle-yard: the progress of this run could not be saved\n";
+    return kProgressNotSaved;
+  }
   return status;
 }

@@ -15,16 +15,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "game/LevelContent.h"
-#include "shared/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
+#include "menus/SaveFailureNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
 #include "replay/GhostRider.h"
 #include "replay/RunRecorder.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 
 namespace content {
 
@@ -69,6 +70,8 @@ void buildGameScene(engine::World& world) {
   buildGarageContent(world, screens, touchZone);
   // Tells the player once, on the main menu, when the save could not be read as it was.
   if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
+  // And on any screen, once, when its progress cannot be saved.
+  game::SaveFailureNotice::build(world);
 
   // The values scripts and tests read by name.
   registerGameValues(world);

@@ -312,6 +312,7 @@ bool KeyValueStore::flush() {
   saveFailing_ = false;
   saveNoticeTaken_ = false;
   saveError_.clear();
+  if (saveObserver_) saveObserver_(true);
   return true;
 }
 
@@ -331,6 +332,7 @@ bool KeyValueStore::failSave(std::string error, std::string why) {
   saveFailing_ = true;
   saveError_ = std::move(error);
   saveReason_ = std::move(why);
+  if (saveObserver_) saveObserver_(false);
   return false;
 }
 

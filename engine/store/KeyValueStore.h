@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,11 @@ class KeyValueStore : public System {
   // One sentence for the player the first time saving fails (again after a save that worked);
   // nothing otherwise.
   std::optional<std::string> takeSaveNotice();
+  // Told the outcome of every flush that had something to write (true: saved). For whoever
+  // outlives the store, such as the program's exit status.
+  void setSaveObserver(std::function<void(bool saved)> observer) {
+    saveObserver_ = std::move(observer);
+  }
 
   // Off for a copy of the game that must not save (another copy holds the data folder): flush()
   // then writes nothing and returns false.
@@ -144,6 +150,7 @@ class KeyValueStore : public System {
   bool saveNoticeTaken_ = false;
   std::string saveError_;
   std::string saveReason_;  // for the player
+  std::function<void(bool)> saveObserver_;
 };
 
 }  // namespace engine

@@ -278,3 +278,20 @@ TEST(Executable, TemporariesLeftInTheRunsFolderByAKilledWriterAreSweptAtStart) {
   EXPECT_TRUE(std::filesystem::exists(alive));
   EXPECT_TRUE(std::filesystem::exists(runs + "/notes.txt"));
 }
+
+// A full disk (a file size limit stands in for one, and binds root too): the run goes on, says
+// why on stderr, and does not end as a success.
+TEST(Executable, AHeadlessRunWhoseProgressCouldNotBeSavedEndsWithStatus5) {
+  Folder folder;
+  const std::string data = folder / "data";
+  std::filesystem::create_directories(data);
+  ASSERT_EQ(runGame("--headless --frames 1 --data-dir " + data).status, 0);
+  std::ofstream(folder / "erase.script") << "wait frames 5\nkey tap Delete\nwait frames 2\n";
+  const std::string args =
+      "--headless --debug-keys --data-dir " + data + " --script " + folder / "erase.script";
+  const Result full = runGame(args, "trap '' XFSZ; ulimit -f 0;");
+  EXPECT_EQ(full.status, 5) << full.out;
+  EXPECT_NE(full.out.find("could not be saved"), std::string::npos) << full.out;
+  const Result room = runGame(args);
+  EXPECT_EQ(room.status, 0) << room.out;
+}

@@ -298,3 +298,36 @@ TEST(SaveIntegrity, KeepAsideRefusesWhatIsNotARegularFileAndCopiesThroughLinks) 
   EXPECT_EQ(readFile(elsewhere / "plain"), "bytes");
   EXPECT_TRUE(std::filesystem::is_symlink(data / "to-plain"));
 }
+
+TEST(SaveIntegrity, AFailingSaveIsToldOnceWithItsReasonAndAgainAfterOneThatWorked) {
+  TempFolder folder;
+  std::ofstream(folder / "file") << "x";
+  KeyValueStore store;
+  store.open(folder / "file" / "progress.store");
+  std::vector<bool> seen;
+  store.setSaveObserver([&seen](bool saved) { seen.push_back(saved); });
+  engine::setLogQuiet(true);
+  store.setInt("iTotalMoney", 1);
+  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(store.flush());
+  engine::setLogQuiet(false);
+  EXPECT_TRUE(store.saveFailing());
+  const auto notice = store.takeSaveNotice();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_NE(notice->find("cannot be saved"), std::string::npos) << *notice;
+  EXPECT_NE(notice->find("data folder is a file"), std::string::npos) << *notice;
+  EXPECT_FALSE(store.takeSaveNotice().has_value()) << "once";
+
+  // The changes are still there and saved where the folder can be made.
+  std::filesystem::remove(folder / "file");
+  EXPECT_TRUE(store.flush());
+  EXPECT_FALSE(store.saveFailing());
+  EXPECT_EQ(seen, (std::vector<bool>{false, false, true}));
+  std::filesystem::remove_all(folder / "file");
+  std::ofstream(folder / "file") << "x";
+  store.setInt("iTotalMoney", 2);
+  engine::setLogQuiet(true);
+  EXPECT_FALSE(store.flush());
+  engine::setLogQuiet(false);
+  EXPECT_TRUE(store.takeSaveNotice().has_value()) << "a new failure is told again";
+}
