@@ -183,6 +183,7 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
       dirty_ = false;
     } else {
       whatHappened += ", but cannot save them yet (" + printable(error) + ")";
+      failSave(error, playerReason(error), true);  // told in the load's own warning
     }
   }
   logWarning("saved data " + printable(file_) + " " + whatHappened);
@@ -327,8 +328,8 @@ void KeyValueStore::restore(Snapshot snapshot) {
   dirty_ = snapshot.unsaved;
 }
 
-bool KeyValueStore::failSave(std::string error, std::string why) {
-  logWarning("cannot save " + printable(file_) + ": " + printable(error));
+bool KeyValueStore::failSave(std::string error, std::string why, bool logged) const {
+  if (!logged) logWarning("cannot save " + printable(file_) + ": " + printable(error));
   saveFailing_ = true;
   saveError_ = std::move(error);
   saveReason_ = std::move(why);

@@ -125,7 +125,9 @@ class KeyValueStore : public System {
   void set(std::string_view key, StoreValue value);
   std::filesystem::path previousFile() const;
   bool setDamagedAside() const;
-  bool failSave(std::string error, std::string why);
+  // Records a failed save (`why` for the player) and tells the observer; logs it unless the
+  // caller already has.
+  bool failSave(std::string error, std::string why, bool logged = false) const;
 
   // Loading is lazy so that const reads can trigger it; these are the store's cache of the file.
   mutable bool loaded_ = false;
@@ -146,10 +148,10 @@ class KeyValueStore : public System {
   mutable LoadProblem problem_;
   mutable bool noticeTaken_ = false;
   bool savingEnabled_ = true;
-  bool saveFailing_ = false;
-  bool saveNoticeTaken_ = false;
-  std::string saveError_;
-  std::string saveReason_;  // for the player
+  mutable bool saveFailing_ = false;
+  mutable bool saveNoticeTaken_ = false;
+  mutable std::string saveError_;
+  mutable std::string saveReason_;  // for the player
   std::function<void(bool)> saveObserver_;
 };
 

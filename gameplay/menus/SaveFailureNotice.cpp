@@ -5,6 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "menus/SaveDamageNotice.h"
 
@@ -20,6 +21,9 @@ SaveFailureNotice& SaveFailureNotice::build(engine::World& world) {
   engine::SceneObject& canvas = world.createObject("SaveFailureCanvas");
   canvas.addComponent<engine::UiRoot>(kCanvasDepth);
   engine::SceneObject& holder = SaveDamageNotice::buildPanel(canvas, "SaveFailureNotice");
+  // Below the damage notice's place, so that both can be read when a damaged save cannot be
+  // repaired on a full disk.
+  if (auto* rect = holder.find("Box")->getComponent<engine::UiRect>()) rect->setPosition({0, -124});
   SaveFailureNotice& notice = holder.addComponent<SaveFailureNotice>();
   holder.find("Box")->addComponent<engine::Button>().onClick = [&notice] { notice.Dismiss(); };
   return notice;
