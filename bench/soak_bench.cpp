@@ -1,0 +1,169 @@
+// Memory over a long session in the window: a replay started again and again (Home, as the
+// player presses it), then level after level started from the game, each ridden for a second and
+// drawn. Prints the resident memory every ten starts as JSON lines and, for each part, the growth
+// after warm-up (the first 20 starts); goal: flat within 5 MB.
+//
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/soak_bench [STARTS]
+//
+// STARTS (default 200) is the number of replay restarts and the number of level starts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/GameSetup.h"
+#include "content/replay/ReplayDirector.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/store/DataPaths.h"
+#include "engine/store/KeyValueStore.h"
+#include "replay/RunArchive.h"
+#include "replay/RunPlayer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerStart = 60;
+constexpr int kWarmUpStarts = 20;
+constexpr double kFlatMegabytes = 5.0;
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// The curve of one part: memory every ten starts, and its growth after warm-up.
+struct Curve {
+  const char* part;
+  std::vector<double> megabytes;  // after start 0, 10, 20, ...
+  double atWarmUp = 0.0;
+
+  void at(int start) {
+    const double now = residentMegabytes();
+    if (start == kWarmUpStarts) atWarmUp = now;
+    if (start % 10 != 0) return;
+    megabytes.push_back(now);
+    std::printf("{\"part\":\"%s\",\"starts\":%d,\"residentMB\":%.1f}\n", part, start, now);
+    std::fflush(stdout);
+  }
+  double growth() const { return megabytes.empty() ? 0.0 : megabytes.back() - atWarmUp; }
+};
+
+engine::ApplicationOptions windowOptions() {
+  engine::ApplicationOptions options;
+  options.fps = 0;  // as fast as it draws
+  options.seed = 1;
+  return options;
+}
+
+void setUpGame(engine::World& world) {
+  content::GameSettings settings;
+  settings.adsEnabled = false;
+  content::registerGame(world, settings);
+  world.system<engine::KeyValueStore>().setSavingEnabled(false);
+}
+
+// Part one: the replay window, Home pressed after every second of it.
+Curve replayRestarts(const replay::RunRecord& run, int starts) {
+  Curve curve{"replayRestarts", {}, 0.0};
+  auto director = std::make_shared<content::ReplayDirector>(run, false);
+  int restarts = 0;
+  int frames = 0;
+  engine::ApplicationOptions options = windowOptions();
+  options.frameClock = [&](engine::World& world, float) -> std::optional<float> {
+    const std::optional<float> dt = director->clock(world, kFrame);
+    if (!dt || director->seeking() || ++frames < kFramesPerStart) return dt;
+    frames = 0;
+    curve.at(restarts);
+    if (++restarts > starts) {
+      world.requestQuit();
+      return dt;
+    }
+    world.input().queueKey(engine::Key::Home, true);
+    world.input().queueKey(engine::Key::Home, false);
+    return dt;
+  };
+  engine::Application(options).run(setUpGame);
+  return curve;
+}
+
+// Part two: the game, one level after another started as a level button starts it.
+Curve levelStarts(const std::vector<replay::RunRecord>& runs, int starts) {
+  Curve curve{"levelStarts", {}, 0.0};
+  std::unique_ptr<replay::RunPlayer> player;
+  int started = 0;
+  int frames = 0;
+  bool failed = false;
+  engine::ApplicationOptions options = windowOptions();
+  options.frameClock = [&](engine::World& world, float) -> std::optional<float> {
+    if (world.activeSceneName() != "Game") return kFrame;
+    if (!player || frames >= kFramesPerStart || player->frame() >= player->frameCount()) {
+      if (player) curve.at(started++);
+      if (started > starts) {
+        world.requestQuit();
+        return kFrame;
+      }
+      player = std::make_unique<replay::RunPlayer>(world);
+      std::string error;
+      if (!player->begin(runs[static_cast<size_t>(started) % runs.size()], error)) {
+        std::fprintf(stderr, "soak_bench: %s\n", error.c_str());
+        failed = true;
+        world.requestQuit();
+        return kFrame;
+      }
+      frames = 0;
+    }
+    ++frames;
+    return player->prepareNextFrame();
+  };
+  engine::Application(options).run(setUpGame);
+  if (failed) curve.megabytes.clear();
+  return curve;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int starts = argc > 1 ? std::atoi(argv[1]) : 200;
+  if (starts <= kWarmUpStarts) {
+    std::fprintf(stderr, "soak_bench: give more than %d starts\n", kWarmUpStarts);
+    return 2;
+  }
+  char folder[] = "/tmp/ty-soak-XXXXXX";
+  if (!::mkdtemp(folder)) return 2;
+  engine::setDataDirectoryOverride(folder);
+  engine::setLogQuiet(true);
+  std::vector<replay::RunRecord> runs;
+  for (int level = 1; level <= 20; ++level) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/content/runs/level-%02d.tyrun", level);
+    std::string error;
+    auto run = replay::RunArchive::load(std::string(TY_BENCH_SOURCE_DIR) + name, error);
+    if (!run) {
+      std::fprintf(stderr, "soak_bench: %s\n", error.c_str());
+      return 2;
+    }
+    runs.push_back(*run);
+  }
+  const Curve replays = replayRestarts(runs[1], starts);
+  const Curve levels = levelStarts(runs, starts);
+  bool flat = true;
+  for (const Curve* c : {&replays, &levels}) {
+    const bool ok = !c->megabytes.empty() && c->growth() <= kFlatMegabytes;
+    flat = flat && ok;
+    std::printf("{\"part\":\"%s\",\"growthAfterWarmUpMB\":%.1f,\"flat\":%s}\n", c->part,
+                c->growth(), ok ? "true" : "false");
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return flat ? 0 : 1;
+}
