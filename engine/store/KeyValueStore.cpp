@@ -136,6 +136,7 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
     problem_.lostEntries =
         salvage.declaredEntries >= read ? salvage.declaredEntries - read : salvage.lostLines;
     problem_.lostUnknown = salvage.cutShort && salvage.declaredEntries < 0;
+    problem_.unchecked = !salvage.trusted && !havePrevious;
   }
   problem_.keptEntries = static_cast<int>(entries_.size());
   const std::string kept = std::to_string(entries_.size()) + " saved value" +
@@ -365,6 +366,8 @@ std::optional<std::string> KeyValueStore::takeLoadNotice() {
     kept = "Nothing in it could be recovered: the game starts afresh.";
   } else if (problem_.restoredFromPrevious) {
     kept = restored;
+  } else if (problem_.unchecked) {
+    kept = "What could still be read was kept, but some of it may not be what you saved.";
   } else if (problem_.lostUnknown) {
     kept = std::string(
                "It was cut short: what it held up to the cut was kept, and what came "

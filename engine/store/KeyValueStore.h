@@ -59,8 +59,10 @@ class KeyValueStore : public System {
                                         // than lostEntries may have been lost
     bool usedPrevious = false;          // some entries came from the previous save
     bool restoredFromPrevious = false;  // the previous save was used instead of the file
-    std::string reason;                 // the technical cause, as logged
-    std::filesystem::path keptAs;       // where a damaged file was moved
+    bool unchecked = false;  // its checksum failed and there was no previous save: what was read
+                             // was kept, but may not be what was saved
+    std::string reason;      // the technical cause, as logged
+    std::filesystem::path keptAs;  // where a damaged file was moved
   };
 
   KeyValueStore() = default;

@@ -151,6 +151,20 @@ TEST(SaveIntegrity, EverySingleBitFlipIsNoticedAndThePreviousSaveIsUsed) {
   }
 }
 
+TEST(SaveIntegrity, AFlippedBitWithNoPreviousSaveIsNeverCalledAllRead) {
+  TempFolder folder;
+  const auto file = folder / "progress.store";
+  const StoreEntries saved = progress(1);
+  std::string flipped = StoreFormat::encode(saved);
+  const size_t money = flipped.find("345");
+  flipped[money] = '4';  // 1345 reads as 1445: only the checksum tells
+  writeFile(file, flipped);
+  const Loaded loaded = loadQuietly(file, saved);
+  EXPECT_EQ(loaded.problem.kind, Kind::Damaged);
+  EXPECT_TRUE(loaded.problem.unchecked);
+  EXPECT_NE(loaded.notice.find("may not be what you saved"), std::string::npos) << loaded.notice;
+}
+
 TEST(SaveIntegrity, WindowsLineEndsAreReadAndTheNoticeSaysSo) {
   TempFolder folder;
   const auto file = folder / "progress.store";
