@@ -1,13 +1,14 @@
 // Memory over a long session in the window: a replay started again and again (Home, as the
 // player presses it), then level after level started from the game, each ridden for a second and
-// drawn. Prints the resident memory every ten starts as JSON lines and, for each part, the growth
-// after warm-up (the first 20 starts); goal: flat within 5 MB.
+// drawn. Prints the memory (resident plus swapped out) every ten starts as JSON lines and, for each
+// part, the growth after warm-up (the first 20 starts); goal: flat within 5 MB.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/soak_bench [STARTS]
 //
 // STARTS (default 200) is the number of replay restarts and the number of level starts.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,11 +35,17 @@ constexpr int kFramesPerStart = 60;
 constexpr int kWarmUpStarts = 20;
 constexpr double kFlatMegabytes = 5.0;
 
+// Resident memory plus what of it was swapped out: other programs on a busy machine must not
+// make the curve look flatter than it is.
 double residentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  double kilobytes = 0.0;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:") || line.starts_with("VmSwap:"))
+      kilobytes += std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+  }
+  return kilobytes / 1024.0;
 }
 
 // The curve of one part: memory every ten starts, and its growth after warm-up.
@@ -55,7 +62,13 @@ struct Curve {
     std::printf("{\"part\":\"%s\",\"starts\":%d,\"residentMB\":%.1f}\n", part, start, now);
     std::fflush(stdout);
   }
-  double growth() const { return megabytes.empty() ? 0.0 : megabytes.back() - atWarmUp; }
+  // The most it rose above its level at the end of warm-up.
+  double growth() const {
+    double most = atWarmUp;
+    for (size_t i = kWarmUpStarts / 10; i < megabytes.size(); ++i)
+      most = std::max(most, megabytes[i]);
+    return most - atWarmUp;
+  }
 };
 
 engine::ApplicationOptions windowOptions() {
