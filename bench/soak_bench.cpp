@@ -1,6 +1,6 @@
 // Memory over a long session in the window: a replay started again and again (Home, as the
 // player presses it), then level after level started from the game, each ridden for a second and
-// drawn. Prints the memory (resident plus swapped out) every ten starts as JSON lines and, for each
+// drawn. Prints the program's own memory (anonymous pages) every ten starts as JSON lines and, for each
 // part, the growth after warm-up (the first 20 starts); goal: flat within 5 MB.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/soak_bench [STARTS]
@@ -35,14 +35,14 @@ constexpr int kFramesPerStart = 60;
 constexpr int kWarmUpStarts = 20;
 constexpr double kFlatMegabytes = 5.0;
 
-// Resident memory plus what of it was swapped out: other programs on a busy machine must not
-// make the curve look flatter than it is.
+// The program's own memory (anonymous pages, resident or swapped out): the pages of its
+// libraries come and go with what else the machine is doing and would hide a leak or fake one.
 double residentMegabytes() {
   std::ifstream status("/proc/self/status");
   std::string line;
   double kilobytes = 0.0;
   while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:") || line.starts_with("VmSwap:"))
+    if (line.starts_with("RssAnon:") || line.starts_with("VmSwap:"))
       kilobytes += std::strtod(line.c_str() + line.find(':') + 1, nullptr);
   }
   return kilobytes / 1024.0;
@@ -59,7 +59,7 @@ struct Curve {
     if (start == kWarmUpStarts) atWarmUp = now;
     if (start % 10 != 0) return;
     megabytes.push_back(now);
-    std::printf("{\"part\":\"%s\",\"starts\":%d,\"residentMB\":%.1f}\n", part, start, now);
+    std::printf("{\"part\":\"%s\",\"starts\":%d,\"ownMemoryMB\":%.1f}\n", part, start, now);
     std::fflush(stdout);
   }
   // The most it rose above its level at the end of warm-up.
