@@ -40,6 +40,9 @@ class Input {
   // Every press of the key since the start, each counted once however many presses fall in one
   // frame: for controls that run between frames and may see several frames, or none, at once.
   uint32_t keyPresses(Key k) const { return pressCount_[index(k)]; }
+  // Anything from the player this frame: a key or button held, pressed or let go, a pointer
+  // event (a mouse move included), the stick off centre or an axis forced by a script.
+  bool anyActivity() const;
   // -1, 0 or 1 from the arrows and WASD, or the gamepad's left stick when it is pushed further.
   // "Horizontal": right is +1. "Vertical": up is +1.
   float axisRaw(std::string_view name) const;
