@@ -1,7 +1,7 @@
 // Memory over a long session in the window: a replay started again and again (Home, as the
 // player presses it), then level after level started from the game, each ridden for a second and
-// drawn. Prints the program's own memory (anonymous pages) every ten starts as JSON lines and, for each
-// part, the growth after warm-up (the first 20 starts); goal: flat within 5 MB.
+// drawn. Prints the program's own memory (anonymous pages) every ten starts as JSON lines and, for
+// each part, the growth after warm-up (the first 20 starts); goal: flat within 5 MB.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/soak_bench [STARTS]
 //
@@ -85,63 +85,74 @@ void setUpGame(engine::World& world) {
   world.system<engine::KeyValueStore>().setSavingEnabled(false);
 }
 
-// Part one: the replay window, Home pressed after every second of it.
-Curve replayRestarts(const replay::RunRecord& run, int starts) {
-  Curve curve{"replayRestarts", {}, 0.0};
-  auto director = std::make_shared<content::ReplayDirector>(run, false);
-  int restarts = 0;
-  int frames = 0;
-  engine::ApplicationOptions options = windowOptions();
-  options.frameClock = [&](engine::World& world, float) -> std::optional<float> {
-    const std::optional<float> dt = director->clock(world, kFrame);
-    if (!dt || director->seeking() || ++frames < kFramesPerStart) return dt;
-    frames = 0;
-    curve.at(restarts);
-    if (++restarts > starts) {
-      world.requestQuit();
-      return dt;
-    }
-    world.input().queueKey(engine::Key::Home, true);
-    world.input().queueKey(engine::Key::Home, false);
-    return dt;
-  };
-  engine::Application(options).run(setUpGame);
-  return curve;
-}
+// Both parts in one window, one after the other.
+class Soak {
+ public:
+  Soak(const std::vector<replay::RunRecord>& runs, int starts)
+      : runs_(runs),
+        starts_(starts),
+        director_(std::make_unique<content::ReplayDirector>(runs[1], false)) {}
 
-// Part two: the game, one level after another started as a level button starts it.
-Curve levelStarts(const std::vector<replay::RunRecord>& runs, int starts) {
-  Curve curve{"levelStarts", {}, 0.0};
-  std::unique_ptr<replay::RunPlayer> player;
-  int started = 0;
-  int frames = 0;
+  std::optional<float> clock(engine::World& world) {
+    return director_ ? replayClock(world) : levelClock(world);
+  }
+  Curve replays{"replayRestarts", {}, 0.0};
+  Curve levels{"levelStarts", {}, 0.0};
   bool failed = false;
-  engine::ApplicationOptions options = windowOptions();
-  options.frameClock = [&](engine::World& world, float) -> std::optional<float> {
+
+ private:
+  // Part one: the replay window, Home pressed after every second of it.
+  std::optional<float> replayClock(engine::World& world) {
+    if (started_ > starts_) {
+      // On to part two in a fresh game scene, once the replay's last frame has run (its player
+      // left actions for that frame).
+      director_.reset();
+      started_ = 0;
+      world.time().setTimeScale(1.0f);
+      world.loadScene(world.activeSceneIndex());
+      return kFrame;
+    }
+    const std::optional<float> dt = director_->clock(world, kFrame);
+    if (!dt || director_->seeking() || ++frames_ < kFramesPerStart) return dt;
+    frames_ = 0;
+    replays.at(started_);
+    if (++started_ <= starts_) {
+      world.input().queueKey(engine::Key::Home, true);
+      world.input().queueKey(engine::Key::Home, false);
+    }
+    return dt;
+  }
+
+  // Part two: the game, one level after another started as a level button starts it.
+  std::optional<float> levelClock(engine::World& world) {
     if (world.activeSceneName() != "Game") return kFrame;
-    if (!player || frames >= kFramesPerStart || player->frame() >= player->frameCount()) {
-      if (player) curve.at(started++);
-      if (started > starts) {
+    if (!player_ || frames_ >= kFramesPerStart || player_->frame() >= player_->frameCount()) {
+      if (player_) levels.at(started_++);
+      if (started_ > starts_) {
         world.requestQuit();
         return kFrame;
       }
-      player = std::make_unique<replay::RunPlayer>(world);
+      player_ = std::make_unique<replay::RunPlayer>(world);
       std::string error;
-      if (!player->begin(runs[static_cast<size_t>(started) % runs.size()], error)) {
+      if (!player_->begin(runs_[static_cast<size_t>(started_) % runs_.size()], error)) {
         std::fprintf(stderr, "soak_bench: %s\n", error.c_str());
         failed = true;
         world.requestQuit();
         return kFrame;
       }
-      frames = 0;
+      frames_ = 0;
     }
-    ++frames;
-    return player->prepareNextFrame();
-  };
-  engine::Application(options).run(setUpGame);
-  if (failed) curve.megabytes.clear();
-  return curve;
-}
+    ++frames_;
+    return player_->prepareNextFrame();
+  }
+
+  const std::vector<replay::RunRecord>& runs_;
+  const int starts_;
+  std::unique_ptr<content::ReplayDirector> director_;
+  std::unique_ptr<replay::RunPlayer> player_;
+  int started_ = 0;
+  int frames_ = 0;
+};
 
 }  // namespace
 
@@ -153,6 +164,7 @@ int main(int argc, char** argv) {
   }
   char folder[] = "/tmp/ty-soak-XXXXXX";
   if (!::mkdtemp(folder)) return 2;
+  content::useGameNames();
   engine::setDataDirectoryOverride(folder);
   engine::setLogQuiet(true);
   std::vector<replay::RunRecord> runs;
@@ -167,10 +179,13 @@ int main(int argc, char** argv) {
     }
     runs.push_back(*run);
   }
-  const Curve replays = replayRestarts(runs[1], starts);
-  const Curve levels = levelStarts(runs, starts);
+  Soak soak(runs, starts);
+  engine::ApplicationOptions options = windowOptions();
+  options.frameClock = [&soak](engine::World& world, float) { return soak.clock(world); };
+  engine::Application(options).run(setUpGame);
+  if (soak.failed) return 1;
   bool flat = true;
-  for (const Curve* c : {&replays, &levels}) {
+  for (const Curve* c : {&soak.replays, &soak.levels}) {
     const bool ok = !c->megabytes.empty() && c->growth() <= kFlatMegabytes;
     flat = flat && ok;
     std::printf("{\"part\":\"%s\",\"growthAfterWarmUpMB\":%.1f,\"flat\":%s}\n", c->part,
