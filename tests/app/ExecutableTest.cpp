@@ -135,6 +135,9 @@ TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
       "--headless --frames 1 --frames 2",
       "--headless --no-save --no-save",
       "-h --help",
+      "--headless --server \"\"",
+      "--headless --server ftp://example.org",   // the leaderboard speaks HTTP
+      "--headless --server http://host/path?x",  // an address, nothing after it
   };
   for (const std::string& args : cases) {
     const Result r = runGame(args + " --data-dir " + folder.str());
