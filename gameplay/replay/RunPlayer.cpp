@@ -8,6 +8,8 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "props/PropClock.h"
+#include "replay/PropPhase.h"
 #include "replay/RunRecorder.h"
 #include "shared/Tags.h"
 
@@ -23,6 +25,8 @@ constexpr float kWaitFrameTime = 1.0f / 60.0f;
 
 RunPlayer::~RunPlayer() {
   if (holdingInstructions_) game::TouchZone::bInstructionsDisplayed = instructionsWereDisplayed_;
+  if (auto* clock = shiftedPropClock_ ? world_.findSystem<game::PropClock>() : nullptr)
+    clock->follow();
 }
 
 bool RunPlayer::begin(const RunRecord& run, std::string& error) {
@@ -68,6 +72,8 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
                      [this, levelData, level = run.level] {
                        game::CakeFactory::iCurrentLevel = level;
                        levelData->LoadLevel();
+                       PropPhase::apply(world_, run_);
+                       shiftedPropClock_ = true;
                        touchZone_->ClickLevel();
                        apply(run_.frames.front().input);
                      });
