@@ -14,9 +14,9 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
 #include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
-#include "shared/ClassWideState.h"
 #include "store/TempFolder.h"
 
 namespace {
