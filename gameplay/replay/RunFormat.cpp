@@ -102,26 +102,26 @@ std::optional<Float> parseFloat(std::string_view field) {
 
 // "turns N a1 ... aN": N angles in degrees, each in [0, 360).
 bool readTurns(std::string_view line, std::vector<float>& turns) {
-  std::string_view fields[2];
-  const size_t firstSpace = line.find(' ');
-  if (firstSpace == std::string_view::npos) return false;
-  size_t countEnd = line.find(' ', firstSpace + 1);
-  if (countEnd == std::string_view::npos) countEnd = line.size();
-  if (!splitFields(line.substr(0, countEnd), fields, 2) || fields[0] != "turns") return false;
-  auto count = parseInteger<size_t>(fields[1]);
+  constexpr std::string_view kKey = "turns ";
+  if (line.substr(0, kKey.size()) != kKey) return false;
+  std::string_view rest = line.substr(kKey.size());
+  const size_t countEnd = std::min(rest.find(' '), rest.size());
+  auto count = parseInteger<size_t>(rest.substr(0, countEnd));
   if (!count || *count > RunFormat::kMaxTurns) return false;
-  std::string_view rest = line.substr(countEnd);
-  turns.clear();
+  rest.remove_prefix(countEnd);
+  std::vector<float> angles;
   for (size_t i = 0; i < *count; ++i) {
     if (rest.size() < 2 || rest[0] != ' ') return false;
     rest.remove_prefix(1);
     const size_t end = std::min(rest.find(' '), rest.size());
     auto angle = parseFloat(rest.substr(0, end));
     if (!angle || *angle < 0.0f || *angle >= 360.0f) return false;
-    turns.push_back(*angle);
+    angles.push_back(*angle);
     rest.remove_prefix(end);
   }
-  return rest.empty();
+  if (!rest.empty()) return false;
+  turns = std::move(angles);
+  return true;
 }
 
 }  // namespace
