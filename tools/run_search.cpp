@@ -74,10 +74,12 @@ class Game {
     const int starts = recorder_->runStarts();
     world_.atNextFrame(engine::World::FramePoint::Input, [this] {
       game::CakeFactory::iCurrentLevel = level_;
-      levelData_->LoadLevel();
       // The moving parts follow the game's clock, which runs on from try to try: every try
       // starts them from the same phase (clock 0, bars at 0), which the kept run records.
-      replay::PropPhase::apply(world_, replay::RunRecord{});
+      const replay::RunRecord startPhase;
+      replay::PropPhase::setClock(world_, startPhase);
+      levelData_->LoadLevel();
+      replay::PropPhase::turnParts(world_, startPhase);
       touchZone_->ClickLevel();
     });
     world_.runFrame(kFrameTime);

@@ -16,11 +16,26 @@ float PingPongAxis::PingPong(float t, float length) {
   return length - std::fabs(u - length);
 }
 
-void PingPongAxis::start() {
+void PingPongAxis::keepRestPosition() {
+  if (hasRestPosition_) return;
   defaultPos = transform().localPosition();
+  hasRestPosition_ = true;
+}
+
+void PingPongAxis::onEnable() {
+  keepRestPosition();
+  followClock();
+}
+
+void PingPongAxis::start() {
+  keepRestPosition();
 }
 
 void PingPongAxis::update() {
+  followClock();
+}
+
+void PingPongAxis::followClock() {
   if (iAxis < 0 || iAxis > 2) return;
   const float t = static_cast<float>(world().system<PropClock>().now(world())) * speed;
   glm::vec3 p = defaultPos;

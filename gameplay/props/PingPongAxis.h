@@ -2,7 +2,8 @@
 // Moves a template part back and forth along one local axis with a triangle wave on the game
 // clock (PropClock): out pingPongLength units from its rest position and back, at `speed` units
 // per second. The clock runs on through restarts and respawns, so a re-placed part resumes its
-// cycle wherever the clock has it. Keeps the rest position of its first start.
+// cycle wherever the clock has it, and stands where the clock has it from the moment it is
+// placed. Keeps the rest position it had when first enabled.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -24,8 +25,14 @@ class PingPongAxis : public engine::Behaviour {
   static float PingPong(float t, float length);
 
  protected:
+  void onEnable() override;
   void start() override;
   void update() override;
+
+ private:
+  void keepRestPosition();
+  void followClock();
+  bool hasRestPosition_ = false;
 };
 
 }  // namespace game

@@ -21,8 +21,11 @@ void PropPhase::capture(engine::World& world, double clockAtSetUp, RunRecord& ru
     run.propTurns.push_back(part->angleWhenPlaced());
 }
 
-void PropPhase::apply(engine::World& world, const RunRecord& run) {
+void PropPhase::setClock(engine::World& world, const RunRecord& run) {
   world.system<game::PropClock>().setNow(world, run.propClock);
+}
+
+void PropPhase::turnParts(engine::World& world, const RunRecord& run) {
   const std::vector<game::RotateSpeed*> parts = placedTurningParts(world);
   for (size_t i = 0; i < parts.size(); ++i)
     parts[i]->turnTo(i < run.propTurns.size() ? run.propTurns[i] : 0.0f);

@@ -22,9 +22,10 @@ struct PropPhase {
   // Into `run`: the clock as it read in the frame the level was set up, and the angle each
   // turning part had when it was placed.
   static void capture(engine::World& world, double clockAtSetUp, RunRecord& run);
-  // Puts the moving parts where `run` found them; called in the frame the replay sets the level
-  // up, after it is placed.
-  static void apply(engine::World& world, const RunRecord& run);
+  // Puts the moving parts where `run` found them, in the frame a replay sets the level up: the
+  // clock just before the level is placed, the turning parts just after.
+  static void setClock(engine::World& world, const RunRecord& run);
+  static void turnParts(engine::World& world, const RunRecord& run);
 };
 
 }  // namespace replay

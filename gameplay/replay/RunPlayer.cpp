@@ -71,9 +71,11 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
   world_.atNextFrame(kPoints[static_cast<int>(run.startPoint)],
                      [this, levelData, level = run.level] {
                        game::CakeFactory::iCurrentLevel = level;
-                       levelData->LoadLevel();
-                       PropPhase::apply(world_, run_);
+                       // The clock first: the parts take their places as they are placed.
+                       PropPhase::setClock(world_, run_);
                        shiftedPropClock_ = true;
+                       levelData->LoadLevel();
+                       PropPhase::turnParts(world_, run_);
                        touchZone_->ClickLevel();
                        apply(run_.frames.front().input);
                      });

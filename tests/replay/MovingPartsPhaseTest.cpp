@@ -117,21 +117,27 @@ std::optional<replay::RunRecord> storedRun(const char* name) {
   return run;
 }
 
-// Level 15 ridden after a while in the game and a restart, so that its crates are far into
-// their cycle and its bar has turned, with the inputs of its stored winning run; a fresh game
-// that replays the kept file moves the bike and the parts bit for bit as they moved.
-TEST(MovingPartsPhase, ARunStartedLateOnTheClockReplaysFrameForFrame) {
+// Level 15 ridden after a while in the game and a restart (from a level button, or from the
+// pause screen behind the door wipe), so that its crates are far into their cycle and its bar
+// has turned, with the inputs of its stored winning run; a fresh game that replays the kept
+// file moves the bike and the parts bit for bit as they moved.
+void rideLateAndReplay(bool restartFromThePauseScreen) {
   const auto inputs = storedRun("level-15.tyrun");
   ASSERT_TRUE(inputs.has_value());
-  TempFolder data;
-  engine::setDataDirectoryOverride(data.path());
   std::vector<Poses> ridden;
   std::string text;
   {
     LiveGame live;
     live.startLevel(kLevel15);
     for (int i = 0; i < 400; ++i) live.frame(i % 5 == 2 ? 1.0f / 45.0f : 1.0f / 60.0f);
-    live.startLevel(kLevel15);  // the run: the level placed again
+    if (restartFromThePauseScreen) {
+      const int starts = live.recorder->runStarts();
+      live.touchZone->ResetLevel();
+      for (int i = 0; i < 300 && live.recorder->runStarts() == starts; ++i) live.frame();
+      ASSERT_NE(live.recorder->runStarts(), starts) << "the level was placed again";
+    } else {
+      live.startLevel(kLevel15);
+    }
     ridden.push_back(posesOf(live));
     for (size_t i = 1; i < inputs->frames.size(); ++i) {
       const replay::RunInput& in = inputs->frames[i].input;
@@ -145,6 +151,8 @@ TEST(MovingPartsPhase, ARunStartedLateOnTheClockReplaysFrameForFrame) {
     const auto& run =
         live.recorder->current() ? live.recorder->current() : live.recorder->lastRun();
     ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->startPoint, restartFromThePauseScreen ? replay::RunStartPoint::Routines
+                                                         : replay::RunStartPoint::Input);
     EXPECT_GT(run->propClock, 6.0) << "the clock ran on through the restart";
     ASSERT_EQ(run->propTurns.size(), 1u);
     EXPECT_GT(run->propTurns[0], 10.0f) << "the bar kept the angle it had turned to";
@@ -157,18 +165,28 @@ TEST(MovingPartsPhase, ARunStartedLateOnTheClockReplaysFrameForFrame) {
   ridden.resize(record.frames.size());
   float furthest = 0.0f;
   for (const Poses& p : ridden) furthest = std::max(furthest, p.bike.x);
-  EXPECT_GT(furthest, 80.0f) << "the bike rode past the first crate";
+  EXPECT_GT(furthest, 145.0f) << "the bike rode past the first crate to the bar";
 
   LiveGame fresh;
   ASSERT_LT(fresh.world->time().time(), 1.0) << "a game whose clock is far behind the run's";
   replay::RunPlayer player(*fresh.world);
   ASSERT_TRUE(player.begin(record, error)) << error;
-  ASSERT_EQ(player.frame(), 1u);
+  ASSERT_EQ(player.frame(), 1u) << "the level's first frame is played by begin()";
   for (size_t i = 0; i < ridden.size(); ++i) {
     if (i > 0) {
       ASSERT_TRUE(player.step());
     }
     expectSame(posesOf(fresh), ridden[i], i);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+TEST(MovingPartsPhase, ARunStartedLateOnTheClockReplaysFrameForFrame) {
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  for (bool fromPause : {false, true}) {
+    SCOPED_TRACE(fromPause ? "restarted from the pause screen" : "started by a level button");
+    rideLateAndReplay(fromPause);
   }
   engine::setDataDirectoryOverride({});
 }
