@@ -24,6 +24,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
@@ -179,7 +181,9 @@ int main(int argc, char** argv) {
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
-  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
+  // (A page has no threads: there each clip is made when first played.)
+  if (!cl.app.headless && !engine::kBrowser) ::soundLibrary().prepareInBackground();
+  engine::syncBrowserStorageAfterWrites();
   // "Watch replay" in the game: the window's replay director waits for a run to show.
   auto replays = std::make_shared<content::ReplayDirector>();
   if (!cl.app.headless && cl.showLevel == 0 && cl.sandbox.empty() && cl.showTemplate.empty() &&

@@ -1,5 +1,6 @@
 #include "engine/physics/ConfigurableJoint.h"
 
+#include <algorithm>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <glm/gtc/constants.hpp>

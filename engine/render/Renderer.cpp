@@ -321,7 +321,7 @@ struct Renderer::Impl {
   std::vector<Quad2D> earlyQuads, lateQuads;  // drawn before and after stretching the 3D view
   std::vector<std::pair<float, SpriteInstance>> alphaScratch;
   std::vector<SpriteInstance> additiveScratch;
-  const RenderSettings defaultSettings;
+  const RenderSettings defaultSettings{};
   int64_t frame = 0;
   bool reportedGlError = false;
 

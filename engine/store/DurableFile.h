@@ -43,6 +43,11 @@ class DurableFile {
   // Deletes "<name>.tmp-<pid>-..." files beside `file` (its link target) whose writing process
   // has gone.
   static void removeStaleTemporaries(const std::filesystem::path& file);
+
+  // Called after every file that replace() or keepAside() put in place (nullptr: none). The
+  // browser build copies its file system to the page's storage there.
+  using WriteHook = void (*)();
+  static void setAfterDurableWrite(WriteHook hook);
 };
 
 }  // namespace engine

@@ -90,6 +90,8 @@ void TouchZone::start() {
 
 void TouchZone::update() {
   const engine::Input& input = world().input();
+  // A ride left in the background (a hidden browser tab) waits on the pause screen.
+  if (input.backgrounded() && menuState == MenuState::InGame) Pause();
   if (!bKeysEnabled) return;
   if (input.keyUp(engine::Key::R)) keyR();
   if (input.keyUp(engine::Key::Escape)) escape();
