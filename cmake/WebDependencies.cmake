@@ -38,3 +38,9 @@ set_target_properties(PkgConfig::EPOXY PROPERTIES
 add_library(Threads::Threads INTERFACE IMPORTED)
 # Clang 14 takes the coroutine shim (engine/platform/web/include/coroutine) with a warning.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# The C library's float functions as the desktop's glibc computes them (docs/web.md): every
+# object and library of the game finds sinf, atan2f, ... here before Emscripten's own.
+unset(TY_WEB_FLOAT_MATH CACHE)  # the prefix changes with its version
+find_library(TY_WEB_FLOAT_MATH glibc-float-math PATHS ${TY_WEB_PREFIXES} PATH_SUFFIXES lib
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -117,3 +117,37 @@ build bullet -DBUILD_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
   -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
   -DBUILD_PYBULLET=OFF -DUSE_DOUBLE_PRECISION=OFF -DINSTALL_LIBS=ON -DUSE_GLUT=OFF \
   -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DBUILD_BULLET3=OFF
+
+# The C library's single-precision functions whose results differ between glibc (the desktop)
+# and Emscripten's musl: built from Debian's glibc source so the physics gives the same bits in
+# the page (docs/web.md). Only those files are unpacked from the source archive.
+build_float_math() {
+  local version prefix root shims
+  version="$(source_version glibc)"
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  # The shim headers are part of the key: a change to them builds anew.
+  shims="$(cat "$root"/web/libm/*.h | sha1sum | cut -c1-8)"
+  prefix="$cache/glibc-float-math-$version-$shims"
+  if [[ ! -f "$prefix/.built" ]]; then
+    log "building glibc $version's float functions for WebAssembly"
+    local dl="$cache/src/dl-glibc" src="$cache/src/glibc-float-math-$version"
+    rm -rf "$dl" "$src" "$prefix"
+    mkdir -p "$dl" "$src" "$prefix/lib"
+    (cd "$dl" && apt-get "${apt_opts[@]}" source --download-only "glibc=$version" >&2)
+    tar -xJf "$dl"/glibc_*.orig.tar.xz -C "$src" --strip-components=4 \
+      --wildcards '*/sysdeps/ieee754/flt-32/*'
+    rm -rf "$dl"
+    local f objects=()
+    for f in s_sinf s_cosf s_sincosf s_sincosf_data math_errf e_acosf e_asinf e_atan2f s_atanf \
+      s_tanf k_tanf s_cbrtf s_tanhf s_expm1f; do
+      emcc $flags -w -include math_private.h -I"$root/web/libm" -I"$src" -D__sinf=sinf \
+        -D__cosf=cosf -D__sincosf=sincosf -D__cbrtf=cbrtf -D__tanhf=tanhf \
+        -c "$src/$f.c" -o "$src/$f.o" >&2
+      objects+=("$src/$f.o")
+    done
+    emar rcs "$prefix/lib/libglibc-float-math.a" "${objects[@]}"
+    touch "$prefix/.built"
+  fi
+  echo "$prefix"
+}
+build_float_math
