@@ -94,10 +94,20 @@ int watchReplay(app::CommandLine& cl) {
   cl.app.frameClock = [director](engine::World& world, float measured) {
     return director->clock(world, measured);
   };
+  auto printFigures = [director] {
+    const auto& f = director->figures();
+    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
+                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
+  };
   if (cl.benchmark) {
     cl.app.fps = 0;
     cl.app.width = 1280;
     cl.app.height = 720;
+    // In a page the frame loop never returns here: the figures go out with the last frame.
+    if (engine::kBrowser)
+      cl.app.onFrame = [printFigures](engine::World& world, bool) {
+        if (world.quitRequested()) printFigures();
+      };
   }
   ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
@@ -107,11 +117,7 @@ int watchReplay(app::CommandLine& cl) {
     world.system<engine::KeyValueStore>().setSavingEnabled(false);
     content::registerGame(world, settings);
   });
-  if (cl.benchmark) {
-    const auto& f = director->figures();
-    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
-                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
-  }
+  if (cl.benchmark) printFigures();
   return status;
 }
 

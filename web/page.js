@@ -106,11 +106,16 @@
   });
 
   function startGame(storage) {
-    var verify = params.get('verify');
+    // ?verify=NN rides level NN's stored run again without drawing and prints how it ends;
+    // ?benchmark=NN plays it as fast as the browser allows and prints the frame rate.
+    var verify = params.get('verify'), benchmark = params.get('benchmark');
     var args = [];
-    if (verify !== null) {
-      if (!/^[0-9]{2}$/.test(verify)) return showMessage('No such run', 'verify=NN names a level.');
-      args = ['--headless', '--no-save', '--verify', '/content/runs/level-' + verify + '.tyrun'];
+    var run = verify !== null ? verify : benchmark;
+    if (run !== null) {
+      if (!/^[0-9]{2}$/.test(run)) return showMessage('No such run', 'verify=NN and benchmark=NN name a level.');
+      var file = '/content/runs/level-' + run + '.tyrun';
+      args = verify !== null ? ['--headless', '--no-save', '--verify', file] : ['--replay', file, '--benchmark'];
+      verify = run;
     }
     var lines = [];
     window.Module = {
@@ -143,6 +148,7 @@
       onFirstFrame: function () { times.firstFrame = performance.now(); },
       onGameEnded: function () {
         game.ended = true;
+        if (benchmark !== null) { window.ty.verified = lines.slice(); $('verify').hidden = false; return; }
         $('portrait').hidden = true;
         showMessage('Thanks for playing', 'Reload the page to play again.');
       },

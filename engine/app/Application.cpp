@@ -184,7 +184,7 @@ int Application::runWindowed(World& world) {
     return !(options_.frames >= 0 && ++frame >= options_.frames);
   };
   // The page's browser calls the frames (at its display's pace) and this call does not return.
-  if (kBrowser) runBrowserFrames(world, step);
+  if (kBrowser) runBrowserFrames(world, step, options_.fps == 0);
   while (step()) {
     if (window.minimized()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin

@@ -46,14 +46,16 @@ void syncStorage() {
 
 }  // namespace
 
-void runBrowserFrames(World& world, std::function<bool()> frame) {
+void runBrowserFrames(World& world, std::function<bool()> frame, bool uncapped) {
   gWorld = &world;
   gFrame = std::move(frame);
   EM_ASM({
     if (Module.onGameStarted) Module.onGameStarted();
   });
   // 0: the browser's own display pace (requestAnimationFrame).
-  emscripten_set_main_loop(browserFrame, 0, 1);
+  emscripten_set_main_loop(browserFrame, 0, 0);
+  if (uncapped) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+  emscripten_exit_with_live_runtime();
 }
 
 void syncBrowserStorageAfterWrites() { DurableFile::setAfterDurableWrite(syncStorage); }
@@ -99,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE const char* ty_web_control(const char* path) {
 
 namespace engine {
 
-void runBrowserFrames(World&, std::function<bool()>) {}
+void runBrowserFrames(World&, std::function<bool()>, bool) {}
 void syncBrowserStorageAfterWrites() {}
 
 }  // namespace engine

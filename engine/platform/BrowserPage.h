@@ -9,9 +9,10 @@ namespace engine {
 
 class World;
 
-// Runs `frame` once per display frame until it returns false; then tells the page that the game
-// ended. In the browser build it does not return (the page keeps the program's stack alive).
-void runBrowserFrames(World& world, std::function<bool()> frame);
+// Runs `frame` once per display frame (as often as the browser allows when `uncapped`: the
+// benchmarks) until it returns false; then tells the page that the game ended. In the browser
+// build it does not return (the page keeps the program's stack alive).
+void runBrowserFrames(World& world, std::function<bool()> frame, bool uncapped);
 
 // After every durable write the data folder is copied to the page's storage (one IndexedDB
 // transaction: a tab closed meanwhile keeps what was stored before).
