@@ -11,6 +11,7 @@
 #include "engine/app/DebugValues.h"
 #include "engine/core/World.h"
 #include "engine/store/DurableFile.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -71,6 +72,9 @@ EMSCRIPTEN_KEEPALIVE void ty_web_background() {
   if (!engine::gWorld) return;
   engine::gWorld->input().releaseAll();
   engine::gWorld->input().queueBackgrounded();
+  // A page in the background may be closed without another word: what the game holds unsaved
+  // goes to storage now (the desktop game does this when it quits).
+  if (auto* store = engine::gWorld->findSystem<engine::KeyValueStore>()) store->flush();
 }
 
 // A game value as JSON text ("null" when the game has no such value or is not running): read

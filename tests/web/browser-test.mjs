@@ -87,10 +87,10 @@ async function waitValue(page, name, want, timeout = 15_000) {
 
 // Touches go in through the DevTools protocol as real touch events on the canvas.
 async function touch(page, type, points) {
-  const cdp = await page.createCDPSession();
-  await cdp.send('Input.dispatchTouchEvent', {
+  // One session per page: the browser keeps the fingers down per session.
+  page.cdp = page.cdp || await page.createCDPSession();
+  await page.cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })) });
-  await cdp.detach();
 }
 async function controlAt(page, objectPath) {
   await until(page, (p) => window.ty.control(p) !== null, objectPath, 10_000)
@@ -181,7 +181,7 @@ try {
     await waitScreen(page, 'Instructions');
     await tap(page, 'Canvas/Instructions/Panel/Play');
     await waitValue(page, 'menuState', 'InGame');
-    await waitValue(page, 'isControllable', true).catch(() => {});
+    await new Promise((r) => setTimeout(r, 500));
     const startX = await value(page, 'bikeX');
     expect(typeof startX === 'number', 'no bike position');
     // Throttle and lean back held together: two fingers at once.
