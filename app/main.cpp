@@ -109,7 +109,7 @@ int watchReplay(app::CommandLine& cl) {
         if (world.quitRequested()) printFigures();
       };
   }
-  ::soundLibrary().prepareInBackground();
+  if (!engine::kBrowser) ::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   content::GameSettings settings;
   settings.adsEnabled = false;

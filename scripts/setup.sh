@@ -15,7 +15,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 fonts-dejavu-core
+  # The browser build (scripts/web.sh) and its test in Chromium; dpkg-dev unpacks the source
+  # packages its libraries are built from.
+  emscripten chromium dpkg-dev
 )
+# The browser test's driver comes from the npm registry (tests/web/package.json); a Node.js
+# from elsewhere may bring its own npm.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 if [[ -n "${TY_EXTRA_PACKAGES:-}" ]]; then
   read -r -a extra <<<"$TY_EXTRA_PACKAGES"

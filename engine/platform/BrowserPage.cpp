@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/app/DebugValues.h"
@@ -13,6 +14,16 @@
 #include "engine/store/DurableFile.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiSystem.h"
+
+EM_JS(char*, ty_web_gpu_name, (), {
+  var gl = typeof GLctx != 'undefined' ? GLctx : null;
+  var ext = gl && gl.getExtension('WEBGL_debug_renderer_info');
+  var name = ext ? gl.getParameter(ext.UNMASKED_RENDERER_WEBGL) : gl ? gl.getParameter(gl.RENDERER) : '';
+  var size = lengthBytesUTF8(name) + 1;
+  var text = _malloc(size);
+  stringToUTF8(name, text, size);
+  return text;
+});
 
 namespace engine {
 
@@ -61,6 +72,13 @@ void runBrowserFrames(World& world, std::function<bool()> frame, bool uncapped) 
 
 void syncBrowserStorageAfterWrites() { DurableFile::setAfterDurableWrite(syncStorage); }
 
+std::string browserGpuName() {
+  char* text = ty_web_gpu_name();
+  std::string name = text ? text : "";
+  std::free(text);
+  return name;
+}
+
 }  // namespace engine
 
 // Called by the page.
@@ -107,6 +125,7 @@ namespace engine {
 
 void runBrowserFrames(World&, std::function<bool()>, bool) {}
 void syncBrowserStorageAfterWrites() {}
+std::string browserGpuName() { return ""; }
 
 }  // namespace engine
 

@@ -4,6 +4,7 @@
 // page calls (pause, read a game value, find a control on screen). On the desktop these do
 // nothing.
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -17,5 +18,9 @@ void runBrowserFrames(World& world, std::function<bool()> frame, bool uncapped);
 // After every durable write the data folder is copied to the page's storage (one IndexedDB
 // transaction: a tab closed meanwhile keeps what was stored before).
 void syncBrowserStorageAfterWrites();
+
+// The GPU's name as the page's WebGL gives it to the page ("" off the web). Plain WebGL only says
+// "WebKit WebGL"; the name the quality choice needs comes from the debug extension.
+std::string browserGpuName();
 
 }  // namespace engine

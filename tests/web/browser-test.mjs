@@ -191,7 +191,8 @@ try {
     await new Promise((r) => setTimeout(r, 300));
     await touch(page, 'touchEnd', [throttle]);
     await new Promise((r) => setTimeout(r, 1500));
-    if (picturesDir) await picture(page, 'phone-riding.png', { width: 844, height: 390, deviceScaleFactor: 1, hasTouch: true, isMobile: true }, true);
+    // A phone at 19.5:9 (viewport changes keep the page; a change of isMobile would reload it).
+    if (picturesDir) await picture(page, 'phone-riding.png', { width: 844, height: 390, hasTouch: true }, true);
     await touch(page, 'touchEnd', []);
     const x = await value(page, 'bikeX');
     expect(x > startX + 1, `the bike went from ${startX} to ${x}`);
@@ -278,7 +279,7 @@ try {
       await waitScreen(tablet, 'MainMenu');
       await new Promise((r) => setTimeout(r, 1500));
       await tablet.screenshot({ path: path.join(picturesDir, 'tablet-main-menu.png') });
-      await tablet.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+      await tablet.setViewport({ width: 390, height: 844, hasTouch: true });
       await until(tablet, () => !document.getElementById('portrait').hidden);
       await tablet.screenshot({ path: path.join(picturesDir, 'portrait-notice.png') });
       await tablet.close();
@@ -288,7 +289,7 @@ try {
   if (figures) {
     await check('figures', async () => {
       const page = await openPage('?benchmark=01');
-      await until(page, () => window.ty && window.ty.verified !== null, null, 200_000);
+      await until(page, () => window.ty && window.ty.verified !== null, null, 110_000);
       const lines = await page.evaluate(() => window.ty.verified);
       console.log(JSON.stringify({ firstFrameMs: times.firstFrame, mainMenuMs: times.mainMenu,
         benchmark: JSON.parse(lines[lines.length - 1]) }));
