@@ -18,7 +18,9 @@
 EM_JS(char*, ty_web_gpu_name, (), {
   var gl = typeof GLctx != 'undefined' ? GLctx : null;
   var ext = gl && gl.getExtension('WEBGL_debug_renderer_info');
-  var name = ext ? gl.getParameter(ext.UNMASKED_RENDERER_WEBGL) : gl ? gl.getParameter(gl.RENDERER) : '';
+  var name = ext  ? gl.getParameter(ext.UNMASKED_RENDERER_WEBGL)
+             : gl ? gl.getParameter(gl.RENDERER)
+                  : '';
   var size = lengthBytesUTF8(name) + 1;
   var text = _malloc(size);
   stringToUTF8(name, text, size);
@@ -70,7 +72,9 @@ void runBrowserFrames(World& world, std::function<bool()> frame, bool uncapped) 
   emscripten_exit_with_live_runtime();
 }
 
-void syncBrowserStorageAfterWrites() { DurableFile::setAfterDurableWrite(syncStorage); }
+void syncBrowserStorageAfterWrites() {
+  DurableFile::setAfterDurableWrite(syncStorage);
+}
 
 std::string browserGpuName() {
   char* text = ty_web_gpu_name();
@@ -125,7 +129,9 @@ namespace engine {
 
 void runBrowserFrames(World&, std::function<bool()>, bool) {}
 void syncBrowserStorageAfterWrites() {}
-std::string browserGpuName() { return ""; }
+std::string browserGpuName() {
+  return "";
+}
 
 }  // namespace engine
 

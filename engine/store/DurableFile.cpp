@@ -94,7 +94,9 @@ DurableFile::WriteHook gAfterWrite = nullptr;
 
 }  // namespace
 
-void DurableFile::setAfterDurableWrite(WriteHook hook) { gAfterWrite = hook; }
+void DurableFile::setAfterDurableWrite(WriteHook hook) {
+  gAfterWrite = hook;
+}
 
 DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, std::string& bytes,
                                              std::string& error, size_t maxBytes) {

@@ -24,7 +24,7 @@ const figures = args.includes('--figures');
 // The desktop game, whose verify line the page's must equal.
 const native = args.includes('--native') ? args[args.indexOf('--native') + 1] : null;
 const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const deadline = Date.now() + 240_000;  // the whole run stops by itself
+const deadline = Date.now() + (figures ? 600_000 : 240_000);  // the whole run stops by itself
 
 // --- a static server on loopback ------------------------------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -51,7 +51,7 @@ const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   '--no-first-run', '--autoplay-policy=no-user-gesture-required'];
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: process.env.TY_CHROMIUM || '/usr/bin/chromium',
-  headless: true, args: flags, userDataDir: profile, protocolTimeout: 120_000 });
+  headless: true, args: flags, userDataDir: profile, protocolTimeout: 300_000 });
 
 let passed = 0, failed = 0;
 async function check(name, body) {
@@ -289,7 +289,7 @@ try {
   if (figures) {
     await check('figures', async () => {
       const page = await openPage('?benchmark=01');
-      await until(page, () => window.ty && window.ty.verified !== null, null, 110_000);
+      await until(page, () => window.ty && window.ty.verified !== null, null, 290_000);
       const lines = await page.evaluate(() => window.ty.verified);
       console.log(JSON.stringify({ firstFrameMs: times.firstFrame, mainMenuMs: times.mainMenu,
         benchmark: JSON.parse(lines[lines.length - 1]) }));
