@@ -157,7 +157,7 @@
         showMessage('The game stopped', String(what || 'An error stopped the game.') + ' Reload the page to try again.');
       },
       postRun: [function () {
-        if (verify !== null) { window.ty.verified = lines.slice(); $('verify').hidden = false; }
+        if (verify !== null && benchmark === null) { window.ty.verified = lines.slice(); $('verify').hidden = false; }
       }],
     };
     if (!storage && verify === null)
