@@ -48,8 +48,9 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ty-chromium-'));
 const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--no-first-run', '--autoplay-policy=no-user-gesture-required'];
+  '--no-first-run'];
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+// headless: true is Chromium's --headless=new.
 const browser = await puppeteer.launch({ executablePath: process.env.TY_CHROMIUM || '/usr/bin/chromium',
   headless: true, args: flags, userDataDir: profile, protocolTimeout: 300_000 });
 
