@@ -240,6 +240,22 @@ try {
     await page.close();
   });
 
+  await check('a damaged save is kept aside and the game still starts', async () => {
+    const page = await openPage();
+    await waitScreen(page, 'MainMenu');
+    await page.evaluate(() => {
+      Module.FS.writeFile('/data/progress.store', 'kvstore 1\ni "iTotalMoney" 5x00\nend 1\n');
+      Module.syncStorage();
+    });
+    await new Promise((r) => setTimeout(r, 500));
+    await page.reload({ waitUntil: 'load' });
+    await waitValue(page, 'menuState', 'MainMenu', 20_000);
+    const files = await page.evaluate(() => Module.FS.readdir('/data'));
+    expect(files.some((f) => f.startsWith('progress.store.corrupt-')), `files: ${files.join(' ')}`);
+    expect(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await page.close();
+  });
+
   await check("level 1's stored run verifies inside the page", async () => {
     const page = await openPage('?verify=01');
     await until(page, () => window.ty && window.ty.verified !== null, null, 60_000);
