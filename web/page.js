@@ -8,6 +8,7 @@
   var params = new URLSearchParams(location.search);
   var times = { firstFrame: null, mainMenu: null };
   var game = { started: false, ended: false, paused: false };
+  var otherTab = false;
 
   function showMessage(title, text) {
     var m = $('message');
@@ -160,7 +161,9 @@
         if (verify !== null && benchmark === null) { window.ty.verified = lines.slice(); $('verify').hidden = false; }
       }],
     };
-    if (!storage && verify === null)
+    if (otherTab)
+      showNotice('The game is open in another tab: this one does not save.', 10);
+    else if (!storage && verify === null)
       showNotice('Progress cannot be saved in this browser: playing without saving.', 8);
     var script = document.createElement('script');
     script.src = 'throttle-yard.js';
@@ -209,5 +212,21 @@
       'Throttle Yard needs WebGL 2. Turn on hardware acceleration, or try a current browser.');
     return;
   }
-  probeStorage(startGame);
+  // One tab at a time saves (the desktop game's folder lock): a second tab would write its own
+  // stale view of the progress over the first one's. It plays without saving and says so.
+  function holdStorage(done) {
+    if (!navigator.locks || params.get('verify') !== null || params.get('benchmark') !== null)
+      return done(true);
+    navigator.locks.request('throttle-yard-progress', { ifAvailable: true }, function (lock) {
+      done(!!lock);
+      return lock ? new Promise(function () {}) : null;  // held for the page's life
+    }).catch(function () { done(true); });
+  }
+  holdStorage(function (mine) {
+    if (!mine) {
+      otherTab = true;
+      return startGame(false);
+    }
+    probeStorage(startGame);
+  });
 })();

@@ -282,6 +282,18 @@ try {
     await page.close();
   });
 
+  await check('a second tab plays without saving and says so', async () => {
+    const first = await openPage();
+    await waitValue(first, 'menuState', 'MainMenu', 20_000);
+    const second = await openPage();
+    await waitValue(second, 'menuState', 'MainMenu', 20_000);
+    const notice = await second.evaluate(() => document.getElementById('notice').textContent);
+    expect(/another tab/.test(notice), `notice: "${notice}"`);
+    expect(await second.evaluate(() => Module.useStorage === false), 'the second tab saves');
+    await second.close();
+    await first.close();
+  });
+
   await check('without storage the game plays and says it cannot save', async () => {
     const page = await openPage('?nostorage=1');
     await waitValue(page, 'menuState', 'MainMenu', 20_000);
