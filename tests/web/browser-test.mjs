@@ -65,12 +65,18 @@ async function check(name, body) {
   } catch (e) {
     failed++;
     console.log(`FAIL ${name}: ${e.message}`);
+  } finally {
+    // A failed check leaves no page behind: an open page holds the saving lock.
+    if (!keepPages) for (const page of openPages.splice(0)) await page.close().catch(() => {});
   }
 }
+const openPages = [];
+let keepPages = false;
 function expect(ok, what) { if (!ok) throw new Error(what); }
 
 async function openPage(query = '', viewport = { width: 1280, height: 720, hasTouch: true }) {
   const page = await browser.newPage();
+  openPages.push(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.errors = errors;
@@ -93,10 +99,18 @@ async function touch(page, type, points) {
   await page.cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })) });
 }
+// Where a control is once it stands still (menu items slide in).
 async function controlAt(page, objectPath) {
   await until(page, (p) => window.ty.control(p) !== null, objectPath, 10_000)
     .catch(() => { throw new Error(`${objectPath} is not on screen`); });
-  return page.evaluate((p) => window.ty.control(p), objectPath);
+  let at = await page.evaluate((p) => window.ty.control(p), objectPath);
+  for (let i = 0; i < 50; i++) {
+    await new Promise((r) => setTimeout(r, 150));
+    const now = await page.evaluate((p) => window.ty.control(p), objectPath);
+    if (now && Math.abs(now[0] - at[0]) < 0.5 && Math.abs(now[1] - at[1]) < 0.5) return now;
+    at = now || at;
+  }
+  return at;
 }
 async function tap(page, objectPath) {
   const at = await controlAt(page, objectPath);
@@ -170,6 +184,7 @@ try {
   });
 
   let ride;
+  keepPages = true;  // the ride goes on into the next check
   await check('touches go through the menus into level 1 and a held throttle moves the bike', async () => {
     const page = ride = await openPage();
     await waitScreen(page, 'MainMenu');
@@ -199,6 +214,7 @@ try {
     expect(x > startX + 1, `the bike went from ${startX} to ${x}`);
   });
 
+  keepPages = false;
   await check('a hidden tab pauses the ride', async () => {
     const page = ride;
     expect(page, 'no ride to hide');
