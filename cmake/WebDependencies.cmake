@@ -29,6 +29,14 @@ file(CREATE_LINK /usr/include/glm ${TY_WEB_HOST_HEADERS}/glm SYMBOLIC)
 add_library(glm::glm INTERFACE IMPORTED)
 set_target_properties(glm::glm PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${TY_WEB_HOST_HEADERS})
 set(STB_DIR /usr/include/stb)
+# The leaderboard client's headers compile here, though the page does not start it (no threads).
+file(CREATE_LINK /usr/include/httplib.h ${TY_WEB_HOST_HEADERS}/httplib.h SYMBOLIC)
+file(CREATE_LINK /usr/include/nlohmann ${TY_WEB_HOST_HEADERS}/nlohmann SYMBOLIC)
+add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED)
+set_target_properties(PkgConfig::HTTPLIB PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${TY_WEB_HOST_HEADERS})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${TY_WEB_HOST_HEADERS})
 
 # WebGL 2 is OpenGL ES 3.0: the engine's GL header maps to Emscripten's GLES3 headers.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)

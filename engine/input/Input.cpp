@@ -99,6 +99,8 @@ void Input::releaseAll() {
 }
 
 void Input::beginFrame() {
+  windowLeft_ = queuedWindowLeft_;
+  queuedWindowLeft_ = false;
   pressed_.fill(false);
   released_.fill(false);
   joyPressed_.fill(false);
@@ -113,8 +115,6 @@ void Input::beginFrame() {
       (q.down ? pressed_ : released_)[q.index] = true;
   }
   queuedKeys_.clear();
-  backgrounded_ = queuedBackgrounded_;
-  queuedBackgrounded_ = false;
   // Held for this frame: down now, or pressed and released within it.
   for (int i = 0; i < kKeys; ++i) held_[i] = deviceDown_[i] || pressed_[i];
   for (int i = 0; i < kJoystickButtons; ++i) joyHeld_[i] = joyDeviceDown_[i] || joyPressed_[i];

@@ -93,7 +93,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ty_web_background() {
   if (!engine::gWorld) return;
   engine::gWorld->input().releaseAll();
-  engine::gWorld->input().queueBackgrounded();
+  engine::gWorld->input().queueWindowLeft();
   // A page in the background may be closed without another word: what the game holds unsaved
   // goes to storage now (the desktop game does this when it quits).
   if (auto* store = engine::gWorld->findSystem<engine::KeyValueStore>()) store->flush();

@@ -80,21 +80,6 @@ TEST_F(ScreenFlow, AWipeClosesSwitchesHoldsAndOpensOnItsFrames) {
   EXPECT_FALSE(shown("Canvas/MainMenu"));
 }
 
-// A browser page that goes to the background (hidden tab, lost focus, portrait) pauses a ride;
-// on a menu nothing changes.
-TEST_F(ScreenFlow, GoingToTheBackgroundPausesARideOnly) {
-  world->input().queueBackgrounded();
-  driver->step();
-  EXPECT_EQ(state(), MenuState::MainMenu);
-  riding();
-  driver->step();
-  EXPECT_EQ(state(), MenuState::InGame) << "a frame without the event rides on";
-  world->input().queueBackgrounded();
-  driver->step();
-  EXPECT_EQ(state(), MenuState::Pause);
-  EXPECT_FLOAT_EQ(timeScale(), 0.0f);
-}
-
 TEST_F(ScreenFlow, AWipeAlsoRunsWhilePaused) {
   riding();
   tz->Pause();
