@@ -11,6 +11,8 @@
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Script.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
@@ -64,6 +66,7 @@ int Application::run(const Setup& setup) {
   wo.width = options_.width;
   wo.height = options_.height;
   wo.fullscreen = options_.fullscreen;
+  wo.gles = kBrowser;  // WebGL 2
   const bool picture = !options_.screenshotPath.empty();
   wo.hidden = picture;
   wo.vsync = !picture;
@@ -182,8 +185,10 @@ int Application::runWindowed(World& world) {
   // The first frame is drawn at once, before any event or timing: what the start-up scene shows
   // is on screen as soon as the window is.
   bool first = true;
-  while (!world.quitRequested()) {
-    if (!first && !window.pumpEvents(world.input(), world.screen())) break;
+  // One frame; false when the game ends.
+  auto step = [&]() {
+    if (world.quitRequested()) return false;
+    if (!first && !window.pumpEvents(world.input(), world.screen())) return false;
     if (exposed && renderer) renderer->invalidate();
     exposed = false;
     const auto now = Clock::now();
@@ -203,7 +208,11 @@ int Application::runWindowed(World& world) {
     }
     if (drawn && !window.minimized()) window.present();
     if (options_.onFrame) options_.onFrame(world, drawn);
-    if (options_.frames >= 0 && ++frame >= options_.frames) break;
+    return !(options_.frames >= 0 && ++frame >= options_.frames);
+  };
+  // The page's browser calls the frames (at its display's pace) and this call does not return.
+  if (kBrowser) runBrowserFrames(world, step, options_.fps == 0);
+  while (step()) {
     if (window.minimized()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin
       next = Clock::now();
