@@ -4,7 +4,6 @@
 #include "bike/CollisionSound.h"
 #include "bike/RiderRagdoll.h"
 #include "bike/RiderTrigger.h"
-#include "camera/SmoothFollow.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
@@ -15,11 +14,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Glow.h"
-#include "game/CakeFactory.h"
+#include "shared/DrivingButtons.h"
 #include "shared/GameLayers.h"
 #include "shared/RiderAnimations.h"
+#include "shared/RunEvents.h"
+#include "shared/RunProgress.h"
 #include "shared/Tags.h"
-#include "menus/TouchZone.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -32,11 +32,11 @@ int bikeSound(BikeSounds s) {
   return static_cast<int>(s);
 }
 
-// The driving buttons of the riding screen, held on TouchZone.
+// The driving buttons of the riding screen, held on the object tagged "GameController".
 struct Buttons {
   bool accelerate = false, brake = false, flipBack = false, flipFront = false;
 };
-Buttons readButtons(const TouchZone* touchZone) {
+Buttons readButtons(const DrivingButtons* touchZone) {
   Buttons b;
   if (!touchZone) return b;
   b.accelerate = touchZone->bAccelerate;
@@ -46,17 +46,17 @@ Buttons readButtons(const TouchZone* touchZone) {
   return b;
 }
 
-void displayLevelComplete(TouchZone* touchZone) {
-  if (touchZone) touchZone->DisplayLevelComplete();
-}
-void displayLevelFailed(TouchZone* touchZone) {
-  if (touchZone) touchZone->DisplayLevelFailed();
-}
-// Points the follow camera at the rag-doll.
-void aimFollowCamera(engine::World& world, engine::Transform& target) {
-  if (engine::SceneObject* camera = world.findWithTag(Tags::mainCamera))
-    if (auto* follow = camera->getComponent<SmoothFollow>()) follow->target = &target;
-}
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  MotorcycleController::crash = false;
+  MotorcycleController::crashed = false;
+  MotorcycleController::isControllable = true;
+  MotorcycleController::isReady = false;
+});
+
+// Whatever asks for a crash, the live bike's flag takes it; the crash step runs in its update.
+[[maybe_unused]] const bool kListensInEveryWorld = RunEvents::forEveryWorld([](RunEvents& events) {
+  events.crashRequested.listen(Listener::ClassWide, [] { MotorcycleController::crash = true; });
+});
 
 template <class T>
 T* componentOnTagged(engine::World& world, std::string_view tag) {
@@ -81,8 +81,7 @@ bool MotorcycleController::isPassThroughTag(const engine::SceneObject& object) {
 }
 
 void MotorcycleController::remapReferences(const engine::CloneMap& map) {
-  map.remap(touchZone);
-  map.remap(cakeFactory);
+  // touchZone and cakeFactory are found at start, outside the bike.
   map.remap(soundControl);
   map.remap(body);
   map.remap(frontWheel);
@@ -116,8 +115,8 @@ void MotorcycleController::setTailLight(bool on) {
 
 void MotorcycleController::start() {
   engine::World& w = world();
-  cakeFactory = componentOnTagged<CakeFactory>(w, Tags::cake);
-  touchZone = componentOnTagged<TouchZone>(w, Tags::gameController);
+  cakeFactory = componentOnTagged<RunProgress>(w, Tags::cake);
+  touchZone = componentOnTagged<DrivingButtons>(w, Tags::gameController);
   soundControl = componentOnTagged<SoundControl>(w, Tags::sound);
 
   setTailLight(false);
@@ -132,7 +131,7 @@ void MotorcycleController::start() {
   isControllable = false;
   CollisionSound::bPlaySound = true;
 
-  if (charJacket) charJacket->setActive(CakeFactory::iSelectedRider == 2);
+  if (charJacket) charJacket->setActive(shared::CakeFactory::iSelectedRider == 2);
 
   if (engine::Animation* anim = riderAnimation()) {
     anim->setSpeed(RiderAnimations::leanBack_In, 1.3f);
@@ -154,20 +153,12 @@ void MotorcycleController::levelEndStep() {
   engine::Animation* anim = riderAnimation();
   // Once booked the run is complete: should booking leave the finish status set (no saved
   // progress to book into), the level end still runs only once.
-  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail &&
-      !CakeFactory::bLevelComplete) {
+  if (finished && body && body->velocity().x < kLevelEndSpeed && !shared::CakeFactory::bLevelFail &&
+      !shared::CakeFactory::bLevelComplete) {
     isControllable = false;
     if (!RiderTrigger::bFinishBarrel && anim) anim->stop();
-    cakeFactory->CheckStarConditions();
-    displayLevelComplete(touchZone);
-    if (soundControl) {
-      if (engine::AudioSource* cheer = soundControl->otherSound(OtherSounds::Cheer))
-        cheer->setVolume(SoundControl::fSoundLevel);
-      soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Cheer));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeLeave));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::Brake));
-    }
+    // Scored, the complete screen on its way, the cheer.
+    RunEvents::of(world()).levelEnded.announce();
   } else if (!finished && !crashed && !isControllable && anim && !anim->isPlaying()) {
     anim->play(RiderAnimations::idle);
   }
@@ -221,12 +212,6 @@ void MotorcycleController::leanPoses() {
 void MotorcycleController::crashStep() {
   if (!crash || crashed) return;
   engine::World& w = world();
-  if (hips) aimFollowCamera(w, hips->transform());
-  if (soundControl) {
-    if (engine::AudioSource* s = soundControl->otherSound(OtherSounds::Crash))
-      s->setVolume(SoundControl::fSoundLevel);
-    soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Crash));
-  }
   if (engine::Animation* anim = riderAnimation()) anim->stop();
 
   releaseRider({hips, spine, head, leftUpLeg, leftLeg, leftFoot, rightUpLeg, rightLeg, rightFoot,
@@ -240,7 +225,10 @@ void MotorcycleController::crashStep() {
   isControllable = false;
   crashed = true;
 
-  if (!RiderTrigger::bFinishBarrel && !CakeFactory::bLevelComplete) displayLevelFailed(touchZone);
+  // The fail screen, the crash sound, the camera on the rag-doll.
+  RunEvents::of(w).crashed.announce(
+      Crash{hips ? &hips->transform() : nullptr,
+            !RiderTrigger::bFinishBarrel && !shared::CakeFactory::bLevelComplete});
 
   if (rearWheelJoint) w.destroy(*rearWheelJoint);
   if (frontWheelJoint) w.destroy(*frontWheelJoint);
@@ -248,11 +236,6 @@ void MotorcycleController::crashStep() {
   frontWheelJoint = nullptr;
 
   if (exhaust) exhaust->setActive(false);
-  if (soundControl) {
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeMove));
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeLeave));
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-  }
 }
 
 void MotorcycleController::fixedUpdate() {

@@ -2,8 +2,9 @@
 // The live bike: physics, driving input, rider poses, level end and crash. One instance on the
 // root of each bike copy ("TheBike(Clone)"); the level assembly makes a fresh copy for every run
 // and respawn, so the instance fields start fresh while the class-wide flags below carry over.
-// The flags describe the live bike and are shared with the contact handlers, the level loader,
-// the respawn and the camera, which read and write them directly.
+// The flags describe the live bike (shared/ClassWideState.h); the contacts ask for a crash
+// through RunEvents::crashRequested, and the bike announces its crash and the end of a finished
+// run (RunEvents) to the menus, the sound, the camera and the level state.
 //
 // Per frame: level end, input, lean poses, crash (in that order). Per physics step: throttle,
 // brake, lean, ground test. The references below are wired by the bike template and point into
@@ -14,6 +15,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/RaycastHit.h"
+#include "shared/ClassWideState.h"
+#include "shared/LiveBike.h"
 
 namespace engine {
 class Animation;
@@ -26,23 +29,15 @@ class Transform;
 
 namespace game {
 
-class CakeFactory;
+struct DrivingButtons;
+class RunProgress;
 class SoundControl;
-class TouchZone;
 
-class MotorcycleController : public engine::Behaviour {
+class MotorcycleController : public engine::Behaviour,
+                             public shared::MotorcycleController,
+                             public LiveBike {
  public:
   ENGINE_CLONEABLE(MotorcycleController)
-
-  // --- class-wide flags of the live bike ---
-  // A contact has asked the live bike to crash.
-  static inline bool crash = false;
-  // The crash sequence has run; the rider is a rag-doll.
-  static inline bool crashed = false;
-  // The player drives the bike.
-  static inline bool isControllable = true;
-  // The bike waits at the start for the first accelerate input.
-  static inline bool isReady = false;
 
   // Lean torque factors: leaning forward on the ground pushes a little harder than leaning back.
   static constexpr float kLeanFactor = 20.0f;
@@ -57,9 +52,9 @@ class MotorcycleController : public engine::Behaviour {
   static constexpr std::string_view kHaloGlow = "Halo";
 
   // --- found at start by tag ---
-  TouchZone* touchZone = nullptr;        // "GameController"
-  CakeFactory* cakeFactory = nullptr;    // "Cake"
-  SoundControl* soundControl = nullptr;  // "Sound"
+  const DrivingButtons* touchZone = nullptr;  // "GameController"
+  const RunProgress* cakeFactory = nullptr;   // "Cake"
+  SoundControl* soundControl = nullptr;       // "Sound"
 
   // --- wired by the template ---
   engine::RigidBody* body = nullptr;
@@ -107,6 +102,7 @@ class MotorcycleController : public engine::Behaviour {
 
   // The fifteen limbs in the order above (null entries for missing limbs).
   std::array<engine::RigidBody*, 15> limbs() const;
+  engine::RigidBody* riderHips() const override { return hips; }
   // The rider's animation set (on tGrimRider), or nullptr.
   engine::Animation* riderAnimation() const;
   // Whether a collider tag counts as a trigger volume, not ground, for the wheel rays.

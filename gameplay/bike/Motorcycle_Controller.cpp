@@ -5,7 +5,6 @@
 #include "bike/MotorcycleController.h"
 #include "bike/RiderRagdoll.h"
 #include "bike/RiderTrigger.h"
-#include "camera/SmoothFollow.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
@@ -17,11 +16,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Glow.h"
-#include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
+#include "shared/DrivingButtons.h"
 #include "shared/GameLayers.h"
 #include "shared/RiderAnimations.h"
+#include "shared/RunEvents.h"
+#include "shared/RunProgress.h"
 #include "shared/Tags.h"
-#include "menus/TouchZone.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -39,6 +40,13 @@ T* componentOnTagged(engine::World& world, std::string_view tag) {
 
 constexpr auto kFreezeSpin = engine::RigidBodyConstraints::FreezeRotationZ;
 
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  Motorcycle_Controller::crash = false;
+  Motorcycle_Controller::crashed = false;
+  Motorcycle_Controller::isControllable = true;
+  Motorcycle_Controller::isReady = false;
+});
+
 }  // namespace
 
 engine::Animation* Motorcycle_Controller::riderAnimation() const {
@@ -50,8 +58,7 @@ engine::RigidBody* Motorcycle_Controller::bodyOf(engine::Transform* t) const {
 }
 
 void Motorcycle_Controller::remapReferences(const engine::CloneMap& map) {
-  map.remap(touchZone);
-  map.remap(cakeFactory);
+  // touchZone and cakeFactory are found at start, outside the rig.
   map.remap(soundControl);
   map.remap(body);
   map.remap(frontFork);
@@ -78,8 +85,8 @@ void Motorcycle_Controller::setTailLight(bool on) {
 
 void Motorcycle_Controller::start() {
   engine::World& w = world();
-  cakeFactory = componentOnTagged<CakeFactory>(w, Tags::cake);
-  touchZone = componentOnTagged<TouchZone>(w, Tags::gameController);
+  cakeFactory = componentOnTagged<RunProgress>(w, Tags::cake);
+  touchZone = componentOnTagged<DrivingButtons>(w, Tags::gameController);
   soundControl = componentOnTagged<SoundControl>(w, Tags::sound);
   setTailLight(false);
   crash = false;
@@ -88,7 +95,7 @@ void Motorcycle_Controller::start() {
   // Unlike the live bike, the spin limits are left as the scene has them: the drive raises them.
   isControllable = false;
   CollisionSound::bPlaySound = true;
-  if (charJacket) charJacket->setActive(CakeFactory::iSelectedRider == 2);
+  if (charJacket) charJacket->setActive(shared::CakeFactory::iSelectedRider == 2);
   if (engine::Animation* anim = riderAnimation()) {
     anim->setSpeed(RiderAnimations::leanBack_In, 1.3f);
     anim->setSpeed(RiderAnimations::leanBack_Out, 1.8f);
@@ -111,20 +118,11 @@ void Motorcycle_Controller::update() {
 void Motorcycle_Controller::levelEndStep() {
   const bool finished = cakeFactory && cakeFactory->GetFinishStatus();
   engine::Animation* anim = riderAnimation();
-  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail &&
-      !CakeFactory::bLevelComplete) {
+  if (finished && body && body->velocity().x < kLevelEndSpeed && !shared::CakeFactory::bLevelFail &&
+      !shared::CakeFactory::bLevelComplete) {
     isControllable = false;
     if (!RiderTrigger::bFinishBarrel && anim) anim->stop();
-    cakeFactory->CheckStarConditions();
-    if (touchZone) touchZone->DisplayLevelComplete();
-    if (soundControl) {
-      if (engine::AudioSource* cheer = soundControl->otherSound(OtherSounds::Cheer))
-        cheer->setVolume(SoundControl::fSoundLevel);
-      soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Cheer));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeLeave));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::Brake));
-    }
+    RunEvents::of(world()).levelEnded.announce();
   } else if (!finished && !crashed && !isControllable && anim && !anim->isPlaying()) {
     anim->play(RiderAnimations::idle);
   }
@@ -166,14 +164,6 @@ void Motorcycle_Controller::leanPoses() {
 void Motorcycle_Controller::crashStep() {
   if (!crash || crashed) return;
   engine::World& w = world();
-  if (hips)
-    if (engine::SceneObject* camera = w.findWithTag(Tags::mainCamera))
-      if (auto* follow = camera->getComponent<SmoothFollow>()) follow->target = &hips->transform();
-  if (soundControl) {
-    if (engine::AudioSource* s = soundControl->otherSound(OtherSounds::Crash))
-      s->setVolume(SoundControl::fSoundLevel);
-    soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Crash));
-  }
   if (engine::Animation* anim = riderAnimation()) anim->stop();
   releaseRider({hips, spine, head, leftUpLeg, leftLeg, leftFoot, rightUpLeg, rightLeg, rightFoot,
                 leftArm, leftForeArm, leftHand, rightArm, rightForeArm, rightHand},
@@ -184,8 +174,9 @@ void Motorcycle_Controller::crashStep() {
   if (tGrimRider && body) tGrimRider->setParent(body->transform().parent());
   isControllable = false;
   crashed = true;
-  if (!RiderTrigger::bFinishBarrel && !CakeFactory::bLevelComplete && touchZone)
-    touchZone->DisplayLevelFailed();
+  RunEvents::of(w).crashed.announce(
+      Crash{hips ? &hips->transform() : nullptr,
+            !RiderTrigger::bFinishBarrel && !shared::CakeFactory::bLevelComplete});
   if (rearWheelJoint) w.destroy(*rearWheelJoint);
   if (frontWheelJoint) w.destroy(*frontWheelJoint);
   if (rearForkHinge) w.destroy(*rearForkHinge);
@@ -193,11 +184,6 @@ void Motorcycle_Controller::crashStep() {
   rearWheelJoint = frontWheelJoint = frontForkJoint = nullptr;
   rearForkHinge = nullptr;
   if (exhaust) exhaust->setActive(false);
-  if (soundControl) {
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeMove));
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeLeave));
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-  }
 }
 
 void Motorcycle_Controller::fixedUpdate() {

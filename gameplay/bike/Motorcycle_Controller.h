@@ -20,9 +20,9 @@ class Transform;
 
 namespace game {
 
-class CakeFactory;
+struct DrivingButtons;
+class RunProgress;
 class SoundControl;
-class TouchZone;
 
 class Motorcycle_Controller : public engine::Behaviour {
  public:
@@ -39,8 +39,8 @@ class Motorcycle_Controller : public engine::Behaviour {
   static constexpr float kBrakeSpinLimit = 7.0f;
   static constexpr float kSlowMotionScale = 0.2f;
 
-  TouchZone* touchZone = nullptr;
-  CakeFactory* cakeFactory = nullptr;
+  const DrivingButtons* touchZone = nullptr;
+  const RunProgress* cakeFactory = nullptr;
   SoundControl* soundControl = nullptr;
 
   engine::RigidBody* body = nullptr;

@@ -7,9 +7,10 @@
 #include "engine/input/Input.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "props/StarAnim.h"
 #include "replay/RunRecorder.h"
+#include "shared/Tags.h"
 
 namespace replay {
 namespace {
@@ -105,8 +106,7 @@ RunResult RunPlayer::result() const {
     r.time = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     r.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars)
-    r.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
+  r.stars = std::clamp(game::StarAnim::iStars, 0, 3);
   return r;
 }
 

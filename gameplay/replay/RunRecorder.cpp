@@ -10,11 +10,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "props/StarAnim.h"
 #include "replay/GhostFile.h"
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
+#include "shared/Tags.h"
 
 namespace replay {
 
@@ -145,9 +146,7 @@ void RunRecorder::finish(RunOutcome outcome) {
     run.finishTime = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     run.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars) {
-    run.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
-  }
+  run.stars = std::clamp(game::StarAnim::iStars, 0, 3);
   // A game that must not save (--no-save, a second copy on the same data folder) keeps no runs
   // either; the run can still be watched from the level-complete screen.
   const bool saving = world().system<engine::KeyValueStore>().savingEnabled();
