@@ -53,7 +53,7 @@ void buildGameScene(engine::World& world) {
   controller.setTag(game::Tags::gameController);
   game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
-  touchZone.tranSound =
+  touchZone.doorWipe.tranSound =
       &controller.addComponent<engine::AudioSource>(soundLibrary().find("door_slide"));
 
   game::SoundControl& sound = buildSoundRig(world);

@@ -65,8 +65,8 @@ void registerGameValues(engine::World& world) {
   // controls under them cannot be pressed.
   v.addFlag("doorsMoving", [touchZone]() -> std::optional<bool> {
     const game::TouchZone* tz = touchZone();
-    if (!tz || !tz->transDoorL) return std::nullopt;
-    return tz->transDoorL->activeSelf();
+    if (!tz || !tz->doorWipe.transDoorL) return std::nullopt;
+    return tz->doorWipe.transDoorL->activeSelf();
   });
   v.addInt("level", []() -> std::optional<int64_t> { return CakeFactory::iCurrentLevel; });
   v.addInt("selectedRider", []() -> std::optional<int64_t> { return CakeFactory::iSelectedRider; });

@@ -260,8 +260,8 @@ void buildDoors(Wiring& w) {
   SceneObject& frame = screenRoot(world, "Doors", canvas);
   frame.addComponent<game::DoorFrame>();
   auto door = [&](const char* name, bool left) -> SceneObject& {
-    const float x = left ? -game::TouchZone::transDoorLimit : game::TouchZone::transDoorLimit;
-    SceneObject& d = widget(world, name, frame, {x, 0}, {game::TouchZone::transDoorLimit, 0},
+    const float x = left ? -game::DoorWipe::transDoorLimit : game::DoorWipe::transDoorLimit;
+    SceneObject& d = widget(world, name, frame, {x, 0}, {game::DoorWipe::transDoorLimit, 0},
                             {0.5f, 0.5f}, {left ? 1.0f : 0.0f, 0.5f});
     d.getComponent<engine::UiRect>()->stretchHeight = true;
     d.getComponent<engine::UiRect>()->blocksPointer = true;
@@ -277,14 +277,14 @@ void buildDoors(Wiring& w) {
     SceneObject& seal = widget(world, "Seal", d, {0, 0}, {8, 0}, {left ? 1.0f : 0.0f, 0.5f});
     seal.getComponent<engine::UiRect>()->stretchHeight = true;
     seal.addComponent<engine::Sprite>(kInk);
-    d.transform().setLocalPosition({x, 0.0f, game::TouchZone::kDoorZ});
+    d.transform().setLocalPosition({x, 0.0f, game::DoorWipe::kDoorZ});
     d.setActive(false);
     return d;
   };
   w.screens.doorL = &door("DoorL", true);
   w.screens.doorR = &door("DoorR", false);
-  w.touchZone.transDoorL = w.screens.doorL;
-  w.touchZone.transDoorR = w.screens.doorR;
+  w.touchZone.doorWipe.transDoorL = w.screens.doorL;
+  w.touchZone.doorWipe.transDoorR = w.screens.doorR;
 }
 
 }  // namespace content::parts

@@ -1,5 +1,8 @@
 #include "engine/physics/ConfigurableJoint.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <glm/gtc/constants.hpp>
@@ -32,9 +35,18 @@ std::unique_ptr<btTypedConstraint> ConfigurableJoint::createConstraint(btRigidBo
   return std::make_unique<btGeneric6DofSpring2Constraint>(other, a, frameB, frameA);
 }
 
-void ConfigurableJoint::configure(btTypedConstraint& constraint) {
-  auto& c = static_cast<btGeneric6DofSpring2Constraint&>(constraint);
-  const Settings& s = settings_;
+namespace {
+
+using Constraint = btGeneric6DofSpring2Constraint;
+
+// Bullet reads a lower limit above the upper one as a free axis.
+void setFree(btVector3& lower, btVector3& upper, int axis) {
+  lower[axis] = 1;
+  upper[axis] = -1;
+}
+
+// Stops and springs of the linear axes.
+void configureLinearAxes(Constraint& c, const ConfigurableJoint::Settings& s) {
   const JointMotion linear[3] = {s.xMotion, s.yMotion, s.zMotion};
   btVector3 lower, upper;
   for (int i = 0; i < 3; ++i) {
@@ -45,17 +57,14 @@ void ConfigurableJoint::configure(btTypedConstraint& constraint) {
         break;
       case JointMotion::Limited:
         if (limit <= 0 && s.linearLimitSpring > 0) {
-          // A spring with no travel given: a pure spring, not a locked axis.
-          lower[i] = 1;
-          upper[i] = -1;
+          setFree(lower, upper, i);  // a spring with no travel given: a pure spring, no stops
         } else {
           lower[i] = -limit;
           upper[i] = limit;
         }
         break;
       case JointMotion::Free:
-        lower[i] = 1;  // lower above upper: free
-        upper[i] = -1;
+        setFree(lower, upper, i);
         break;
     }
     const bool sprung = linear[i] == JointMotion::Limited && s.linearLimitSpring > 0;
@@ -69,38 +78,48 @@ void ConfigurableJoint::configure(btTypedConstraint& constraint) {
   }
   c.setLinearLowerLimit(lower);
   c.setLinearUpperLimit(upper);
+}
 
+// Limits of the angular axes, from degrees.
+void configureAngularAxes(Constraint& c, const ConfigurableJoint::Settings& s) {
   const float deg = glm::pi<float>() / 180.0f;
   const JointMotion angular[3] = {s.angularXMotion, s.angularYMotion, s.angularZMotion};
   const float lowLimits[3] = {s.lowAngularXLimit, -std::abs(s.angularYLimit),
                               -std::abs(s.angularZLimit)};
   const float highLimits[3] = {s.highAngularXLimit, std::abs(s.angularYLimit),
                                std::abs(s.angularZLimit)};
-  btVector3 angLower, angUpper;
+  btVector3 lower, upper;
   for (int i = 0; i < 3; ++i) {
     switch (angular[i]) {
       case JointMotion::Locked:
-        angLower[i] = angUpper[i] = 0;
+        lower[i] = upper[i] = 0;
         break;
       case JointMotion::Limited:
         // Bullet sees this body turning relative to the connected one: the limits reversed.
-        angLower[i] = -std::max(lowLimits[i], highLimits[i]) * deg;
-        angUpper[i] = -std::min(lowLimits[i], highLimits[i]) * deg;
+        lower[i] = -std::max(lowLimits[i], highLimits[i]) * deg;
+        upper[i] = -std::min(lowLimits[i], highLimits[i]) * deg;
         break;
       case JointMotion::Free:
-        angLower[i] = 1;
-        angUpper[i] = -1;
+        setFree(lower, upper, i);
         break;
     }
   }
   // Bullet's middle angle (y) cannot exceed a quarter turn.
   const float quarter = 0.5f * glm::pi<float>() - 0.01f;
   if (angular[1] != JointMotion::Free) {
-    angLower[1] = std::max<btScalar>(angLower[1], -quarter);
-    angUpper[1] = std::min<btScalar>(angUpper[1], quarter);
+    lower[1] = std::max<btScalar>(lower[1], -quarter);
+    upper[1] = std::min<btScalar>(upper[1], quarter);
   }
-  c.setAngularLowerLimit(angLower);
-  c.setAngularUpperLimit(angUpper);
+  c.setAngularLowerLimit(lower);
+  c.setAngularUpperLimit(upper);
+}
+
+}  // namespace
+
+void ConfigurableJoint::configure(btTypedConstraint& constraint) {
+  auto& c = static_cast<Constraint&>(constraint);
+  configureLinearAxes(c, settings_);
+  configureAngularAxes(c, settings_);
 }
 
 }  // namespace engine

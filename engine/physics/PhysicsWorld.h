@@ -95,9 +95,11 @@ class PhysicsWorld : public System {
   friend class RigidBody;
   friend class Collider;
   friend class Joint;
-  struct Impl;
+  struct Impl;           // the Bullet world and the step's scratch lists (PhysicsWorldImpl.h)
+  class ContactTracker;  // which colliders touch, and the events when that changes
+  struct RayCallback;    // what a ray may hit, and the nearest hit
 
-  // --- registration, called by the components ---
+  // --- registration, called by the components (PhysicsWorld.cpp) ---
   void addBody(RigidBody& body);
   void removeBody(RigidBody& body);
   void addCollider(Collider& collider);
@@ -107,22 +109,42 @@ class PhysicsWorld : public System {
   void removeJoint(Joint& joint);
   void markDirty() { dirty_ = true; }
   void retireShape(std::unique_ptr<btCollisionShape> shape);
+  // Takes the joint's constraint out of the simulation, if it has one.
+  void detachConstraint(Joint& joint);
+
+  // --- binding: components to Bullet objects (PhysicsBinding.cpp) ---
   // Brings the simulation's structure up to date (cheap when nothing changed).
   void flush();
-
-  // --- the step ---
   void bindCollider(Collider& c);
   void unbindCollider(Collider& c);
-  void rebuildBody(RigidBody& b);
+  void refreshShape(Collider& c);
+  void measureLocalPose(Collider& c, const RigidBody& owner);
+  void joinCompound(Collider& c, RigidBody& owner);
   void addStandalone(Collider& c);
-  void syncFromScene();
-  void syncJoints();
-  void writeBack();
-  void collectContacts();
-  void dispatch();
-  void dropPairsOf(Collider& c, bool raiseExits);
+  void rebuildBody(RigidBody& b);
+  btCollisionShape& assembleBodyShape(RigidBody& b);
+  int applyMotionKind(RigidBody& b, btCollisionShape& shape);
+  void applyContinuousCollision(RigidBody& b, btCollisionShape& shape);
+  void enterWorld(RigidBody& b);
+  void retagRidingTriggers(const RigidBody& b);
   RigidBody* findOwner(const Collider& c) const;
   Collider* colliderAt(const btCollisionObject* object, int childIndex) const;
+  std::vector<btCollisionObject*> objectsInCreationOrder() const;
+  std::vector<Joint*> liveJointsInCreationOrder() const;
+
+  // --- sync: scene to Bullet before the step, Bullet to scene after it (PhysicsSync.cpp) ---
+  void syncFromScene();
+  void syncBody(RigidBody& b);
+  void followTransform(RigidBody& b);
+  void syncCollider(Collider& c);
+  bool syncStaticCollider(Collider& c);
+  bool syncOwnedCollider(Collider& c, RigidBody& owner);
+  void syncLayer(btCollisionObject& object, int layer);
+  void requestRebind(Collider& c);
+  void syncJoints();
+  void syncJoint(Joint& j);
+  void measureJointFrames(Joint& j, const RigidBody& a, const RigidBody* b);
+  void writeBack();
   void refilter(const btCollisionObject* only);
 
   std::unique_ptr<Impl> impl_;

@@ -5,12 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRoot.h"
-#include "menus/TouchZone.h"
+#include "menus/DoorWipe.h"
 
 namespace game {
 
 float DoorFrame::scaleFor(float canvasWidth) {
-  return std::max(canvasWidth, 1.0f) * 0.5f / TouchZone::transDoorLimit;
+  return std::max(canvasWidth, 1.0f) * 0.5f / DoorWipe::transDoorLimit;
 }
 
 void DoorFrame::fit() {

@@ -28,10 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec3 kDoorLOpen{-TouchZone::transDoorLimit, 0.0f, TouchZone::kDoorZ};
-constexpr glm::vec3 kDoorROpen{TouchZone::transDoorLimit, 0.0f, TouchZone::kDoorZ};
-constexpr glm::vec3 kDoorStep{TouchZone::transDoorSpeed, 0.0f, 0.0f};
-
 void setActive(engine::SceneObject* o, bool active) {
   if (o) o->setActive(active);
 }
@@ -72,7 +68,7 @@ void TouchZone::start() {
   soundControl = onTagged<SoundControl>(world(), Tags::sound);
   ad_Banner = onTagged<AD_Banner>(world(), Tags::mainCamera);
   ad_interstitial = onTagged<AD_Interstitial>(world(), Tags::mainCamera);
-  if (!tranSound) tranSound = gameObject().getComponent<engine::AudioSource>();
+  if (!doorWipe.tranSound) doorWipe.tranSound = gameObject().getComponent<engine::AudioSource>();
   for (std::size_t i = 0; i < menuObjects.size(); ++i) {
     engine::SceneObject* item = menuObjects[i];
     if (!item) continue;
@@ -425,250 +421,59 @@ void TouchZone::DisableAllMenu() {
 // Screen changes
 
 engine::Routine TouchZone::LoadHome() {
-  setTimeScale(1.0f);
-  doorOpened = false;
-  return DoorWipe(Switch::Home);
+  return changeScreen(ScreenSwitch::Change::Home);
 }
 
 engine::Routine TouchZone::RestartLevel() {
-  doorOpened = false;
-  return DoorWipe(Switch::Restart);
+  return changeScreen(ScreenSwitch::Change::Restart);
 }
 
 engine::Routine TouchZone::LoadGarage() {
-  hideBanner();
-  doorOpened = false;
-  return DoorWipe(Switch::Garage);
+  return changeScreen(ScreenSwitch::Change::Garage);
 }
 
 engine::Routine TouchZone::LoadGame() {
-  hideBanner();
-  doorOpened = false;
-  return DoorWipe(Switch::Garage);
+  return changeScreen(ScreenSwitch::Change::Garage);
 }
 
 engine::Routine TouchZone::LoadHelp() {
-  doorOpened = false;
-  return DoorWipe(Switch::Help);
+  return changeScreen(ScreenSwitch::Change::Help);
 }
 
 engine::Routine TouchZone::LoadSettings(bool paused) {
-  doorOpened = false;
-  return DoorWipe(paused ? Switch::SettingsPaused : Switch::SettingsHome);
+  return changeScreen(paused ? ScreenSwitch::Change::SettingsPaused
+                             : ScreenSwitch::Change::SettingsHome);
 }
 
 engine::Routine TouchZone::CloseSettings() {
-  hideBanner();
-  doorOpened = false;
-  return DoorWipe(Switch::CloseSettings);
+  return changeScreen(ScreenSwitch::Change::CloseSettings);
 }
 
 engine::Routine TouchZone::LoadLevelSelection() {
-  doorOpened = false;
-  return DoorWipe(Switch::LevelSelection);
+  return changeScreen(ScreenSwitch::Change::LevelSelection);
 }
 
 engine::Routine TouchZone::LoadLevel() {
-  hideBanner();
-  doorOpened = false;
-  return DoorWipe(Switch::Level);
+  return changeScreen(ScreenSwitch::Change::Level);
 }
 
 engine::Routine TouchZone::ExampleTrans() {
-  doorOpened = false;
-  return DoorWipe(Switch::None);
+  return changeScreen(ScreenSwitch::Change::None);
 }
 
-void TouchZone::runSwitch(Switch action) {
-  switch (action) {
-    case Switch::Home:
-      setActive(crashed, false);
-      SoundControl::bSettingsMenu = false;
-      SoundControl::bPaused = true;
-      CakeFactory::iCurrentLevel = 0;
-      loadLevelData();
-      DisableAllMenu();
-      activate(mainMenu, true);
-      StartMenuAnimation();
-      bBreakCoroutine = true;
-      if (soundControl) {
-        soundControl->Play_Music_Menu();
-        for (BikeSounds s : {BikeSounds::BikeMove, BikeSounds::BikeStart, BikeSounds::BikeLeave,
-                             BikeSounds::BikeIdle})
-          soundControl->Stop_BikeSounds(enumIndex(s));
-        for (BikeSounds s : {BikeSounds::BikeStart, BikeSounds::BikeIdle})
-          if (auto* source = soundControl->bikeSound(s)) source->setVolume(0.0f);
-      }
-      showBanner();
-      break;
-    case Switch::Garage:
-      DisableAllMenu();
-      SoundControl::bPaused = false;
-      bBreakCoroutine = true;
-      activate(mainMenu, false);
-      activate(levelSelectMenu, false);
-      activate(playerSelectionMenu, true);
-      menuState = MenuState::PlayerSelection;
-      if (soundControl)
-        for (BikeSounds s : {BikeSounds::BikeStart, BikeSounds::BikeIdle})
-          if (auto* source = soundControl->bikeSound(s))
-            source->setVolume(SoundControl::fSoundLevel);
-      break;
-    case Switch::Help:
-      setActive(crashed, false);
-      activate(instructionsMenu, true);
-      activate(mainMenu, false);
-      menuState = MenuState::Instructions;
-      setActive(instructionsPlay, false);
-      setActive(instructionsHome, true);
-      showBanner();
-      break;
-    case Switch::SettingsPaused:
-      setTimeScale(0.0f);
-      activate(pauseMenu, false);
-      activate(settingsMenu, true);
-      menuState = MenuState::Settings;
-      bSettingsHome = false;
-      if (soundControl) soundControl->Play_Music_Menu();
-      SoundControl::bSettingsMenu = true;
-      showBanner();
-      break;
-    case Switch::SettingsHome:
-      activate(mainMenu, false);
-      activate(settingsMenu, true);
-      menuState = MenuState::Settings;
-      bSettingsHome = true;
-      SoundControl::bSettingsMenu = true;
-      showBanner();
-      break;
-    case Switch::CloseSettings:
-      activate(settingsMenu, false);
-      activate(pauseMenu, true);
-      menuState = MenuState::Pause;
-      if (soundControl) soundControl->StopAllMusic();
-      break;
-    case Switch::LevelSelection:
-      DisableAllMenu();
-      activate(playerSelectionMenu, false);
-      activate(levelSelectMenu, true);
-      menuState = MenuState::LevelSelection;
-      startRoutine(LevelMenuSwitch());
-      showBanner();
-      break;
-    case Switch::Level:
-      DisableAllMenu();
-      setTimeScale(1.0f);
-      activate(inGame, true);
-      menuState = MenuState::InGame;
-      if (CakeFactory::iCurrentLevel != 0 || bInstructionsDisplayed) {
-        if (soundControl) soundControl->Play_BikeStart();
-      } else {
-        LevelInstructions();
-      }
-      if (soundControl) {
-        if (soundControl->gameBGM)
-          soundControl->gameBGM->setVolume(SoundControl::fMusicLevel / 5.0f);
-        soundControl->Play_Music_Game();
-      }
-      break;
-    case Switch::Restart:
-      Resume();
-      setActive(crashed, false);
-      loadLevelData();
-      bBreakCoroutine = true;
-      menuState = MenuState::InGame;
-      break;
-    case Switch::None:
-    case Switch::MenuWait:  // the delayed switch has its own action
-      break;
-  }
+engine::Routine TouchZone::changeScreen(ScreenSwitch::Change change) {
+  const ScreenSwitch::Transition& transition = ScreenSwitch::of(change);
+  if (transition.onRequest) transition.onRequest(*this);
+  doorOpened = false;
+  std::function<void()> whileShut;
+  if (auto action = transition.whileShut) whileShut = [this, action] { action(*this); };
+  return doorWipe.run(std::move(whileShut), [this] { doorOpened = true; });
 }
 
 engine::Routine TouchZone::LevelMenuSwitch() {
   co_await engine::endOfFrame();
   if (playerPrefsData && playerPrefsData->GetUnlockedLevelCount() > 9)
     if (auto* loader = gameObject().getComponent<LevelLoader>()) loader->RightPressed();
-}
-
-// The door wipe. Each wipe takes the next generation number; only the newest one may move the
-// doors. An older wipe that is still moving sees breakTransDoor and puts the doors back open
-// before the newer one takes them; one that is past that point (holding, or started and then
-// overtaken before its doors came in) just ends, leaving the doors to the newer wipe.
-engine::Routine TouchZone::DoorWipe(Switch action, engine::SceneObject* current,
-                                    engine::SceneObject* next) {
-  const int generation = ++wipeGeneration_;
-  breakTransDoor = true;
-  co_await engine::endOfFrame();
-  if (generation != wipeGeneration_) co_return;
-  co_await engine::endOfFrame();
-  if (generation != wipeGeneration_) co_return;
-  breakTransDoor = false;
-  ++doorsInUse_;
-  struct Release {
-    int& count;
-    ~Release() { --count; }
-  } release{doorsInUse_};
-  setActive(transDoorL, true);
-  setActive(transDoorR, true);
-  placeDoorsOpen();
-  bool soundPlayed = false;
-
-  // Closing.
-  while (transDoorL && transDoorL->transform().localPosition().x < 0.0f) {
-    transDoorL->transform().setLocalPosition(transDoorL->transform().localPosition() + kDoorStep);
-    if (transDoorR)
-      transDoorR->transform().setLocalPosition(transDoorR->transform().localPosition() - kDoorStep);
-    co_await engine::nextFrame();
-    if (breakTransDoor) {
-      placeDoorsOpen();
-      setActive(transDoorL, false);
-      setActive(transDoorR, false);
-      co_return;
-    }
-    if (generation != wipeGeneration_) co_return;
-    if (transDoorL->transform().localPosition().x <= 100.0f && tranSound &&
-        !tranSound->isPlaying() && !soundPlayed) {
-      tranSound->setVolume(SoundControl::fSoundLevel * 0.5f);
-      tranSound->play();
-      soundPlayed = true;
-    }
-  }
-
-  // Switch, then hold for ten frames.
-  if (action == Switch::MenuWait)
-    menuSwitchAction(current, next);
-  else
-    runSwitch(action);
-  float timer = 1.0f;
-  timer -= 0.1f;
-  co_await engine::nextFrame();
-  while (timer >= 0.0f) {
-    timer -= 0.1f;
-    co_await engine::nextFrame();
-  }
-  if (generation != wipeGeneration_) co_return;
-
-  // Opening.
-  while (true) {
-    if (!transDoorL || !(transDoorL->transform().localPosition().x > -transDoorLimit)) {
-      placeDoorsOpen();
-      setActive(transDoorL, false);
-      setActive(transDoorR, false);
-      if (action != Switch::MenuWait) doorOpened = true;
-      co_return;
-    }
-    transDoorL->transform().setLocalPosition(transDoorL->transform().localPosition() - kDoorStep);
-    if (transDoorR)
-      transDoorR->transform().setLocalPosition(transDoorR->transform().localPosition() + kDoorStep);
-    co_await engine::nextFrame();
-    if (breakTransDoor) {
-      placeDoorsOpen();
-      setActive(transDoorL, false);
-      setActive(transDoorR, false);
-      co_return;
-    }
-    if (generation != wipeGeneration_) co_return;
-  }
 }
 
 engine::Routine TouchZone::MenuSwitchWait(engine::SceneObject* current, engine::SceneObject* next,
@@ -692,7 +497,7 @@ engine::Routine TouchZone::MenuSwitchWait(engine::SceneObject* current, engine::
   }
   setTimeScale(1.0f);
   // The doors close over the riding screen; this routine's part ends here.
-  startRoutine(DoorWipe(Switch::MenuWait, current, next));
+  startRoutine(doorWipe.run([this, current, next] { menuSwitchAction(current, next); }, {}));
 }
 
 // Moves the time scale towards target by the frame's delta time, as many times as it takes
@@ -717,21 +522,12 @@ void TouchZone::stepTimeScale(float target, bool raising) {
 // A cancelled delayed switch leaves the screen as it is. The doors are put away only when no
 // wipe is using them: a restart or a trip home that cancelled it may still be showing its own.
 void TouchZone::cancelMenuSwitch() {
-  if (doorsInUse_ == 0) {
-    placeDoorsOpen();
-    setActive(transDoorL, false);
-    setActive(transDoorR, false);
-  }
+  doorWipe.putAwayUnlessInUse();
   bBreakCoroutine = false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
-
-void TouchZone::placeDoorsOpen() {
-  if (transDoorL) transDoorL->transform().setLocalPosition(kDoorLOpen);
-  if (transDoorR) transDoorR->transform().setLocalPosition(kDoorROpen);
-}
 
 void TouchZone::showBanner() {
   if (ad_Banner)
@@ -768,7 +564,6 @@ void TouchZone::remapReferences(const engine::CloneMap& map) {
   map.remap(playerPrefsData);
   map.remap(soundControl);
   map.remap(levelData);
-  map.remap(tranSound);
   map.remap(ad_Banner);
   map.remap(ad_interstitial);
   for (engine::Transform** root :
@@ -778,8 +573,7 @@ void TouchZone::remapReferences(const engine::CloneMap& map) {
   for (engine::SceneObject*& item : menuObjects) map.remap(item);
   map.remap(instructionsHome);
   map.remap(instructionsPlay);
-  map.remap(transDoorL);
-  map.remap(transDoorR);
+  doorWipe.remapReferences(map);
   map.remap(crashed);
 }
 

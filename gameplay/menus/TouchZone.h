@@ -5,9 +5,8 @@
 // It decides which screen is shown (each screen is a root object, shown by activating it),
 // pauses and resumes the game through the time scale, starts, restarts and leaves levels, reacts
 // to a failed or finished run and to the Escape and R keys, and asks the advertising service for
-// banners and interstitials at the right moments. Screen changes run behind a door wipe: two
-// panels slide in from the sides, the screen changes while they meet, they hold for ten frames
-// and slide apart again (counted in frames, so wipes also run while the game is paused).
+// banners and interstitials at the right moments. Screen changes run behind a door wipe
+// (DoorWipe); what each change does is in the table of ScreenSwitch.
 //
 // State: menuState and the wipe flags are this object's own; bBreakCoroutine, bLevelCompleted and
 // bInstructionsDisplayed are class-wide and shared with the scoring and the level assembly. The
@@ -18,12 +17,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "menus/DoorWipe.h"
+#include "menus/ScreenSwitch.h"
 #include "shared/ClassWideState.h"
 #include "shared/DrivingButtons.h"
 #include "shared/MenuState.h"
 
 namespace engine {
-class AudioSource;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -40,11 +40,6 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
  public:
   ENGINE_CLONEABLE(TouchZone)
 
-  // Door travel per frame and the distance of an open door from the centre, in UI units.
-  static constexpr float transDoorSpeed = 50.0f;
-  static constexpr float transDoorLimit = 650.0f;
-  // Depth of the door panels in the UI's local space.
-  static constexpr float kDoorZ = -1000.0f;
   // Steps the delayed switch may take inside one stepping loop of the time scale within a frame;
   // a frame whose delta time is 0 would otherwise never leave it.
   static constexpr int kMaxTimeScaleSteps = 1000;
@@ -64,7 +59,6 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   LevelData* levelData = nullptr;              // object tagged "Cake"
   AD_Banner* ad_Banner = nullptr;              // main camera
   AD_Interstitial* ad_interstitial = nullptr;  // main camera
-  engine::AudioSource* tranSound = nullptr;    // the door sound, on this object
 
   MenuState menuState = MenuState::MainMenu;
 
@@ -86,9 +80,9 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   bool bSettingsHome = false;
   engine::SceneObject* instructionsHome = nullptr;
   engine::SceneObject* instructionsPlay = nullptr;
-  engine::SceneObject* transDoorL = nullptr;
-  engine::SceneObject* transDoorR = nullptr;
-  bool breakTransDoor = false;
+  // The doors of the screen changes (wired by the scene) and their motion.
+  DoorWipe doorWipe;
+  // No screen change is in progress; the guarded controls do nothing while it is false.
   bool doorOpened = false;
   // Escape and R reach the menus (off while a replay is watched: they are the replay's keys).
   bool bKeysEnabled = true;
@@ -158,10 +152,6 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   // Whether a failed run on this level with this rider continues from the checkpoint.
   static bool respawnRule(int levelIndex, int selectedRider);
 
-  // Number of door wipes started so far (each has its own generation; only the newest moves the
-  // doors).
-  int wipeGeneration() const { return wipeGeneration_; }
-
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
@@ -171,28 +161,14 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   void update() override;
 
  private:
-  // What a wipe does while the doors are shut.
-  enum class Switch {
-    Home,
-    Garage,
-    Help,
-    SettingsHome,
-    SettingsPaused,
-    CloseSettings,
-    LevelSelection,
-    Level,
-    Restart,
-    None,
-    MenuWait,  // the delayed switch to the fail or complete screen
-  };
-  // The shared door motion of every screen change: returns when the wipe ended or was stopped.
-  engine::Routine DoorWipe(Switch action, engine::SceneObject* current = nullptr,
-                           engine::SceneObject* next = nullptr);
+  // The screen changes' actions live in its table.
+  friend class ScreenSwitch;
+
+  // A screen change: its action when asked for, then a wipe with its action while shut.
+  engine::Routine changeScreen(ScreenSwitch::Change change);
   void stepTimeScale(float target, bool raising);
   void cancelMenuSwitch();
-  void runSwitch(Switch action);
   void menuSwitchAction(engine::SceneObject* current, engine::SceneObject* next);
-  void placeDoorsOpen();
   void escape();
   void keyR();
   void showBanner();
@@ -201,10 +177,6 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   void loadLevelData();
   void setTimeScale(float scale);
   void activate(engine::Transform* root, bool active);
-
-  int wipeGeneration_ = 0;
-  // Wipes that have their doors out (between putting them in place and ending).
-  int doorsInUse_ = 0;
 };
 
 }  // namespace game

@@ -119,8 +119,10 @@ class MenuFixture : public ::testing::Test {
     engine::SceneObject* o = world->find(path);
     return o && o->activeInHierarchy();
   }
-  float doorX() { return tz->transDoorL->transform().localPosition().x; }
-  bool doorsOut() { return tz->transDoorL->activeSelf() && tz->transDoorR->activeSelf(); }
+  float doorX() { return tz->doorWipe.transDoorL->transform().localPosition().x; }
+  bool doorsOut() {
+    return tz->doorWipe.transDoorL->activeSelf() && tz->doorWipe.transDoorR->activeSelf();
+  }
   // Runs the action in the update phase of the next frame, and that frame.
   void inNextFrame(std::function<void()> action) {
     inFrame->action = std::move(action);

@@ -3,6 +3,9 @@
 // respawn rule, and the Escape and R keys on every screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Keys.h"
 #include "menus/MenuFixture.h"
@@ -47,10 +50,10 @@ TEST_F(ScreenFlow, AWipeClosesSwitchesHoldsAndOpensOnItsFrames) {
   for (int k = 1; k <= 37; ++k) {
     looks[static_cast<std::size_t>(k)] = frame();
     if (k == 1) {
-      EXPECT_FALSE(tz->tranSound->isPlaying()) << "the door sound waits a frame";
+      EXPECT_FALSE(tz->doorWipe.tranSound->isPlaying()) << "the door sound waits a frame";
     }
     if (k == 2) {
-      EXPECT_TRUE(tz->tranSound->isPlaying()) << "the door sound starts in F+2";
+      EXPECT_TRUE(tz->doorWipe.tranSound->isPlaying()) << "the door sound starts in F+2";
     }
   }
   for (int k = 1; k <= 13; ++k) {
@@ -321,6 +324,110 @@ TEST_F(ScreenFlow, RRebuildsLevelsUpToTenAndRespawnsFromElevenOn) {
   EXPECT_TRUE(TouchZone::bBreakCoroutine);
   EXPECT_FALSE(TouchZone::bLevelCompleted);
   EXPECT_FALSE(tz->crashed->activeSelf());
+}
+
+// A player's walk through every screen change: what each asks of the banner when it is asked for
+// (the old screen still shows) and once its doors are open again, and where it lands.
+TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
+  struct Step {
+    const char* name;
+    std::function<void()> request;
+    int shownAtRequest;
+    int hiddenAtRequest;
+    std::optional<float> timeScaleAtRequest;
+    int shownBehindDoors;
+    int hiddenBehindDoors;
+    MenuState after;
+    const char* shownAfter;
+  };
+  const Step steps[] = {
+      {"how to ride",
+       [&] { tz->ClickInstructions(); },
+       0,
+       0,
+       {},
+       1,
+       0,
+       MenuState::Instructions,
+       "Canvas/Instructions"},
+      {"home from the instructions", [&] { tz->CloseInstructions(); }, 0, 0, 1.0f, 1, 0,
+       MenuState::MainMenu, "Canvas/MainMenu"},
+      {"settings from home",
+       [&] { tz->ClickSettings(); },
+       0,
+       0,
+       {},
+       1,
+       0,
+       MenuState::Settings,
+       "Canvas/Settings"},
+      {"home from the settings", [&] { tz->ExitSettings(); }, 1, 0, 1.0f, 1, 0, MenuState::MainMenu,
+       "Canvas/MainMenu"},
+      {"garage",
+       [&] { tz->ClickPlayFromMenu(); },
+       0,
+       1,
+       {},
+       0,
+       0,
+       MenuState::PlayerSelection,
+       "Canvas/PlayerSelection"},
+      {"level selection",
+       [&] { tz->ClickPlayFromPlayerSelection(); },
+       0,
+       0,
+       {},
+       1,
+       0,
+       MenuState::LevelSelection,
+       "Canvas/LevelSelection"},
+      {"level",
+       [&] {
+         CakeFactory::iCurrentLevel = 1;
+         tz->ClickLevel();
+       },
+       0,
+       1,
+       {},
+       0,
+       0,
+       MenuState::InGame,
+       "Canvas/InGame"},
+      {"settings from the pause screen",
+       [&] {
+         tz->Pause();
+         tz->ClickSettingsFromPause();
+       },
+       1, 0, 0.0f, 1, 0, MenuState::Settings, "Canvas/Settings"},
+      {"back to the pause screen", [&] { tz->ExitSettings(); }, 0, 1, 0.0f, 0, 0, MenuState::Pause,
+       "Canvas/Pause"},
+      {"restart", [&] { tz->ResetLevel(); }, 0, 0, 0.0f, 0, 1, MenuState::InGame, "Canvas/InGame"},
+      {"home from the pause screen",
+       [&] {
+         tz->Pause();
+         tz->ClickHome();
+       },
+       2, 0, 1.0f, 1, 0, MenuState::MainMenu, "Canvas/MainMenu"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const int shown0 = ads.bannersShown;
+    const int hidden0 = ads.bannersHidden;
+    inNextFrame(step.request);
+    EXPECT_FALSE(tz->doorOpened);
+    EXPECT_EQ(ads.bannersShown - shown0, step.shownAtRequest);
+    EXPECT_EQ(ads.bannersHidden - hidden0, step.hiddenAtRequest);
+    if (step.timeScaleAtRequest) {
+      EXPECT_FLOAT_EQ(timeScale(), *step.timeScaleAtRequest);
+    }
+    const int shown1 = ads.bannersShown;
+    const int hidden1 = ads.bannersHidden;
+    waitForDoors();
+    EXPECT_EQ(ads.bannersShown - shown1, step.shownBehindDoors);
+    EXPECT_EQ(ads.bannersHidden - hidden1, step.hiddenBehindDoors);
+    EXPECT_EQ(state(), step.after);
+    EXPECT_TRUE(shown(step.shownAfter));
+  }
 }
 
 TEST_F(ScreenFlow, PauseDuringAWipeOpensTheGuardAtOnce) {

@@ -139,8 +139,7 @@ TEST_F(Small, TheDoorFrameLetsAnOpenDoorJustLeaveTheScreenAtEveryShape) {
                                      engine::ScreenSize{2520, 1080}}) {
     const float width = engine::UiRoot::virtualSize(s).x;
     // The left door's inner edge, open at -650 scaled by the frame, sits at the canvas edge.
-    EXPECT_NEAR(game::DoorFrame::scaleFor(width) * game::TouchZone::transDoorLimit, width / 2,
-                1e-3f)
+    EXPECT_NEAR(game::DoorFrame::scaleFor(width) * game::DoorWipe::transDoorLimit, width / 2, 1e-3f)
         << s.width;
   }
 }

@@ -1,0 +1,106 @@
+#pragma once
+// The record of which colliders touch, kept from step to step, and the enter and exit events
+// raised when it changes. Runtime-internal: owned by PhysicsWorld's Impl.
+//
+// After each step, gather() reads Bullet's contact manifolds, compares the touching pairs with
+// the last step's and queues the events; deliver() then calls the behaviours. Pairs are keyed by
+// the order in which their colliders were first enabled, so events come in that order whatever
+// the pointers are.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsWorld.h"
+
+class btCollisionDispatcher;
+class btManifoldPoint;
+
+namespace engine {
+
+class Behaviour;
+
+class PhysicsWorld::ContactTracker {
+ public:
+  // Reads this step's contacts from the dispatcher and queues the events owed: trigger exits
+  // first, then trigger and collision enters.
+  void gather(const PhysicsWorld& physics, btCollisionDispatcher& dispatcher);
+  // Calls the handlers of the queued events. Handlers may disable or destroy anything, ray casts
+  // included: each call is checked against what is still live.
+  void deliver();
+  // Forgets the collider's pairs; raiseExits dispatches the trigger exits of those it was in.
+  void dropPairsOf(Collider& c, bool raiseExits);
+  // Colliders touching now.
+  std::size_t count() const { return pairs_.size(); }
+
+ private:
+  // A pair of colliders that touch, keyed by the order in which they were first enabled.
+  struct PairKey {
+    uint64_t lo = 0;
+    uint64_t hi = 0;
+    bool trigger = false;
+    friend bool operator<(const PairKey& a, const PairKey& b) {
+      if (a.lo != b.lo) return a.lo < b.lo;
+      if (a.hi != b.hi) return a.hi < b.hi;
+      return a.trigger < b.trigger;
+    }
+    friend bool operator==(const PairKey& a, const PairKey& b) {
+      return a.lo == b.lo && a.hi == b.hi && a.trigger == b.trigger;
+    }
+  };
+
+  struct Pair {
+    PairKey key;
+    Collider* lo = nullptr;
+    Collider* hi = nullptr;
+    bool entered = false;
+  };
+
+  // A pair seen in this step's manifolds.
+  struct Candidate {
+    PairKey key;
+    Collider* lo = nullptr;
+    Collider* hi = nullptr;
+    float minDistance = 0;
+    int id = 0;  // index into the step's candidate list before sorting, used by RawPoint
+  };
+
+  struct RawPoint {
+    int candidate = 0;
+    glm::vec3 point{0.0f};
+    glm::vec3 normalTowardsLo{0.0f};
+    float distance = 0;
+  };
+
+  enum class EventKind { TriggerExit, TriggerEnter, CollisionEnter };
+
+  struct PendingEvent {
+    EventKind kind;
+    PairKey key;
+    Ref<Collider> lo;
+    Ref<Collider> hi;
+    int candidate = -1;
+    glm::vec3 loVelocity{0.0f};
+    glm::vec3 hiVelocity{0.0f};
+  };
+
+  void gatherCandidates(const PhysicsWorld& physics, btCollisionDispatcher& dispatcher);
+  void addPoint(Collider& a, Collider& b, const btManifoldPoint& pt);
+  int findCandidate(const PairKey& key) const;
+  void compareWithLastStep();
+  Pair* findPair(const PairKey& key);
+  void deliverEvent(PendingEvent& e, const std::vector<RawPoint>& points,
+                    std::vector<Ref<Behaviour>>& receivers);
+  void deliverCollisionEnter(PendingEvent& e, int side, const std::vector<RawPoint>& points,
+                             const std::vector<Ref<Behaviour>>& receivers);
+
+  std::vector<Pair> pairs_;  // sorted by key
+  std::vector<Pair> nextPairs_;
+  std::vector<Candidate> candidates_;
+  std::vector<RawPoint> points_;
+  std::vector<PendingEvent> events_;
+};
+
+}  // namespace engine
