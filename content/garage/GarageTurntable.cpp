@@ -6,8 +6,10 @@
 namespace content {
 
 void GarageTurntable::update() {
-  transform().rotate(glm::vec3(0, 1, 0), degreesPerSecond * world().time().unscaledDeltaTime(),
-                     engine::Space::Self);
+  const float dt = world().time().unscaledDeltaTime();
+  alone_.update(world().input(), dt);
+  const float turn = degreesPerSecond * alone_.liveliness() * dt;
+  if (turn != 0.0f) transform().rotate(glm::vec3(0, 1, 0), turn, engine::Space::Self);
 }
 
 }  // namespace content

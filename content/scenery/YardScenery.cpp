@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/bike/BikeVisuals.h"
+#include "content/scenery/LeftAlone.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -81,6 +82,7 @@ void realBike(engine::World& world, SceneObject& parent, const SceneObject& bike
   copyBikeVisuals(world, bikeTemplate, bike);
   bike.transform().setLocalPosition(at + glm::vec3(0, -lowestPointOf(bike), 0));
   if (auto* clips = bike.getComponentInChildren<engine::Animation>(true)) clips->play("Idle");
+  bike.addComponent<RestingAnimation>();
 }
 
 }  // namespace

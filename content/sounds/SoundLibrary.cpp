@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -73,11 +76,47 @@ MotorSet buildMotor() {
   return m;
 }
 
-// A clip synthesized on first need.
+// Each clip's length in frames, declared ahead of its synthesis so that a run which only times
+// its sounds (headless: --verify, the tests, the run search) never synthesizes one. The library's
+// test checks every length against what the synthesis makes.
+constexpr std::pair<std::string_view, std::size_t> kClipFrames[] = {
+    {"barrel_explosion", 97020},
+    {"bone_hit", 13230},
+    {"brake", 30870},
+    {"buy", 37485},
+    {"checkpoint", 37485},
+    {"cheer", 114660},
+    {"crash", 61740},
+    {"door_slide", 41895},
+    {"fireworks_fountain", 70560},
+    {"motor_drive", 88200},
+    {"motor_idle", 88200},
+    {"motor_start", 61740},
+    {"motor_wind_down", 57330},
+    {"music_menu", 423360},
+    {"music_ride", 705600},
+    {"no_money", 22050},
+    {"popup", 8820},
+    {"select", 14112},
+    {"star_pickup", 26460},
+    {"tap", 3969},
+    {"wall_break", 48510},
+};
+
+std::optional<std::size_t> declaredFrames(std::string_view name) {
+  for (const auto& [clip, frames] : kClipFrames)
+    if (clip == name) return frames;
+  return std::nullopt;
+}
+
+// A clip synthesized on first need, its length declared ahead where the table knows it.
 std::shared_ptr<const engine::AudioClip> lazyClip(std::string name, std::function<Signal()> make) {
-  return std::make_shared<const engine::AudioClip>(std::move(name), [make = std::move(make)] {
+  engine::AudioClip::Maker maker = [make = std::move(make)] {
     return engine::AudioClip::Pcm{std::move(make().data()), 1};
-  });
+  };
+  if (const auto frames = declaredFrames(name))
+    return std::make_shared<const engine::AudioClip>(std::move(name), *frames, std::move(maker));
+  return std::make_shared<const engine::AudioClip>(std::move(name), std::move(maker));
 }
 
 // The four motor clips share one gain, so they are synthesized together when the first of them

@@ -5,7 +5,9 @@
 //
 // A clip can also be made on first need: built with a maker, it runs the maker once, on whichever
 // thread first asks for its length or samples (or calls make(), as a loader thread does to have
-// it ready ahead of time), so a program that never plays a sound never pays for making it.
+// it ready ahead of time), so a program that never plays a sound never pays for making it. A clip
+// whose length is declared with its maker answers its length without making itself: a headless
+// run plays sources for their timing alone and never needs a sample.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -32,17 +34,21 @@ class AudioClip {
   AudioClip(std::string name, std::vector<float> samples, int channels = 1);
   // Made by `maker` on first need (see above).
   AudioClip(std::string name, Maker maker);
+  // Made by `maker` on first need, with its length known ahead: `frames` frames of one channel.
+  // What the maker makes is cut or padded with silence to that length, so the clip never turns
+  // out longer or shorter than it said it was.
+  AudioClip(std::string name, std::size_t frames, Maker maker);
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
   int channels() const {
-    ensure();
+    if (!declared_) ensure();
     return channels_;
   }
   int sampleRate() const { return kSampleRate; }
   std::size_t frameCount() const {
-    ensure();
+    if (!declared_) ensure();
     return frames_;
   }
   // Seconds.
@@ -61,6 +67,8 @@ class AudioClip {
   // Makes the clip now if it is made on first need and not made yet.
   void make() const { ensure(); }
   bool made() const { return made_.load(std::memory_order_acquire); }
+  // Made, and the maker made exactly the declared length (always true of an undeclared clip).
+  bool madeAsDeclared() const { return made() && madeAsDeclared_; }
   // Bytes of sound held (0 while not made).
   std::size_t bytes() const { return made() ? pcm_.size() * sizeof(int16_t) : 0; }
 
@@ -77,6 +85,8 @@ class AudioClip {
   mutable int channels_ = 1;
   mutable std::size_t frames_ = 0;
   mutable Maker maker_;
+  bool declared_ = false;  // frames_ and channels_ were given ahead of the samples
+  mutable bool madeAsDeclared_ = true;
   mutable std::once_flag once_;
   mutable std::atomic<bool> made_{false};
 };

@@ -10,6 +10,15 @@ bool Input::anyKeyDown() const {
          std::any_of(joyPressed_.begin(), joyPressed_.end(), [](bool b) { return b; });
 }
 
+bool Input::anyActivity() const {
+  const auto any = [](const auto& flags) {
+    return std::any_of(flags.begin(), flags.end(), [](bool b) { return b; });
+  };
+  return any(held_) || any(pressed_) || any(released_) || any(joyHeld_) || any(joyPressed_) ||
+         any(joyReleased_) || !frameEvents_.empty() || !pointers_.empty() ||
+         stick_ != glm::vec2(0.0f) || hasHorizontalOverride_ || hasVerticalOverride_;
+}
+
 float Input::axisRaw(std::string_view name) const {
   const bool horizontal = name == "Horizontal";
   if (!horizontal && name != "Vertical") return 0.0f;

@@ -36,6 +36,9 @@ class Input {
   bool keyDown(Key k) const { return pressed_[index(k)]; }
   bool keyUp(Key k) const { return released_[index(k)]; }
   bool anyKeyDown() const;
+  // Anything from the player this frame: a key or button held, pressed or let go, a pointer
+  // event (a mouse move included), the stick off centre or an axis forced by a script.
+  bool anyActivity() const;
   // -1, 0 or 1 from the arrows and WASD, or the gamepad's left stick when it is pushed further.
   // "Horizontal": right is +1. "Vertical": up is +1.
   float axisRaw(std::string_view name) const;

@@ -147,14 +147,25 @@ void CakeFactory::update() {
       fMin += 1.0f;
       fSec -= 60.0f;
     }
-    setText(timerSec, twoDigits(static_cast<int>(fSec)));
-    setText(timerMin, twoDigits(static_cast<int>(fMin)));
   }
-  // One second is carried per frame, so a frame longer than a second (a time scale above 1)
-  // can leave more than a second here for a moment; the label still shows two digits.
-  int hundredths = static_cast<int>(std::floor(fMilliSec * 100.0f));
-  if (hundredths > 99) hundredths = 99;
-  if (hundredths < 0) hundredths = 0;
+  showClock();
+}
+
+void CakeFactory::showClock() {
+  // The labels read the whole clock, not the three fields one by one: sixty frames of 1/60 s add
+  // up to a hair under one second in float, which must read as a whole second ("01.00"), not as
+  // "00.99" for a frame. A tenth of a millisecond covers that rounding and shows nothing early.
+  // A frame longer than a second (a time scale above 1) may leave more than a second in
+  // fMilliSec for a moment; the labels still show the true time.
+  constexpr double kRounding = 1e-4;
+  const double clock = std::max(0.0, static_cast<double>(fMin) * 60.0 + static_cast<double>(fSec) +
+                                         static_cast<double>(fMilliSec) + kRounding);
+  const double wholeSeconds = std::floor(clock);
+  const auto total = static_cast<int64_t>(std::min(wholeSeconds, 99.0 * 60.0 + 59.0));
+  const int hundredths =
+      std::clamp(static_cast<int>(std::floor((clock - wholeSeconds) * 100.0)), 0, 99);
+  setText(timerMin, twoDigits(static_cast<int>(total / 60)));
+  setText(timerSec, twoDigits(static_cast<int>(total % 60)));
   setText(timerMilliSec, twoDigits(hundredths));
 }
 

@@ -107,6 +107,8 @@ class CakeFactory : public engine::Behaviour, public shared::CakeFactory, public
   void update() override;
 
  private:
+  // The timer's labels from its three fields.
+  void showClock();
   // The store on the object tagged "Cake", looked up when not yet known.
   ProgressStore* prefs();
 };

@@ -56,10 +56,55 @@ TEST(LazyClip, ABadMakerGivesACleanClip) {
   EXPECT_EQ(none.length(), 0.0f);
 }
 
+TEST(LazyClip, ADeclaredLengthIsAnsweredWithoutMakingAndKeptWhateverTheMakerMakes) {
+  struct Case {
+    const char* what;
+    AudioClip::Pcm made;
+    bool asDeclared;
+    float last;  // the clip's last sample once made
+  };
+  const Case cases[] = {
+      {"exact", {{0.1f, 0.2f, 0.3f}, 1}, true, 0.3f},
+      {"longer: cut", {{0.1f, 0.2f, 0.3f, 0.9f}, 1}, false, 0.3f},
+      {"shorter: padded with silence", {{0.1f, 0.2f}, 1}, false, 0.0f},
+      {"stereo: folded to one channel", {{0.1f, 0.3f, 0.2f, 0.2f, 0.5f, 0.1f}, 2}, false, 0.3f},
+  };
+  for (const Case& c : cases) {
+    int calls = 0;
+    const AudioClip clip("declared", 3, [&] {
+      ++calls;
+      return c.made;
+    });
+    EXPECT_EQ(clip.frameCount(), 3u) << c.what;
+    EXPECT_EQ(clip.channels(), 1) << c.what;
+    EXPECT_NEAR(clip.length(), 3.0f / AudioClip::kSampleRate, 1e-9f) << c.what;
+    EXPECT_FALSE(clip.made()) << c.what << ": its length alone makes nothing";
+    EXPECT_EQ(calls, 0) << c.what;
+    EXPECT_NEAR(clip.sample(2, 0), c.last, 1e-4f) << c.what;
+    EXPECT_EQ(calls, 1) << c.what;
+    EXPECT_EQ(clip.frameCount(), 3u) << c.what << ": the declared length stays";
+    EXPECT_EQ(clip.samples().size(), 3u) << c.what;
+    EXPECT_EQ(clip.madeAsDeclared(), c.asDeclared) << c.what;
+  }
+}
+
+TEST(LazyClip, TheLibraryDeclaresEveryLengthItsSynthesisMakes) {
+  const SoundLibrary library;
+  for (const auto& e : library.entries()) {
+    const std::size_t declared = e.clip->frameCount();
+    EXPECT_FALSE(e.clip->made()) << e.clip->name() << " has no declared length";
+    e.clip->make();
+    EXPECT_TRUE(e.clip->madeAsDeclared()) << e.clip->name() << ": declared " << declared
+                                          << " frames; correct the table in SoundLibrary.cpp";
+  }
+}
+
 TEST(LazyClip, TheLibraryMakesNothingUntilAskedAndEverythingInTheBackground) {
   const SoundLibrary library;
   for (const auto& e : library.entries()) EXPECT_FALSE(e.clip->made()) << e.clip->name();
   EXPECT_GT(library.find("tap")->frameCount(), 0u);
+  EXPECT_FALSE(library.find("tap")->made()) << "its length is declared";
+  EXPECT_GT(library.find("tap")->sample(0, 0) + 2.0f, 0.0f);
   EXPECT_TRUE(library.find("tap")->made());
   EXPECT_FALSE(library.find("music_ride")->made());
   library.prepareInBackground();

@@ -1,6 +1,7 @@
 // Every level can be won: the winning run stored for it in content/runs/ (found by run-search)
 // still reaches the finish with the default rider, in the time and with the stars it recorded.
-// After a change to the bike or a level, regenerate them (docs/replays.md).
+// After a change to the bike or a level, regenerate them (docs/replays.md). Riding them
+// synthesizes no sound.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "content/replay/RunVerifier.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "replay/RunArchive.h"
 
@@ -38,6 +40,9 @@ TEST_P(StoredRun, ReachesTheFinishAsRecorded) {
   EXPECT_EQ(result.time, run->finishTime);
   EXPECT_EQ(result.stars, run->stars);
   EXPECT_EQ(result.money, run->money);
+  // A ride that nobody hears times its sounds without synthesizing them.
+  for (const auto& e : soundLibrary().entries())
+    EXPECT_FALSE(e.clip->made()) << e.clip->name() << " was synthesized for a headless ride";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, StoredRun, ::testing::Range(1, 21),

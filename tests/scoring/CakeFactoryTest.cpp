@@ -199,6 +199,25 @@ TEST_F(CakeFactoryTest, TimerLabelsAlwaysShowTwoDigits) {
   }
 }
 
+TEST_F(CakeFactoryTest, TimerReadsWholeSecondsOnTimeAtSixtyFramesASecond) {
+  // 1/60 s is not exact in binary: sixty of them add up to a hair under a second.
+  constexpr float kSixtieth = 1.0f / 60.0f;
+  int frames = 0;
+  auto runTo = [&](int frame) {
+    for (; frames < frame; ++frames) world.runFrame(kSixtieth);
+  };
+  for (int second = 1; second <= 65; ++second) {
+    runTo(second * 60);
+    SCOPED_TRACE(second);
+    EXPECT_EQ(text(cake->timerMilliSec), "00") << "a whole second reads .00 on its own frame";
+    EXPECT_EQ(text(cake->timerSec), CakeFactory::twoDigits(second % 60));
+  }
+  EXPECT_EQ(text(cake->timerMin) + ":" + text(cake->timerSec) + "." + text(cake->timerMilliSec),
+            "01:05.00");
+  runTo(65 * 60 + 1);
+  EXPECT_EQ(text(cake->timerMilliSec), "01");
+}
+
 TEST_F(CakeFactoryTest, TimerRunsOnScaledTime) {
   world.time().setTimeScale(0.0f);  // paused
   for (int i = 0; i < 64; ++i) world.runFrame(kFrame);
