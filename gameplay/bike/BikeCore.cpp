@@ -1,17 +1,19 @@
 #include "bike/BikeCore.h"
 
-#include "bike/BikeRig.h"
 #include "bike/CollisionSound.h"
 #include "bike/RiderTrigger.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Glow.h"
 #include "shared/BikeSounds.h"
 #include "shared/ClassWideState.h"
 #include "shared/DrivingButtons.h"
 #include "shared/EnumIndex.h"
+#include "shared/GameLayers.h"
 #include "shared/RiderAnimations.h"
 #include "shared/RunEvents.h"
 #include "shared/RunProgress.h"
@@ -44,6 +46,16 @@ Buttons readButtons(const DrivingButtons* touchZone) {
   return b;
 }
 
+// The bike's own parts never collide with each other or with its rider's limbs.
+void keepBikeLayersApart(engine::World& world) {
+  auto& layers = world.system<engine::PhysicsWorld>().layers();
+  const int motorcycle = layers.nameToLayer(GameLayers::motorcycle);
+  const int ragdoll = layers.nameToLayer(GameLayers::ragdoll);
+  if (motorcycle < 0) return;
+  if (ragdoll >= 0) layers.ignoreLayerCollision(motorcycle, ragdoll, true);
+  layers.ignoreLayerCollision(motorcycle, motorcycle, true);
+}
+
 }  // namespace
 
 engine::Animation* BikeCore::riderAnimation() const {
@@ -67,7 +79,9 @@ void BikeCore::remapReferences(const engine::CloneMap& map) {
 }
 
 void BikeCore::setTailLight(bool on) {
-  setBrakeLight(tailLight, on);
+  if (!tailLight) return;
+  for (engine::Glow* glow : tailLight->getComponents<engine::Glow>())
+    if (glow->name == kHaloGlow) glow->setOn(on);
 }
 
 void BikeCore::start() {

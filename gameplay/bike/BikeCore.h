@@ -39,6 +39,9 @@ struct BikeFlags {
 
 class BikeCore : public engine::Behaviour, public RiderLimbs {
  public:
+  // Name of the tail light's glow that shows the brake.
+  static constexpr std::string_view kHaloGlow = "Halo";
+
   // --- found at start by tag ---
   const DrivingButtons* touchZone = nullptr;  // "GameController"
   const RunProgress* cakeFactory = nullptr;   // "Cake"
@@ -89,6 +92,7 @@ class BikeCore : public engine::Behaviour, public RiderLimbs {
   // Physics step: the motor sound for this step's throttle, and the brake light and sound.
   void motorSound();
   void brakeSignal();
+  // Switches the tail light's "Halo" glow (the brake light) on or off.
   void setTailLight(bool on);
 
  private:

@@ -38,8 +38,6 @@ class MotorcycleController : public BikeCore, public shared::MotorcycleControlle
   static constexpr float kBrakeDrag = 10.0f;
   // Extra length of the ground rays beyond the wheel's half height.
   static constexpr float kRayMargin = 0.2f;
-  // Name of the tail light's glow that shows the brake.
-  static constexpr std::string_view kHaloGlow = "Halo";
 
   // --- wired by the template ---
   engine::RigidBody* frontWheel = nullptr;
