@@ -22,6 +22,10 @@ constexpr float kWaitFrameTime = 1.0f / 60.0f;
 
 }  // namespace
 
+RunPlayer::~RunPlayer() {
+  if (holdingInstructions_) game::TouchZone::bInstructionsDisplayed = instructionsWereDisplayed_;
+}
+
 bool RunPlayer::begin(const RunRecord& run, std::string& error) {
   run_ = run;
   next_ = 0;
@@ -48,6 +52,11 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
     return false;
   }
   recorder_->bRecording = false;
+  if (!holdingInstructions_) {
+    instructionsWereDisplayed_ = game::TouchZone::bInstructionsDisplayed;
+    holdingInstructions_ = true;
+  }
+  game::TouchZone::bInstructionsDisplayed = true;
   recorder_->forcedSeed = run.seed;
   game::CakeFactory::iSelectedRider = run.rider;
   levelData->SetRevezeSpeed(run.rider);

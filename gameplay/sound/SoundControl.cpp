@@ -24,6 +24,15 @@ bool playing(const engine::AudioSource* s) {
 void setVolume(engine::AudioSource* s, float volume) {
   if (s) s->setVolume(volume);
 }
+void play(const engine::Ref<engine::AudioSource>& s) {
+  play(s.get());
+}
+void stop(const engine::Ref<engine::AudioSource>& s) {
+  stop(s.get());
+}
+void setVolume(const engine::Ref<engine::AudioSource>& s, float volume) {
+  setVolume(s.get(), volume);
+}
 
 template <class E, std::size_t N>
 engine::AudioSource* at(const std::array<engine::AudioSource*, N>& sources, int index) {
@@ -51,10 +60,7 @@ SoundControl::SoundControl(const SoundControl& other)
       bikeSounds(other.bikeSounds) {}
 
 void SoundControl::remapReferences(const engine::CloneMap& map) {
-  if (auto* store = dynamic_cast<engine::Component*>(playerPrefsData)) {
-    map.remap(store);
-    playerPrefsData = dynamic_cast<ProgressStore*>(store);
-  }
+  map.remap(playerPrefsData);
   map.remap(soundSlider);
   map.remap(musicSlider);
   map.remap(menuBGM);
@@ -77,8 +83,8 @@ engine::AudioSource* SoundControl::bikeSound(BikeSounds s) const {
 ProgressStore* SoundControl::prefs() {
   if (!playerPrefsData)
     if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-      playerPrefsData = cake->getComponent<ProgressStore>();
-  return playerPrefsData;
+      playerPrefsData = dynamic_cast<engine::Component*>(cake->getComponent<ProgressStore>());
+  return dynamic_cast<ProgressStore*>(playerPrefsData.get());
 }
 
 void SoundControl::awake() {
@@ -105,7 +111,8 @@ void SoundControl::levelEnded() {
 
 void SoundControl::start() {
   if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-    if (auto* found = cake->getComponent<ProgressStore>()) playerPrefsData = found;
+    if (auto* found = cake->getComponent<ProgressStore>())
+      playerPrefsData = dynamic_cast<engine::Component*>(found);
   // The store has loaded the levels into the class-wide fields by now. The sliders take them
   // without calling back: the two slider changes below apply them once, in a fixed order.
   if (soundSlider) soundSlider->setValueWithoutNotify(fSoundLevel);

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "shared/BikeSounds.h"
 #include "shared/ClassWideState.h"
@@ -84,11 +85,12 @@ class SoundControl : public engine::Behaviour, public shared::SoundControl {
   engine::AudioSource* bikeSound(BikeSounds s) const;
 
   // --- scene wiring ---
-  ProgressStore* playerPrefsData = nullptr;  // found at start on the object tagged "Cake"
-  engine::Slider* soundSlider = nullptr;
-  engine::Slider* musicSlider = nullptr;
-  engine::AudioSource* menuBGM = nullptr;
-  engine::AudioSource* gameBGM = nullptr;
+  // The saved progress (a ProgressStore), found at start on the object tagged "Cake".
+  engine::Ref<engine::Component> playerPrefsData;
+  engine::Ref<engine::Slider> soundSlider;
+  engine::Ref<engine::Slider> musicSlider;
+  engine::Ref<engine::AudioSource> menuBGM;
+  engine::Ref<engine::AudioSource> gameBGM;
   std::array<engine::AudioSource*, enumCount<MenuSounds>()> menuSounds{};
   std::array<engine::AudioSource*, enumCount<OtherSounds>()> otherSounds{};
   std::array<engine::AudioSource*, enumCount<BikeSounds>()> bikeSounds{};
