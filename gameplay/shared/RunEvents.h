@@ -8,9 +8,9 @@
 // One set of announcements per world (a runtime system, found with RunEvents::of). A behaviour
 // listens from its awake() and is forgotten when it is freed; listeners of one announcement hear
 // it in the order of their Listener rank, then in the order they started listening, so that the
-// effects of one announcement within a frame always come in the same order. Handlers that only
-// keep class-wide fields up to date are added to every world's announcements when it makes them
-// (forEveryWorld, from the owner's .cpp).
+// effects of one announcement within a frame always come in the same order. Handlers that belong
+// to no one behaviour (those that keep class-wide fields up to date, the checkpoint lamp's) are
+// added to every world's announcements when it makes them (forEveryWorld, from the owner's .cpp).
 #include <functional>
 #include <memory>
 #include <utility>
@@ -42,7 +42,7 @@ class Announcement {
   void listen(const engine::Component& listener, Listener rank, Handler handler) {
     add(rank, std::weak_ptr<int>(listener.lifeToken()), false, std::move(handler));
   }
-  // A handler of class-wide fields: heard as long as the world lives.
+  // A handler of no one behaviour (class-wide fields): heard as long as the world lives.
   void listen(Listener rank, Handler handler) {
     add(rank, std::weak_ptr<int>(), true, std::move(handler));
   }
