@@ -155,7 +155,8 @@ void buildInstructions(Wiring& w) {
           star());
   helpRow(world, page2, "Finish", 185, 125, "⚑", kGreen, "Cross the finish line to win");
   helpRow(world, page2, "Crash", -185, 10, "!", kRed, "The rider must never touch the ground");
-  helpRow(world, page2, "Checkpoint", 185, 10, "✔", kSteel, "From level 11 checkpoints save runs");
+  helpRow(world, page2, "Checkpoint", 185, 10, "✔", kSteel,
+          "Riders from the garage go on from checkpoints");
   SceneObject& tip2 = widget(world, "Tip", page2, {0, -95}, {780, 40});
   text(tip2, "Money buys faster riders in the garage.", 28, kWhite, false);
 
