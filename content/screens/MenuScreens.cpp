@@ -82,7 +82,8 @@ void buildMainMenu(Wiring& w) {
   shade.getComponent<engine::UiRect>()->stretchWidth = true;
   shade.addComponent<engine::Sprite>(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)).texture = verticalFade();
 
-  SceneObject& logo = widget(world, "Logo", root, {0, -100}, {940, 190}, {0.5f, 1.0f});
+  // Close under the top edge, which sits below the banner's strip when the game shows ads.
+  SceneObject& logo = widget(world, "Logo", root, {0, -40}, {940, 190}, {0.5f, 1.0f});
   SceneObject& name = widget(world, "Name", logo, {0, 28}, {940, 120});
   text(name, "THROTTLE YARD", 92, kGold);
   SceneObject& tag = widget(world, "Tagline", logo, {0, -58}, {900, 40});

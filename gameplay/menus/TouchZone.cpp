@@ -85,6 +85,8 @@ void TouchZone::start() {
 
 void TouchZone::update() {
   const engine::Input& input = world().input();
+  // A ride never runs on while the player is away from the window.
+  if (input.windowLeft() && menuState == MenuState::InGame) Pause();
   if (!bKeysEnabled) return;
   // An ad over the whole screen takes the keys: Escape closes it, as its close button does, and
   // nothing under it moves (a ride paused under it stays paused).

@@ -1,5 +1,5 @@
-// The pause screen's interstitial covers the whole screen: Escape closes it and leaves the ride
-// paused under it, instead of resuming a ride the player cannot see.
+// The pause: the pause screen's interstitial covers the whole screen, so Escape closes it and
+// leaves the ride paused under it; and a ride pauses when the player leaves the window.
 #include <gtest/gtest.h>
 
 #include "content/GameSetup.h"
@@ -46,6 +46,36 @@ TEST(AdOverPause, EscapeClosesThePausesInterstitialAndTheRideStaysPaused) {
     driver.tapKey(Key::Escape);
     driver.step(2);
     EXPECT_EQ(tz.menuState, game::MenuState::InGame) << "the next Escape resumes as ever";
+  }
+  setDataDirectoryOverride({});
+}
+
+// Losing the window (focus elsewhere, minimised, a hidden browser tab) pauses a ride; the menus
+// are left as they are.
+TEST(WindowLeft, PausesARideAndNothingElse) {
+  game::ClassWideState::resetToStartValues();
+  TempFolder data;
+  setDataDirectoryOverride(data.path());
+  {
+    World world;
+    world.screen() = {1280, 720};
+    content::registerGame(world);
+    HeadlessDriver driver(world);
+    world.loadScene(0);
+    ASSERT_TRUE(driver.stepUntil([&] { return world.activeSceneName() == "Game"; }, 10));
+    driver.step(60);
+    auto& tz = *world.findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+    world.input().queueWindowLeft();
+    driver.step(2);
+    EXPECT_EQ(tz.menuState, game::MenuState::MainMenu) << "a menu stays as it is";
+    game::CakeFactory::iCurrentLevel = 2;
+    tz.Resume();
+    driver.step(2);
+    ASSERT_EQ(tz.menuState, game::MenuState::InGame);
+    world.input().queueWindowLeft();
+    driver.step(1);
+    EXPECT_EQ(tz.menuState, game::MenuState::Pause);
+    EXPECT_EQ(world.time().timeScale(), 0.0f) << "the clock stops with the ride";
   }
   setDataDirectoryOverride({});
 }
