@@ -24,11 +24,12 @@ set(folder_ranks
     progress=7
     menus=8
     replay=9
-    content=10
-    app=11
-    tests=12 bench=12 tools=12 fuzz=12)
-set(gameplay_folders shared sound ads props bike camera game progress menus replay)
-set(top_folders engine content app tests bench tools fuzz)
+    online=10
+    content=11
+    app=12 server=12
+    tests=13 bench=13 tools=13 fuzz=13)
+set(gameplay_folders shared sound ads props bike camera game progress menus replay online)
+set(top_folders engine content app server tests bench tools fuzz)
 foreach(pair IN LISTS folder_ranks)
   string(REPLACE "=" ";" kv "${pair}")
   list(GET kv 0 folder)
