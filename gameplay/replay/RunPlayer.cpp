@@ -10,6 +10,7 @@
 #include "menus/TouchZone.h"
 #include "props/PropClock.h"
 #include "replay/PropPhase.h"
+#include "props/StarAnim.h"
 #include "replay/RunRecorder.h"
 #include "shared/Tags.h"
 
@@ -122,8 +123,7 @@ RunResult RunPlayer::result() const {
     r.time = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     r.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars)
-    r.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
+  r.stars = std::clamp(game::StarAnim::iStars, 0, 3);
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
 #include "props/PropClock.h"
+#include "props/StarAnim.h"
 #include "replay/GhostFile.h"
 #include "replay/PropPhase.h"
 #include "replay/RunArchive.h"
@@ -154,9 +155,7 @@ void RunRecorder::finish(RunOutcome outcome) {
     run.finishTime = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     run.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars) {
-    run.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
-  }
+  run.stars = std::clamp(game::StarAnim::iStars, 0, 3);
   // A game that must not save (--no-save, a second copy on the same data folder) keeps no runs
   // either; the run can still be watched from the level-complete screen.
   const bool saving = world().system<engine::KeyValueStore>().savingEnabled();
