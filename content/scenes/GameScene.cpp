@@ -15,16 +15,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "game/LevelContent.h"
-#include "shared/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
+#include "replay/BestTimeBoard.h"
 #include "replay/GhostRider.h"
 #include "replay/RunRecorder.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 
 namespace content {
 
@@ -47,6 +48,7 @@ void buildGameScene(engine::World& world) {
       buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
   gameState.addComponent<replay::RunRecorder>();
   gameState.addComponent<replay::GhostRider>();
+  auto& bestTimes = gameState.addComponent<replay::BestTimeBoard>();
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
@@ -65,6 +67,7 @@ void buildGameScene(engine::World& world) {
 
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
+  wireBestTimes(screens, bestTimes);
   wireCameraControls(world, screens);
   buildGarageContent(world, screens, touchZone);
   // Tells the player once, on the main menu, when the save could not be read as it was.

@@ -22,11 +22,20 @@ struct SaveKeys {
   static constexpr std::string_view bikeReady2 = "bikeReady2";
   // The ghost of a level's best run is shown while riding it (1, the default) or not (0).
   static constexpr std::string_view iGhost = "iGhost";
+  // The level's best finish time in seconds of the level clock, and that run's clock at the
+  // checkpoint (levels 11 to 20). Absent: no time yet. The times mirror the level's best run
+  // kept in the run archive, which wins when the two disagree.
+  static constexpr std::string_view fBestTime = "fBestTime";    // + level index
+  static constexpr std::string_view fBestSplit = "fBestSplit";  // + level index
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 
   static std::string levelStarCount(int level) {
     return std::string(iLevelStarCount) + std::to_string(level);
+  }
+  static std::string bestTime(int level) { return std::string(fBestTime) + std::to_string(level); }
+  static std::string bestSplit(int level) {
+    return std::string(fBestSplit) + std::to_string(level);
   }
   static std::string riderOwned(int rider) {
     return std::string(bRiderOwned) + std::to_string(rider);
