@@ -193,20 +193,20 @@ void buildLevelComplete(Wiring& w) {
   };
   // This run's time beside the level's best.
   auto timeCell = [&](const char* name, const char* what, float x, glm::vec4 color) {
-    SceneObject& cell = widget(world, name, box, {x, 58}, {250, 50});
-    SceneObject& c = widget(world, "Caption", cell, {0, 0}, {100, 50}, {0.0f, 0.5f});
-    text(c, what, 26, kPale, true).align = engine::TextAlign::Left;
-    SceneObject& v = widget(world, "Value", cell, {0, 0}, {150, 50}, {1.0f, 0.5f});
+    SceneObject& cell = widget(world, name, box, {x, 58}, {300, 50});
+    SceneObject& c = widget(world, "Caption", cell, {0, 0}, {120, 50}, {0.0f, 0.5f});
+    text(c, what, 24, kPale, true).align = engine::TextAlign::Left;
+    SceneObject& v = widget(world, "Value", cell, {0, 0}, {170, 50}, {1.0f, 0.5f});
     auto& l = text(v, "--:--.--", 34, color, true);
     l.align = engine::TextAlign::Right;
     return &l;
   };
-  w.screens.completeTime = timeCell("Time", "TIME", -135, kWhite);
-  w.screens.completeBest = timeCell("Best", "BEST", 135, kGold);
+  w.screens.completeTime = timeCell("Time", "TIME", -165, kWhite);
+  w.screens.completeBest = timeCell("Best", "BEST", 165, kGold);
   // "NEW BEST": a stamp over the stars' left side, popping in after them.
-  SceneObject& stamp = widget(world, "NewBest", box, {-270, 150}, {190, 60});
-  roundedPanel(stamp.addComponent<engine::Sprite>(kRed), {190, 60}, 18);
-  caption(world, stamp, "NEW BEST", 32, kWhite);
+  SceneObject& stamp = widget(world, "NewBest", box, {-282, 150}, {176, 56});
+  roundedPanel(stamp.addComponent<engine::Sprite>(kRed), {176, 56}, 18);
+  caption(world, stamp, "NEW BEST", 28, kWhite);
   stamp.transform().setLocalEulerAngles({0.0f, 0.0f, 10.0f});
   stamp.addComponent<engine::ScaleTween>(glm::vec3(0.0f), glm::vec3(1.0f), 0.4f, 1.1f,
                                          engine::Ease::OutBack);

@@ -144,12 +144,12 @@ void buildRidingScreen(Wiring& w) {
   w.screens.camScroll = &scroll;
 
   // --- the gap to the best at the checkpoint, for a few seconds after it ---
-  SceneObject& split = widget(world, "Split", root, {0, -184}, {340, 64}, {0.5f, 1.0f});
-  roundedPanel(split.addComponent<engine::Sprite>(kGlass), {340, 64}, 20, false);
-  w.screens.splitCaption = hudLabel(world, "Caption", split, {-70, 0}, {180, 40}, "CHECKPOINT", 22,
+  SceneObject& split = widget(world, "Split", root, {0, -184}, {390, 64}, {0.5f, 1.0f});
+  roundedPanel(split.addComponent<engine::Sprite>(kGlass), {390, 64}, 20, false);
+  w.screens.splitCaption = hudLabel(world, "Caption", split, {-90, 0}, {190, 40}, "CHECKPOINT", 22,
                                     kPale, engine::TextAlign::Center)
                                .getComponent<engine::Label>();
-  w.screens.splitText = hudLabel(world, "Gap", split, {80, 0}, {150, 54}, "+00.00", 38, kWhite,
+  w.screens.splitText = hudLabel(world, "Gap", split, {98, 0}, {170, 54}, "+00.00", 38, kWhite,
                                  engine::TextAlign::Center)
                             .getComponent<engine::Label>();
   w.screens.splitBox = &split;
