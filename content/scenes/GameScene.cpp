@@ -56,7 +56,7 @@ void buildGameScene(engine::World& world) {
   game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
   touchZone.doorWipe.tranSound =
-      &controller.addComponent<engine::AudioSource>(soundLibrary().find("door_slide"));
+      &controller.addComponent<engine::AudioSource>(sounds::soundLibrary().find("door_slide"));
 
   game::SoundControl& sound = buildSoundRig(world);
   buildYardScenery(world, &bikeTemplate);
