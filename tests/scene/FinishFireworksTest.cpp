@@ -30,7 +30,7 @@ TEST(FinishFireworks, TheGamesFinishLightsFourPairsWithTheirSound) {
     auto& fireworks = *parent->getComponent<game::FireworksStarter>();
     EXPECT_EQ(fireworks.leftFireworks.size(), 4u);
     EXPECT_EQ(fireworks.rightFireworks.size(), 4u);
-    ASSERT_NE(fireworks.sound, nullptr) << "the fountains are heard";
+    ASSERT_NE(fireworks.sound.get(), nullptr) << "the fountains are heard";
     fireworks.StartFireworks();
     driver.step(1);
     EXPECT_TRUE(fireworks.sound->isPlaying());
