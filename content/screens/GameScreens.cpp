@@ -30,6 +30,7 @@ GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
   parts::buildLevelComplete(w);
   parts::buildGameComplete(w);
   parts::buildExitDialog(w);
+  parts::buildFrameReadout(w);
   parts::buildDoors(w);
 
   auto root = [](engine::SceneObject* o) { return o ? &o->transform() : nullptr; };

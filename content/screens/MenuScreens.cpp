@@ -1,5 +1,7 @@
 // The screens around the ride: main menu, quit dialogue, instructions, settings, the garage
 // frame and the door panels.
+#include <functional>
+
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "menus/DoorFrame.h"
+#include "menus/FrameRateReadout.h"
 #include "menus/InstructionsScript.h"
 #include "menus/TouchZone.h"
 #include "replay/GhostRider.h"
@@ -189,8 +192,8 @@ void buildSettings(Wiring& w) {
   SceneObject& root = screenRoot(world, "Settings", w.canvas);
   w.screens.settings = &root;
   fill(world, "Dim", root, kDim, true);
-  SceneObject& box = panel(world, "Panel", root, {0, 0}, {720, 540});
-  SceneObject& head = widget(world, "Heading", box, {0, 210}, {680, 70});
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {720, 640});
+  SceneObject& head = widget(world, "Heading", box, {0, 260}, {680, 70});
   text(head, "SETTINGS", 56, kGold);
 
   auto slider = [&](const char* name, const char* caption, const char* glyph, float y) {
@@ -207,33 +210,64 @@ void buildSettings(Wiring& w) {
     bar.thumbTexture = disc();
     return &bar;
   };
-  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 110);
-  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", 10);
+  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 160);
+  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", 60);
   sound.soundSlider = soundSlider;
   sound.musicSlider = musicSlider;
   soundSlider->onChange = [&sound](float) { sound.SoundSliderChange(); };
   musicSlider->onChange = [&sound](float) { sound.MusicSliderChange(); };
 
-  button(world, "Back", box, {0, -200}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
+  button(world, "Back", box, {0, -250}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
 
-  // The ghost of the best run on or off, saved as "iGhost": a row of its own under the sliders.
-  SceneObject& ghostRow = widget(world, "GhostRow", box, {0, -90}, {640, 80});
-  roundButton(world, "Icon", ghostRow, {-280, 0}, 74, "◐", kBlue, {});
-  SceneObject& ghostCaption =
-      widget(world, "Caption", ghostRow, {-220, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
-  text(ghostCaption, "Ghost rider", 30, kWhite, true).align = engine::TextAlign::Left;
-  SceneObject& ghost = button(world, "GhostToggle", box, {170, -90}, {220, 70}, "", kBlue, {});
-  engine::Label* ghostText = ghost.getComponentInChildren<engine::Label>();
-  auto showGhost = [&world, ghostText] {
-    if (ghostText)
-      ghostText->text = replay::GhostRider::enabledIn(world) ? "GHOST ON" : "GHOST OFF";
+  // An on/off row under the sliders: icon, caption and a toggle showing the saved choice.
+  auto toggleRow = [&](const char* name, const char* caption, const char* glyph, float y,
+                       std::function<bool()> get, std::function<void(bool)> set, const char* onText,
+                       const char* offText) {
+    SceneObject& row = widget(world, std::string(name) + "Row", box, {0, y}, {640, 80});
+    roundButton(world, "Icon", row, {-280, 0}, 74, glyph, kBlue, {});
+    SceneObject& c =
+        widget(world, "Caption", row, {-220, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+    text(c, caption, 30, kWhite, true).align = engine::TextAlign::Left;
+    SceneObject& toggle =
+        button(world, std::string(name) + "Toggle", box, {170, y}, {220, 70}, "", kBlue, {});
+    engine::Label* label = toggle.getComponentInChildren<engine::Label>();
+    auto show = [label, get, onText, offText] {
+      if (label) label->text = get() ? onText : offText;
+    };
+    show();
+    toggle.getComponent<engine::Button>()->onClick = [get, set, show] {
+      set(!get());
+      show();
+    };
   };
-  showGhost();
-  ghost.getComponent<engine::Button>()->onClick = [&world, showGhost] {
-    replay::GhostRider::setEnabledIn(world, !replay::GhostRider::enabledIn(world));
-    showGhost();
-  };
+  // The ghost of the best run, saved as "iGhost".
+  toggleRow(
+      "Ghost", "Ghost rider", "◐", -40, [&world] { return replay::GhostRider::enabledIn(world); },
+      [&world](bool on) { replay::GhostRider::setEnabledIn(world, on); }, "GHOST ON", "GHOST OFF");
+  // The frame-rate readout in the top left corner, saved as "iFrameReadout".
+  toggleRow(
+      "Readout", "Frame rate", "◷", -130,
+      [&world] { return game::FrameRateReadout::enabledIn(world); },
+      [&world](bool on) { game::FrameRateReadout::setEnabledIn(world, on); }, "SHOWN", "HIDDEN");
   root.setActive(false);
+}
+
+void buildFrameReadout(Wiring& w) {
+  engine::World& world = w.world;
+  // A canvas of its own over every screen (under the doors), so the readout is always seen.
+  SceneObject& canvas = world.createObject("ReadoutCanvas");
+  canvas.addComponent<engine::UiRoot>(90);
+  SceneObject& frame = screenRoot(world, "Readout", canvas);
+  SceneObject& box = widget(world, "Panel", frame, {4, -2}, {190, 24}, {0.0f, 1.0f});
+  box.addComponent<engine::Sprite>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+  SceneObject& line = widget(world, "Text", box, {6, 0}, {180, 24}, {0.0f, 0.5f});
+  auto& label = text(line, "-- FPS  -- ms", 18, kWhite, true);
+  label.align = engine::TextAlign::Left;
+  label.outline = 0.0f;
+  auto& readout = frame.addComponent<game::FrameRateReadout>();
+  readout.panel = &box;
+  readout.label = &label;
+  box.setActive(game::FrameRateReadout::enabledIn(world));
 }
 
 void buildGarageFrame(Wiring& w) {

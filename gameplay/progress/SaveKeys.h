@@ -27,6 +27,8 @@ struct SaveKeys {
   // kept in the run archive, which wins when the two disagree.
   static constexpr std::string_view fBestTime = "fBestTime";    // + level index
   static constexpr std::string_view fBestSplit = "fBestSplit";  // + level index
+  // The frame-rate readout in the corner: 1 shows it, 0 (the default) hides it.
+  static constexpr std::string_view iFrameReadout = "iFrameReadout";
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 
