@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/LevelContent.h"
+#include "menus/DisplayChoices.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
@@ -55,6 +56,7 @@ void buildGameScene(engine::World& world) {
   controller.setTag(game::Tags::gameController);
   game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
+  controller.addComponent<game::DisplayChoices>();
   touchZone.doorWipe.tranSound =
       &controller.addComponent<engine::AudioSource>(sounds::soundLibrary().find("door_slide"));
 

@@ -1,6 +1,8 @@
 // The screens around the ride: main menu, quit dialogue, instructions, settings, the garage
 // frame and the door panels.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
@@ -17,9 +19,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/DisplayChoices.h"
 #include "menus/DoorFrame.h"
 #include "menus/FrameRateReadout.h"
 #include "menus/InstructionsScript.h"
+#include "menus/SettingsPager.h"
 #include "menus/TouchZone.h"
 #include "replay/GhostRider.h"
 #include "sound/SoundControl.h"
@@ -192,63 +196,114 @@ void buildSettings(Wiring& w) {
   SceneObject& root = screenRoot(world, "Settings", w.canvas);
   w.screens.settings = &root;
   fill(world, "Dim", root, kDim, true);
-  SceneObject& box = panel(world, "Panel", root, {0, 0}, {720, 640});
-  SceneObject& head = widget(world, "Heading", box, {0, 260}, {680, 70});
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {760, 640});
+  SceneObject& head = widget(world, "Heading", box, {0, 262}, {700, 70});
   text(head, "SETTINGS", 56, kGold);
+  auto& pager = root.addComponent<game::SettingsPager>();
+  pager.tabColor = kSteel;
+  pager.shownTabColor = kOrange;
+  std::vector<std::function<void()>> refreshers;
 
-  auto slider = [&](const char* name, const char* caption, const char* glyph, float y) {
-    SceneObject& row = widget(world, std::string(name) + "Row", box, {0, y}, {640, 90});
-    roundButton(world, "Icon", row, {-280, 0}, 74, glyph, kBlue, {});
+  // The tabs, one per page, in a row under the heading (room is left for more on the right).
+  auto page = [&](const char* name, const char* caption, int index) -> game::SettingsPager::Page& {
+    SceneObject& tab =
+        button(world, std::string("Tab") + name, box,
+               {-250.0f + 170.0f * static_cast<float>(index), 186}, {160, 56}, caption, kSteel, {});
+    tab.getComponent<engine::Button>()->onClick = [&pager, index] { pager.Show(index); };
+    pager.pages.push_back({&tab, {}});
+    return pager.pages.back();
+  };
+  // A row of a page: a symbol and a caption on the left; the control on the right is added by
+  // the caller.
+  auto row = [&](game::SettingsPager::Page& on, const std::string& name, const char* caption,
+                 const char* glyph, float y, float captionY) {
+    SceneObject& r = widget(world, name + "Row", box, {0, y}, {680, 90});
+    roundButton(world, "Icon", r, {-300, 0}, 74, glyph, kBlue, {});
     SceneObject& c =
-        widget(world, "Caption", row, {-220, 22}, {200, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+        widget(world, "Caption", r, {-240, captionY}, {250, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
     text(c, caption, 30, kWhite, true).align = engine::TextAlign::Left;
-    SceneObject& s = widget(world, name, box, {60, y - 16}, {440, 30});
+    on.controls.push_back(&r);
+  };
+  auto slider = [&](game::SettingsPager::Page& on, const char* name, const char* caption,
+                    const char* glyph, float y) {
+    row(on, name, caption, glyph, y, 22);
+    SceneObject& s = widget(world, name, box, {60, y - 16}, {460, 30});
     auto& bar = s.addComponent<engine::Slider>();
     bar.fillColor = kOrange;
     bar.backgroundColor = {0.16f, 0.18f, 0.22f, 1.0f};
     bar.thumbSize = {46, 58};
     bar.thumbTexture = disc();
+    on.controls.push_back(&s);
     return &bar;
   };
-  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 160);
-  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", 60);
+  // A button showing the current choice; a click changes it (the caller's `change`).
+  auto choice = [&](game::SettingsPager::Page& on, const char* name, const char* caption,
+                    const char* glyph, float y, std::function<std::string()> current,
+                    std::function<void()> change) {
+    row(on, name, caption, glyph, y, 0);
+    SceneObject& toggle =
+        button(world, std::string(name) + "Toggle", box, {180, y}, {240, 70}, "", kBlue, {});
+    on.controls.push_back(&toggle);
+    engine::Label* label = toggle.getComponentInChildren<engine::Label>();
+    auto show = [label, current] {
+      if (label) label->text = current();
+    };
+    show();
+    refreshers.push_back(show);
+    toggle.getComponent<engine::Button>()->onClick = [change, show] {
+      change();
+      show();
+    };
+  };
+  auto onOff = [](bool on, const char* onText, const char* offText) {
+    return std::string(on ? onText : offText);
+  };
+
+  // --- page 1: sound, music and the ghost ---
+  game::SettingsPager::Page& audio = page("Audio", "AUDIO", 0);
+  engine::Slider* soundSlider = slider(audio, "SoundSlider", "Sound", "♪", 100);
+  engine::Slider* musicSlider = slider(audio, "MusicSlider", "Music", "♫", 0);
   sound.soundSlider = soundSlider;
   sound.musicSlider = musicSlider;
   soundSlider->onChange = [&sound](float) { sound.SoundSliderChange(); };
   musicSlider->onChange = [&sound](float) { sound.MusicSliderChange(); };
-
-  button(world, "Back", box, {0, -250}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
-
-  // An on/off row under the sliders: icon, caption and a toggle showing the saved choice.
-  auto toggleRow = [&](const char* name, const char* caption, const char* glyph, float y,
-                       std::function<bool()> get, std::function<void(bool)> set, const char* onText,
-                       const char* offText) {
-    SceneObject& row = widget(world, std::string(name) + "Row", box, {0, y}, {640, 80});
-    roundButton(world, "Icon", row, {-280, 0}, 74, glyph, kBlue, {});
-    SceneObject& c =
-        widget(world, "Caption", row, {-220, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
-    text(c, caption, 30, kWhite, true).align = engine::TextAlign::Left;
-    SceneObject& toggle =
-        button(world, std::string(name) + "Toggle", box, {170, y}, {220, 70}, "", kBlue, {});
-    engine::Label* label = toggle.getComponentInChildren<engine::Label>();
-    auto show = [label, get, onText, offText] {
-      if (label) label->text = get() ? onText : offText;
-    };
-    show();
-    toggle.getComponent<engine::Button>()->onClick = [get, set, show] {
-      set(!get());
-      show();
-    };
-  };
   // The ghost of the best run, saved as "iGhost".
-  toggleRow(
-      "Ghost", "Ghost rider", "◐", -40, [&world] { return replay::GhostRider::enabledIn(world); },
-      [&world](bool on) { replay::GhostRider::setEnabledIn(world, on); }, "GHOST ON", "GHOST OFF");
+  choice(
+      audio, "Ghost", "Ghost rider", "◐", -100,
+      [&world, onOff] {
+        return onOff(replay::GhostRider::enabledIn(world), "GHOST ON", "GHOST OFF");
+      },
+      [&world] { replay::GhostRider::setEnabledIn(world, !replay::GhostRider::enabledIn(world)); });
+
+  // --- page 2: the display ---
+  game::SettingsPager::Page& display = page("Display", "DISPLAY", 1);
+  choice(
+      display, "Fullscreen", "Fullscreen", "⛶", 100,
+      [&world, onOff] { return onOff(game::DisplayChoices::fullscreen(world), "ON", "OFF"); },
+      [&world] {
+        game::DisplayChoices::setFullscreen(world, !game::DisplayChoices::fullscreen(world));
+      });
+  choice(
+      display, "FrameCap", "Frame cap", "≋", 0,
+      [&world] {
+        return game::DisplayChoices::frameCapText(game::DisplayChoices::frameCap(world));
+      },
+      [&world] { game::DisplayChoices::nextFrameCap(world); });
   // The frame-rate readout in the top left corner, saved as "iFrameReadout".
-  toggleRow(
-      "Readout", "Frame rate", "◷", -130,
-      [&world] { return game::FrameRateReadout::enabledIn(world); },
-      [&world](bool on) { game::FrameRateReadout::setEnabledIn(world, on); }, "SHOWN", "HIDDEN");
+  choice(
+      display, "Readout", "Frame rate", "◷", -100,
+      [&world, onOff] {
+        return onOff(game::FrameRateReadout::enabledIn(world), "SHOWN", "HIDDEN");
+      },
+      [&world] {
+        game::FrameRateReadout::setEnabledIn(world, !game::FrameRateReadout::enabledIn(world));
+      });
+
+  pager.onShow = [refreshers] {
+    for (const auto& refresh : refreshers) refresh();
+  };
+  pager.Show(0);
+  button(world, "Back", box, {0, -250}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
   root.setActive(false);
 }
 

@@ -29,6 +29,13 @@ struct SaveKeys {
   static constexpr std::string_view fBestSplit = "fBestSplit";  // + level index
   // The frame-rate readout in the corner: 1 shows it, 0 (the default) hides it.
   static constexpr std::string_view iFrameReadout = "iFrameReadout";
+  // The display: fullscreen (1) or a window (0), the window's size in screen points, and the
+  // most frames a second (-1 the display's refresh, 0 no cap, or 30, 60, 120, 144). Absent or
+  // out of range: as the window opened.
+  static constexpr std::string_view iFullscreen = "iFullscreen";
+  static constexpr std::string_view iWindowWidth = "iWindowWidth";
+  static constexpr std::string_view iWindowHeight = "iWindowHeight";
+  static constexpr std::string_view iFrameCap = "iFrameCap";
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 

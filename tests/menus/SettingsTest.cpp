@@ -2,6 +2,7 @@
 // back after a restart, and a damaged entry loads as its default.
 #include <gtest/gtest.h>
 
+#include "engine/app/DisplaySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "menus/FrameRateReadout.h"
@@ -45,6 +46,7 @@ class Settings : public MenuFixture {
 TEST_F(Settings, TheFrameRateReadoutIsSavedAtOnceAndSurvivesARestart) {
   EXPECT_FALSE(shown("ReadoutCanvas/Readout/Panel")) << "off by default";
   openSettings();
+  click("Canvas/Settings/Panel/TabDisplay");
   EXPECT_EQ(caption("Canvas/Settings/Panel/ReadoutToggle"), "HIDDEN");
   click("Canvas/Settings/Panel/ReadoutToggle");
   EXPECT_EQ(caption("Canvas/Settings/Panel/ReadoutToggle"), "SHOWN");
@@ -59,6 +61,7 @@ TEST_F(Settings, TheFrameRateReadoutIsSavedAtOnceAndSurvivesARestart) {
   driver->step(2);
   EXPECT_TRUE(shown("ReadoutCanvas/Readout/Panel"));
   openSettings();
+  click("Canvas/Settings/Panel/TabDisplay");
   EXPECT_EQ(caption("Canvas/Settings/Panel/ReadoutToggle"), "SHOWN");
   click("Canvas/Settings/Panel/ReadoutToggle");
   EXPECT_EQ(savedInt(SaveKeys::iFrameReadout, -1), 0);
@@ -75,8 +78,71 @@ class DamagedSettings : public Settings {
 TEST_F(DamagedSettings, ADamagedEntryLoadsAsItsDefault) {
   driver->step(2);
   EXPECT_FALSE(shown("ReadoutCanvas/Readout/Panel"));
+  const auto& display = world->system<engine::DisplaySettings>();
+  EXPECT_EQ(display.frameCap, -1) << "the display's refresh";
+  EXPECT_FALSE(display.fullscreen);
+  EXPECT_FALSE(display.windowSize.has_value());
   openSettings();
+  click("Canvas/Settings/Panel/TabDisplay");
   EXPECT_EQ(caption("Canvas/Settings/Panel/ReadoutToggle"), "HIDDEN");
+  EXPECT_EQ(caption("Canvas/Settings/Panel/FrameCapToggle"), "DISPLAY");
+  EXPECT_EQ(caption("Canvas/Settings/Panel/FullscreenToggle"), "OFF");
+}
+
+TEST_F(Settings, EachPageShowsItsOwnControls) {
+  openSettings();
+  const char* audio[] = {"SoundSlider", "MusicSlider", "GhostToggle"};
+  const char* display[] = {"FullscreenToggle", "FrameCapToggle", "ReadoutToggle"};
+  auto expectPage = [&](bool audioShown) {
+    for (const char* c : audio)
+      EXPECT_EQ(shown(std::string("Canvas/Settings/Panel/") + c), audioShown) << c;
+    for (const char* c : display)
+      EXPECT_EQ(shown(std::string("Canvas/Settings/Panel/") + c), !audioShown) << c;
+    EXPECT_TRUE(shown("Canvas/Settings/Panel/Back"));
+  };
+  expectPage(true);
+  click("Canvas/Settings/Panel/TabDisplay");
+  expectPage(false);
+  click("Canvas/Settings/Panel/TabAudio");
+  expectPage(true);
+}
+
+TEST_F(Settings, DisplayChoicesAreAppliedAtOnceSavedAndComeBackAfterARestart) {
+  openSettings();
+  click("Canvas/Settings/Panel/TabDisplay");
+  auto* display = &world->system<engine::DisplaySettings>();
+  click("Canvas/Settings/Panel/FullscreenToggle");
+  EXPECT_TRUE(display->fullscreen) << "asked of the window at once";
+  EXPECT_EQ(caption("Canvas/Settings/Panel/FullscreenToggle"), "ON");
+  EXPECT_EQ(savedInt(SaveKeys::iFullscreen, -1), 1);
+  const char* caps[] = {"30 FPS", "60 FPS", "120 FPS", "144 FPS", "NO CAP", "DISPLAY", "30 FPS"};
+  for (const char* cap : caps) {
+    click("Canvas/Settings/Panel/FrameCapToggle");
+    EXPECT_EQ(caption("Canvas/Settings/Panel/FrameCapToggle"), cap);
+  }
+  EXPECT_EQ(display->frameCap, 30);
+  EXPECT_EQ(savedInt(SaveKeys::iFrameCap, -2), 30);
+
+  // The window reports a drag of its edges: saved once it stands still for half a second.
+  display->hasWindow = true;
+  display->windowFullscreen = true;
+  display->windowedSize = {1024, 600};
+  driver->step(10);
+  EXPECT_EQ(savedInt(SaveKeys::iWindowWidth, 0), 0) << "still being dragged";
+  driver->step(30);
+  EXPECT_EQ(savedInt(SaveKeys::iWindowWidth, 0), 1024);
+  EXPECT_EQ(savedInt(SaveKeys::iWindowHeight, 0), 600);
+  // F11 back to a window: saved like the toggle.
+  display->windowFullscreen = false;
+  driver->step(1);
+  EXPECT_EQ(savedInt(SaveKeys::iFullscreen, -1), 0);
+
+  restart();
+  display = &world->system<engine::DisplaySettings>();
+  EXPECT_FALSE(display->fullscreen);
+  EXPECT_EQ(display->frameCap, 30);
+  ASSERT_TRUE(display->windowSize.has_value());
+  EXPECT_EQ(*display->windowSize, glm::ivec2(1024, 600));
 }
 
 TEST(FrameRateReadout, ReadsFramesASecondAndTheMeanFrameTime) {
