@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/LevelContent.h"
+#include "menus/ControlBindings.h"
 #include "menus/DisplayChoices.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
@@ -57,6 +58,7 @@ void buildGameScene(engine::World& world) {
   game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
   controller.addComponent<game::DisplayChoices>();
+  controller.addComponent<game::ControlBindings>();
   touchZone.doorWipe.tranSound =
       &controller.addComponent<engine::AudioSource>(sounds::soundLibrary().find("door_slide"));
 

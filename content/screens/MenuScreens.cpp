@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/ControlBindings.h"
 #include "menus/DisplayChoices.h"
 #include "menus/DoorFrame.h"
 #include "menus/FrameRateReadout.h"
@@ -278,7 +279,7 @@ void buildSettings(Wiring& w) {
   // --- page 2: the display ---
   game::SettingsPager::Page& display = page("Display", "DISPLAY", 1);
   choice(
-      display, "Fullscreen", "Fullscreen", "⛶", 100,
+      display, "Fullscreen", "Fullscreen", "▣", 100,
       [&world, onOff] { return onOff(game::DisplayChoices::fullscreen(world), "ON", "OFF"); },
       [&world] {
         game::DisplayChoices::setFullscreen(world, !game::DisplayChoices::fullscreen(world));
@@ -298,6 +299,54 @@ void buildSettings(Wiring& w) {
       [&world] {
         game::FrameRateReadout::setEnabledIn(world, !game::FrameRateReadout::enabledIn(world));
       });
+
+  // --- page 3: the player's own keys ---
+  game::SettingsPager::Page& controls = page("Controls", "CONTROLS", 2);
+  if (game::ControlBindings* bindings = game::ControlBindings::of(world)) {
+    std::vector<std::function<void()>> keyLabels;
+    for (int a = 0; a < game::ControlBindings::kActions; ++a) {
+      const auto action = static_cast<game::RideAction>(a);
+      const std::string name(game::ControlBindings::actionName(action));
+      const float y = 128.0f - 52.0f * static_cast<float>(a);
+      SceneObject& r = widget(world, name + "Keys", box, {0, y}, {680, 48});
+      SceneObject& c =
+          widget(world, "Caption", r, {-320, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+      text(c, std::string(game::ControlBindings::actionTitle(action)), 28, kWhite, true).align =
+          engine::TextAlign::Left;
+      controls.controls.push_back(&r);
+      for (int slot = 0; slot < game::ControlBindings::kSlots; ++slot) {
+        SceneObject& key =
+            button(world, "Key" + name + std::to_string(slot), box,
+                   {60.0f + 190.0f * static_cast<float>(slot), y}, {176, 46}, "", kSteel,
+                   [bindings, action, slot] { bindings->listen(action, slot); });
+        controls.controls.push_back(&key);
+        engine::Label* label = key.getComponentInChildren<engine::Label>();
+        auto* face = key.getComponent<engine::Sprite>();
+        keyLabels.push_back([bindings, action, slot, label, face] {
+          const auto waiting = bindings->listeningTo();
+          const bool mine = waiting && waiting->first == action && waiting->second == slot;
+          if (label)
+            label->text = mine ? "…"
+                               : game::ControlBindings::keyText(
+                                     bindings->keys(action)[static_cast<size_t>(slot)]);
+          if (face) face->color = mine ? kOrange : kSteel;
+        });
+      }
+    }
+    SceneObject& note = widget(world, "KeysNotice", box, {0, -188}, {700, 36});
+    auto& noteText = text(note, "", 24, kGold, false);
+    noteText.outline = 0.0f;
+    controls.controls.push_back(&note);
+    SceneObject& reset = button(world, "KeysDefaults", box, {-262, -250}, {180, 64}, "DEFAULTS",
+                                kBlue, [bindings] { bindings->resetToDefaults(); });
+    controls.controls.push_back(&reset);
+    auto refreshKeys = [keyLabels, bindings, &noteText] {
+      for (const auto& refresh : keyLabels) refresh();
+      noteText.text = bindings->notice();
+    };
+    bindings->onChange = refreshKeys;
+    refreshers.push_back(refreshKeys);
+  }
 
   pager.onShow = [refreshers] {
     for (const auto& refresh : refreshers) refresh();

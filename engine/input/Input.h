@@ -57,6 +57,10 @@ class Input {
   // Left stick, each -1..1.
   void setStick(glm::vec2 stick) { stick_ = stick; }
   void queuePointer(const PointerEvent& e);
+  // The keys that push an axis to +1 and to -1, up to two each (Key::Unknown: an empty slot).
+  // Arrows and WASD by default; other axis names are ignored.
+  using AxisKeys = std::array<Key, 2>;
+  void setAxisKeys(std::string_view name, AxisKeys positive, AxisKeys negative);
   // Forces an axis to a value until cleared (scripts); NaN clears it.
   void setAxisOverride(std::string_view name, float value);
   void releaseAll();
@@ -87,6 +91,12 @@ class Input {
   std::vector<Pointer> pointers_;
   glm::vec2 mouse_{0.0f};
   glm::vec2 stick_{0.0f};
+  std::array<AxisKeys, 2> horizontalKeys_{AxisKeys{Key::Right, Key::D},
+                                          AxisKeys{Key::Left, Key::A}};
+  std::array<AxisKeys, 2> verticalKeys_{AxisKeys{Key::Up, Key::W}, AxisKeys{Key::Down, Key::S}};
+  bool anyHeld(const AxisKeys& keys) const {
+    return (keys[0] != Key::Unknown && key(keys[0])) || (keys[1] != Key::Unknown && key(keys[1]));
+  }
   float horizontalOverride_ = 0;
   float verticalOverride_ = 0;
   bool hasHorizontalOverride_ = false;

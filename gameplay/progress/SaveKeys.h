@@ -36,6 +36,10 @@ struct SaveKeys {
   static constexpr std::string_view iWindowWidth = "iWindowWidth";
   static constexpr std::string_view iWindowHeight = "iWindowHeight";
   static constexpr std::string_view iFrameCap = "iFrameCap";
+  // The player's keys: "iKey" + action ("Throttle", "Brake", "LeanBack", "LeanForward", "Pause",
+  // "Restart") + slot (0 or 1), each the number of an engine::Key (its place in that list), -1
+  // for an empty slot. Absent or unknown: the slot's default key.
+  static constexpr std::string_view iKey = "iKey";
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 
