@@ -1,6 +1,7 @@
 // The screens around the ride: main menu, quit dialogue, instructions, settings, the garage
 // frame and the door panels.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/BoundKeysLabel.h"
 #include "menus/ControlBindings.h"
 #include "menus/DisplayChoices.h"
 #include "menus/DoorFrame.h"
@@ -45,10 +47,12 @@ void slideIn(SceneObject& item, game::TouchZone& tz, float fromX) {
   tz.menuObjects.push_back(&item);
 }
 
-// One row of the instructions: a symbol in a coloured disc and a line of text.
+// One row of the instructions: a symbol in a coloured disc and a line of text, and under it the
+// keys the player has bound to the row's action, if it has one.
 void helpRow(engine::World& world, SceneObject& page, const char* name, float x, float y,
              const std::string& glyph, glm::vec4 color, const std::string& line,
-             std::shared_ptr<engine::Texture> picture = nullptr) {
+             std::shared_ptr<engine::Texture> picture = nullptr,
+             std::optional<game::RideAction> action = std::nullopt) {
   SceneObject& row = widget(world, name, page, {x, y}, {360, 96});
   SceneObject& icon = roundButton(world, "Icon", row, {0, 0}, 86, glyph, color, {}, {0.0f, 0.5f},
                                   std::move(picture));
@@ -58,6 +62,16 @@ void helpRow(engine::World& world, SceneObject& page, const char* name, float x,
   l.align = engine::TextAlign::Left;
   l.wrap = true;
   l.outline = 0.0f;  // wrapped lines read cleanly without one on the dark panel
+  if (!action) return;
+  t.getComponent<engine::UiRect>()->setPosition({98, 12});
+  t.getComponent<engine::UiRect>()->size = {262, 64};
+  SceneObject& k = widget(world, "Keys", row, {98, -34}, {262, 28}, {0.0f, 0.5f});
+  auto& keys = text(k, "", 22, kGold, true);
+  keys.align = engine::TextAlign::Left;
+  keys.outline = 0.0f;
+  auto& bound = k.addComponent<game::BoundKeysLabel>();
+  bound.action = *action;
+  bound.label = &keys;
 }
 
 std::shared_ptr<engine::Texture> rollerDoor() {
@@ -151,10 +165,14 @@ void buildInstructions(Wiring& w) {
   text(head, "HOW TO RIDE", 56, kGold);
 
   SceneObject& page1 = screenRoot(world, "Page1", box);
-  helpRow(world, page1, "LeanBack", -185, 125, "↺", kBlue, "Lean back: front wheel up");
-  helpRow(world, page1, "LeanFront", 185, 125, "↻", kBlue, "Lean forward: nose down");
-  helpRow(world, page1, "Brake", -185, 10, "■", kRed, "Brake: slow down before drops");
-  helpRow(world, page1, "Throttle", 185, 10, "▲", kGreen, "Throttle: hold to ride on");
+  helpRow(world, page1, "LeanBack", -185, 125, "↺", kBlue, "Lean back: front wheel up", nullptr,
+          game::RideAction::LeanBack);
+  helpRow(world, page1, "LeanFront", 185, 125, "↻", kBlue, "Lean forward: nose down", nullptr,
+          game::RideAction::LeanForward);
+  helpRow(world, page1, "Brake", -185, 10, "■", kRed, "Brake: slow down before drops", nullptr,
+          game::RideAction::Brake);
+  helpRow(world, page1, "Throttle", 185, 10, "▲", kGreen, "Throttle: hold to ride on", nullptr,
+          game::RideAction::Throttle);
   SceneObject& tip1 = widget(world, "Tip", page1, {0, -95}, {780, 40});
   text(tip1, "Hold several buttons at once. Land on both wheels!", 28, kWhite, false);
 
@@ -209,7 +227,7 @@ void buildSettings(Wiring& w) {
   auto page = [&](const char* name, const char* caption, int index) -> game::SettingsPager::Page& {
     SceneObject& tab =
         button(world, std::string("Tab") + name, box,
-               {-250.0f + 170.0f * static_cast<float>(index), 186}, {160, 56}, caption, kSteel, {});
+               {-270.0f + 180.0f * static_cast<float>(index), 186}, {170, 56}, caption, kSteel, {});
     tab.getComponent<engine::Button>()->onClick = [&pager, index] { pager.Show(index); };
     pager.pages.push_back({&tab, {}});
     return pager.pages.back();

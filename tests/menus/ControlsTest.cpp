@@ -153,6 +153,21 @@ TEST_F(Controls, PauseAndRestartFollowTheirKeys) {
   EXPECT_GT(component<game::LevelData>(game::Tags::cake).iLevelStarts, starts);
 }
 
+TEST_F(Controls, HowToRideShowsTheKeysBoundNow) {
+  openControls();
+  bind("Canvas/Settings/Panel/KeyThrottle0", Key::T);
+  inNextFrame([this] { tz->ExitSettings(); });
+  waitForDoors();
+  inNextFrame([this] { tz->ClickInstructions(); });
+  waitForDoors();
+  ASSERT_TRUE(shown("Canvas/Instructions/Panel/Page1/Throttle/Keys"));
+  auto text = [this](std::string_view path) {
+    return object(path).getComponent<engine::Label>()->text;
+  };
+  EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/Throttle/Keys"), "Keys: T / W");
+  EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/LeanBack/Keys"), "Keys: ← / A");
+}
+
 class DamagedKeys : public Controls {
   void prepareStore() override {
     writeStore([](engine::KeyValueStore& s) {

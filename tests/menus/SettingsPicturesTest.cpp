@@ -8,10 +8,12 @@
 
 #include "content/GameSetup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/store/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/ControlBindings.h"
 #include "menus/FrameRateReadout.h"
 #include "menus/TouchZone.h"
 #include "render/GlFixture.h"
@@ -92,6 +94,24 @@ TEST_P(SettingsPictures, EachPageAndTheReadout) {
   save(img, "settings_display");
   for (const char* c : {"FullscreenToggle", "FrameCapToggle", "ReadoutToggle", "Back"})
     expectInWindow(std::string("Canvas/Settings/Panel/") + c);
+
+  // The controls page: a swap just made, then a key being bound.
+  click("Canvas/Settings/Panel/TabControls");
+  auto* bindings = game::ControlBindings::of(*world);
+  ASSERT_NE(bindings, nullptr);
+  click("Canvas/Settings/Panel/KeyThrottle1");
+  world->input().queueKey(engine::Key::S, true);
+  settle(1);
+  world->input().queueKey(engine::Key::S, false);
+  img = settle(3);
+  save(img, "settings_controls");
+  click("Canvas/Settings/Panel/KeyLeanBack0");
+  img = settle(2);
+  save(img, "settings_controls_binding");
+  for (const char* c :
+       {"KeyThrottle0", "KeyThrottle1", "KeyRestart1", "KeysDefaults", "KeysNotice", "Back"})
+    expectInWindow(std::string("Canvas/Settings/Panel/") + c);
+  bindings->cancel();
 
   // The readout over the main menu and over the ride.
   tz->DisableAllMenu();
