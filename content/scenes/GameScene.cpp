@@ -19,6 +19,7 @@
 #include "menus/ControlBindings.h"
 #include "menus/DisplayChoices.h"
 #include "menus/LevelLoader.h"
+#include "menus/PadFeedback.h"
 #include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
@@ -59,6 +60,7 @@ void buildGameScene(engine::World& world) {
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
   controller.addComponent<game::DisplayChoices>();
   controller.addComponent<game::ControlBindings>();
+  controller.addComponent<game::PadFeedback>();
   touchZone.doorWipe.tranSound =
       &controller.addComponent<engine::AudioSource>(sounds::soundLibrary().find("door_slide"));
 

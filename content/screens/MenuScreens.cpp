@@ -26,6 +26,7 @@
 #include "menus/DoorFrame.h"
 #include "menus/FrameRateReadout.h"
 #include "menus/InstructionsScript.h"
+#include "menus/PadFeedback.h"
 #include "menus/SettingsPager.h"
 #include "menus/TouchZone.h"
 #include "replay/GhostRider.h"
@@ -358,6 +359,20 @@ void buildSettings(Wiring& w) {
     SceneObject& reset = button(world, "KeysDefaults", box, {-262, -250}, {180, 64}, "DEFAULTS",
                                 kBlue, [bindings] { bindings->resetToDefaults(); });
     controls.controls.push_back(&reset);
+    // The gamepad's rumble on a crash and a barrel blast, saved as "iRumble".
+    SceneObject& rumble = button(world, "RumbleToggle", box, {262, -250}, {180, 64}, "", kBlue, {});
+    controls.controls.push_back(&rumble);
+    engine::Label* rumbleText = rumble.getComponentInChildren<engine::Label>();
+    auto showRumble = [&world, rumbleText] {
+      if (rumbleText)
+        rumbleText->text = game::PadFeedback::enabledIn(world) ? "RUMBLE ON" : "RUMBLE OFF";
+    };
+    showRumble();
+    refreshers.push_back(showRumble);
+    rumble.getComponent<engine::Button>()->onClick = [&world, showRumble] {
+      game::PadFeedback::setEnabledIn(world, !game::PadFeedback::enabledIn(world));
+      showRumble();
+    };
     auto refreshKeys = [keyLabels, bindings, &noteText] {
       for (const auto& refresh : keyLabels) refresh();
       noteText.text = bindings->notice();

@@ -116,6 +116,8 @@ void Input::beginFrame() {
       (q.down ? pressed_ : released_)[q.index] = true;
   }
   queuedKeys_.clear();
+  gamepadLost_ = std::exchange(queuedLost_, false);
+  gamepadFound_ = std::exchange(queuedFound_, false);
   // Held for this frame: down now, or pressed and released within it.
   for (int i = 0; i < kKeys; ++i) held_[i] = deviceDown_[i] || pressed_[i];
   for (int i = 0; i < kJoystickButtons; ++i) joyHeld_[i] = joyDeviceDown_[i] || joyPressed_[i];

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -47,6 +48,9 @@ class Input {
   bool joystickButton(int n) const;
   bool joystickButtonDown(int n) const;
   bool joystickButtonUp(int n) const;
+  // The gamepad that drives (joystick 1) was unplugged / a gamepad was plugged in this frame.
+  bool gamepadLost() const { return gamepadLost_; }
+  bool gamepadFound() const { return gamepadFound_; }
   const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
   const std::vector<Pointer>& pointersDown() const { return pointers_; }
   glm::vec2 mousePosition() const { return mouse_; }
@@ -61,6 +65,17 @@ class Input {
   // Arrows and WASD by default; other axis names are ignored.
   using AxisKeys = std::array<Key, 2>;
   void setAxisKeys(std::string_view name, AxisKeys positive, AxisKeys negative);
+  // Devices: the driving gamepad went away, or a gamepad arrived (seen in the next frame).
+  void queueGamepadLost() { queuedLost_ = true; }
+  void queueGamepadFound() { queuedFound_ = true; }
+  // A short rumble of the driving gamepad, strength 0..1 for this many milliseconds; the window
+  // takes it (takeRumble) and plays it. A newer request replaces one not yet taken.
+  struct Rumble {
+    float strength = 0.0f;
+    int milliseconds = 0;
+  };
+  void requestRumble(float strength, int milliseconds) { rumble_ = {strength, milliseconds}; }
+  Rumble takeRumble() { return std::exchange(rumble_, Rumble{}); }
   // Forces an axis to a value until cleared (scripts); NaN clears it.
   void setAxisOverride(std::string_view name, float value);
   void releaseAll();
@@ -97,6 +112,11 @@ class Input {
   bool anyHeld(const AxisKeys& keys) const {
     return (keys[0] != Key::Unknown && key(keys[0])) || (keys[1] != Key::Unknown && key(keys[1]));
   }
+  bool gamepadLost_ = false;
+  bool gamepadFound_ = false;
+  bool queuedLost_ = false;
+  bool queuedFound_ = false;
+  Rumble rumble_;
   float horizontalOverride_ = 0;
   float verticalOverride_ = 0;
   bool hasHorizontalOverride_ = false;

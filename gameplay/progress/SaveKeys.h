@@ -40,6 +40,8 @@ struct SaveKeys {
   // "Restart") + slot (0 or 1), each the number of an engine::Key (its place in that list), -1
   // for an empty slot. Absent or unknown: the slot's default key.
   static constexpr std::string_view iKey = "iKey";
+  // The gamepad rumbles on a crash and a barrel blast: 1 (the default) or 0.
+  static constexpr std::string_view iRumble = "iRumble";
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 

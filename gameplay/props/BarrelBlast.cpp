@@ -83,6 +83,7 @@ void BarrelBlast::Explode() {
   BreakBike::explosionPosition = transform().position();
   ToggleBarrel(false);
   bExploded = true;
+  ++blasts;
   if (explosion) explosion->play();
   if (sound) {
     sound->setVolume(SoundControl::fSoundLevel);

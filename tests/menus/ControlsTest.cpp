@@ -3,6 +3,7 @@
 // puts everything back, and the keys come back after a restart.
 #include <gtest/gtest.h>
 
+#include "bike/MotorcycleController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -10,7 +11,9 @@
 #include "game/LevelData.h"
 #include "menus/ControlBindings.h"
 #include "menus/MenuFixture.h"
+#include "menus/PadFeedback.h"
 #include "progress/SaveKeys.h"
+#include "props/BarrelBlast.h"
 
 namespace menus_test {
 namespace {
@@ -166,6 +169,54 @@ TEST_F(Controls, HowToRideShowsTheKeysBoundNow) {
   };
   EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/Throttle/Keys"), "Keys: T / W");
   EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/LeanBack/Keys"), "Keys: ← / A");
+}
+
+TEST_F(Controls, TheGamepadRumblesOnACrashAndABlastAndItsLossPauses) {
+  openControls();
+  EXPECT_EQ(label("Canvas/Settings/Panel/RumbleToggle"), "RUMBLE ON");
+  rideLevelOne();
+  auto& input = world->input();
+  auto& feedback = component<game::PadFeedback>(game::Tags::gameController);
+  // A pad plugged in mid-ride drives at once: throttle on its west face button.
+  input.queueGamepadFound();
+  const float from = bikeX();
+  driver->joystickButton(2, true);
+  driver->step(120);
+  driver->joystickButton(2, false);
+  driver->step(10);
+  EXPECT_GT(bikeX() - from, 2.0f);
+
+  input.takeRumble();
+  ++game::BarrelBlast::blasts;
+  driver->step();
+  const engine::Input::Rumble blast = input.takeRumble();
+  EXPECT_EQ(blast.milliseconds, game::PadFeedback::kBlastMilliseconds);
+  EXPECT_EQ(blast.strength, game::PadFeedback::kBlastStrength);
+  game::MotorcycleController::crashed = true;
+  driver->step();
+  EXPECT_EQ(input.takeRumble().milliseconds, game::PadFeedback::kCrashMilliseconds);
+  game::MotorcycleController::crashed = false;
+  driver->step();
+  EXPECT_EQ(feedback.rumbles(), 2);
+
+  // Unplugged mid-ride: the ride pauses.
+  ASSERT_EQ(state(), game::MenuState::InGame);
+  input.queueGamepadLost();
+  driver->step(2);
+  EXPECT_EQ(state(), game::MenuState::Pause);
+
+  // Switched off, and saved: no more rumbles.
+  inNextFrame([this] { tz->ClickSettingsFromPause(); });
+  waitForDoors();
+  ASSERT_TRUE(driver->click("Canvas/Settings/Panel/TabControls"));
+  ASSERT_TRUE(driver->click("Canvas/Settings/Panel/RumbleToggle"));
+  driver->step();
+  EXPECT_EQ(label("Canvas/Settings/Panel/RumbleToggle"), "RUMBLE OFF");
+  EXPECT_EQ(world->system<engine::KeyValueStore>().getInt(game::SaveKeys::iRumble, -1), 0);
+  ++game::BarrelBlast::blasts;
+  driver->step();
+  EXPECT_EQ(input.takeRumble().milliseconds, 0);
+  EXPECT_EQ(feedback.rumbles(), 2);
 }
 
 class DamagedKeys : public Controls {
