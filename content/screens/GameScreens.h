@@ -68,9 +68,11 @@ struct GameScreens {
   engine::SceneObject* completeNewBest = nullptr;
 };
 
+// bannerStrip: UI units kept free along the top of the menus that may show the banner (0 when
+// the game shows no ads).
 GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
                              game::LevelLoader& levelLoader, game::SoundControl& sound,
-                             game::CakeFactory& cake);
+                             game::CakeFactory& cake, float bannerStrip = 0.0f);
 
 // Gives the best-time board its labels on the riding and level-complete screens.
 void wireBestTimes(const GameScreens& screens, replay::BestTimeBoard& board);
