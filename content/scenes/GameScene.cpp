@@ -17,12 +17,14 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/LevelContent.h"
+#include "menus/Catalogue.h"
 #include "menus/ControlBindings.h"
 #include "menus/DisplayChoices.h"
 #include "menus/LevelLoader.h"
 #include "menus/PadFeedback.h"
 #include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
+#include "menus/TranslatedLabel.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
 #include "replay/BestTimeBoard.h"
@@ -74,11 +76,15 @@ void buildGameScene(engine::World& world) {
 
   const float bannerStrip =
       game::AdRequests::IsOff() ? 0.0f : game::AdConfig::Settings(true).bannerHeight;
+  // The player's language (or the system's), before any text is shown.
+  game::Catalogue::applySaved(world);
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake, bannerStrip);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
   wireBestTimes(screens, bestTimes);
   wireCameraControls(world, screens);
   buildGarageContent(world, screens, touchZone);
+  // Every label of the screens shows its text in the language in use.
+  if (screens.canvas) game::TranslatedLabel::attachAll(*screens.canvas);
   // Tells the player once, on the main menu, when the save could not be read as it was.
   if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
 

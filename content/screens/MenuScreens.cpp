@@ -21,6 +21,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "menus/BoundKeysLabel.h"
+#include "menus/Catalogue.h"
 #include "menus/ControlBindings.h"
 #include "menus/DisplayChoices.h"
 #include "menus/DoorFrame.h"
@@ -300,25 +301,33 @@ void buildSettings(Wiring& w) {
   // --- page 2: the display ---
   game::SettingsPager::Page& display = page("Display", "DISPLAY", 1);
   choice(
-      display, "Fullscreen", "Fullscreen", "▣", 100,
+      display, "Fullscreen", "Fullscreen", "▣", 126,
       [&world, onOff] { return onOff(game::DisplayChoices::fullscreen(world), "ON", "OFF"); },
       [&world] {
         game::DisplayChoices::setFullscreen(world, !game::DisplayChoices::fullscreen(world));
       });
   choice(
-      display, "FrameCap", "Frame cap", "≋", 0,
+      display, "FrameCap", "Frame cap", "≋", 42,
       [&world] {
         return game::DisplayChoices::frameCapText(game::DisplayChoices::frameCap(world));
       },
       [&world] { game::DisplayChoices::nextFrameCap(world); });
   // The frame-rate readout in the top left corner, saved as "iFrameReadout".
   choice(
-      display, "Readout", "Frame rate", "◷", -100,
+      display, "Readout", "Frame rate", "◷", -42,
       [&world, onOff] {
         return onOff(game::FrameRateReadout::enabledIn(world), "SHOWN", "HIDDEN");
       },
       [&world] {
         game::FrameRateReadout::setEnabledIn(world, !game::FrameRateReadout::enabledIn(world));
+      });
+  // The language: the system's, or one chosen, saved as "iLanguage". Every label follows at once.
+  choice(
+      display, "Language", "Language", "A", -126,
+      [&world] { return game::Catalogue::choiceName(game::Catalogue::savedChoice(world)); },
+      [&world] {
+        const int next = game::Catalogue::savedChoice(world) + 1;
+        game::Catalogue::choose(world, next >= game::Catalogue::kLanguages ? -1 : next);
       });
 
   // --- page 3: the player's own keys ---

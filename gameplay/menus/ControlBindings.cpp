@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
+#include "menus/Catalogue.h"
 #include "progress/SaveKeys.h"
 #include "shared/Tags.h"
 
@@ -129,7 +130,8 @@ std::string ControlBindings::bind(RideAction action, int slot, Key key) {
 void ControlBindings::listen(RideAction action, int slot) {
   if (slot < 0 || slot >= kSlots) return;
   listening_ = std::make_pair(action, slot);
-  notice_ = "Press a key for " + std::string(actionTitle(action)) + " (ESC cancels)";
+  notice_ = Catalogue::tr("Press a key for ") + Catalogue::tr(actionTitle(action)) +
+            Catalogue::tr(" (ESC cancels)");
   changed();
 }
 
@@ -143,7 +145,7 @@ void ControlBindings::cancel() {
 void ControlBindings::resetToDefaults() {
   listening_.reset();
   table_ = defaults();
-  notice_ = "Every key is back as it was at first";
+  notice_ = Catalogue::tr("Every key is back as it was at first");
   save();
   apply();
   changed();

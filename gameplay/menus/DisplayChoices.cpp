@@ -54,7 +54,7 @@ void DisplayChoices::nextFrameCap(engine::World& world) {
 }
 
 std::string DisplayChoices::frameCapText(int cap) {
-  if (cap < 0) return "DISPLAY";
+  if (cap < 0) return "DISPLAY RATE";
   if (cap == 0) return "NO CAP";
   return std::to_string(cap) + " FPS";
 }

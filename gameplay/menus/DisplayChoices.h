@@ -32,7 +32,7 @@ class DisplayChoices : public engine::Behaviour {
   static int frameCap(engine::World& world);
   // The next cap of kFrameCaps after the current one, applied and saved.
   static void nextFrameCap(engine::World& world);
-  // "DISPLAY" (the display's refresh), "NO CAP", "60 FPS".
+  // "DISPLAY RATE" (the display's refresh), "NO CAP", "60 FPS".
   static std::string frameCapText(int cap);
   static bool isSoundWindowSize(glm::ivec2 size);
 

@@ -42,6 +42,9 @@ struct SaveKeys {
   static constexpr std::string_view iKey = "iKey";
   // The gamepad rumbles on a crash and a barrel blast: 1 (the default) or 0.
   static constexpr std::string_view iRumble = "iRumble";
+  // The language: -1 (or absent) follows the system's locale, 0 English, 1 German, 2 Spanish,
+  // 3 French.
+  static constexpr std::string_view iLanguage = "iLanguage";
   // Kept by the menu flow itself: the number of level starts, at most 99.
   static constexpr std::string_view levelTimes = "level_times";
 

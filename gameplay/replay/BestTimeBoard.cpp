@@ -8,6 +8,7 @@
 #include "game/CakeFactory.h"
 #include "game/CheckpointSwitch.h"
 #include "game/LevelData.h"
+#include "menus/Catalogue.h"
 #include "replay/BestTimes.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
@@ -92,7 +93,7 @@ void BestTimeBoard::levelStarted(int level) {
   const std::optional<float> best =
       level >= 0 ? BestTimes::best(world().system<engine::KeyValueStore>(), level) : std::nullopt;
   show(ridingBestBox, best.has_value());
-  if (best) write(ridingBest, "BEST " + BestTimes::clockText(*best));
+  if (best) write(ridingBest, game::Catalogue::tr("BEST") + " " + BestTimes::clockText(*best));
 }
 
 void BestTimeBoard::watchCheckpoint(int level) {

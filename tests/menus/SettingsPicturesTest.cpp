@@ -13,6 +13,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/Catalogue.h"
 #include "menus/ControlBindings.h"
 #include "menus/FrameRateReadout.h"
 #include "menus/TouchZone.h"
@@ -119,6 +120,24 @@ TEST_P(SettingsPictures, EachPageAndTheReadout) {
   img = settle(10);
   save(img, "frame_rate_readout");
   expectInWindow("ReadoutCanvas/Readout/Panel");
+}
+
+// The main menu and the garage in each language.
+TEST_P(SettingsPictures, MainMenuAndGarageInEachLanguage) {
+  const char* codes[] = {"en", "de", "es", "fr"};
+  for (int l = 0; l < game::Catalogue::kLanguages; ++l) {
+    game::Catalogue::use(static_cast<game::Language>(l));
+    tz->DisableAllMenu();
+    world->find("Canvas/MainMenu")->setActive(true);
+    tz->StartMenuAnimation();
+    save(settle(12), std::string("main_menu_") + codes[l]);
+    expectInWindow("Canvas/MainMenu/Play");
+    tz->DisableAllMenu();
+    world->find("Canvas/PlayerSelection")->setActive(true);
+    save(settle(12), std::string("garage_") + codes[l]);
+    expectInWindow("Canvas/PlayerSelection/Home");
+  }
+  game::Catalogue::use(game::Language::English);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SettingsPictures,

@@ -85,7 +85,7 @@ TEST_F(DamagedSettings, ADamagedEntryLoadsAsItsDefault) {
   openSettings();
   click("Canvas/Settings/Panel/TabDisplay");
   EXPECT_EQ(caption("Canvas/Settings/Panel/ReadoutToggle"), "HIDDEN");
-  EXPECT_EQ(caption("Canvas/Settings/Panel/FrameCapToggle"), "DISPLAY");
+  EXPECT_EQ(caption("Canvas/Settings/Panel/FrameCapToggle"), "DISPLAY RATE");
   EXPECT_EQ(caption("Canvas/Settings/Panel/FullscreenToggle"), "OFF");
 }
 
@@ -115,7 +115,8 @@ TEST_F(Settings, DisplayChoicesAreAppliedAtOnceSavedAndComeBackAfterARestart) {
   EXPECT_TRUE(display->fullscreen) << "asked of the window at once";
   EXPECT_EQ(caption("Canvas/Settings/Panel/FullscreenToggle"), "ON");
   EXPECT_EQ(savedInt(SaveKeys::iFullscreen, -1), 1);
-  const char* caps[] = {"30 FPS", "60 FPS", "120 FPS", "144 FPS", "NO CAP", "DISPLAY", "30 FPS"};
+  const char* caps[] = {"30 FPS", "60 FPS",       "120 FPS", "144 FPS",
+                        "NO CAP", "DISPLAY RATE", "30 FPS"};
   for (const char* cap : caps) {
     click("Canvas/Settings/Panel/FrameCapToggle");
     EXPECT_EQ(caption("Canvas/Settings/Panel/FrameCapToggle"), cap);
