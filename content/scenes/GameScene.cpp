@@ -23,6 +23,7 @@
 #include "menus/LevelLoader.h"
 #include "menus/PadFeedback.h"
 #include "menus/SaveDamageNotice.h"
+#include "menus/SaveFailureNotice.h"
 #include "menus/TouchZone.h"
 #include "menus/TranslatedLabel.h"
 #include "progress/PlayerPrefsData.h"
@@ -87,6 +88,8 @@ void buildGameScene(engine::World& world) {
   if (screens.canvas) game::TranslatedLabel::attachAll(*screens.canvas);
   // Tells the player once, on the main menu, when the save could not be read as it was.
   if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
+  // And on any screen, once, when its progress cannot be saved.
+  game::SaveFailureNotice::build(world);
 
   // The values scripts and tests read by name.
   registerGameValues(world);
