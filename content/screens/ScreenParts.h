@@ -28,6 +28,7 @@ void buildLevelFail(Wiring& w);
 void buildLevelComplete(Wiring& w);
 void buildGameComplete(Wiring& w);
 void buildExitDialog(Wiring& w);
+void buildFrameReadout(Wiring& w);
 void buildDoors(Wiring& w);
 
 }  // namespace content::parts

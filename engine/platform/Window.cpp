@@ -285,9 +285,11 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
     }
     case SDL_CONTROLLERDEVICEADDED:
       openController(e.cdevice.which);
+      input.queueGamepadFound();
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (e.cdevice.which == primaryController_) {
+        input.queueGamepadLost();
         stick_ = glm::vec2(0.0f);
         dpad_ = glm::ivec4(0);
         updateStick(input);
@@ -345,6 +347,16 @@ bool Window::pumpEvents(Input& input, ScreenSize& screen) {
   SDL_Event e;
   while (SDL_PollEvent(&e))
     if (!handleEvent(e, input)) open = false;
+  // A rumble the game asked for, on the gamepad that drives.
+  const Input::Rumble rumble = input.takeRumble();
+  if (rumble.milliseconds > 0 && primaryController_ >= 0) {
+    auto it = controllers_.find(primaryController_);
+    if (it != controllers_.end()) {
+      const auto level = static_cast<Uint16>(std::clamp(rumble.strength, 0.0f, 1.0f) * 65535.0f);
+      SDL_GameControllerRumble(static_cast<SDL_GameController*>(it->second), level, level,
+                               static_cast<Uint32>(rumble.milliseconds));
+    }
+  }
   // The window's own state is the truth; a hidden window (picture runs) still draws.
   minimized_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
   const glm::ivec2 ds = drawableSize();

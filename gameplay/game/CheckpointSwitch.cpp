@@ -35,6 +35,10 @@ void CheckpointSwitch::SwitchToGreen() {
   if (redLight && redLight->activeSelf()) startRoutine(ActivateCheckpoint());
 }
 
+bool CheckpointSwitch::passed() const {
+  return redLight && !redLight->activeSelf();
+}
+
 engine::Routine CheckpointSwitch::ActivateCheckpoint() {
   if (redLight) redLight->setActive(false);
   if (greenLight) greenLight->setActive(true);

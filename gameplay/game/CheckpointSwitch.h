@@ -23,6 +23,8 @@ class CheckpointSwitch : public engine::Behaviour {
 
   // Starts the switch routine once per placement; later calls do nothing.
   void SwitchToGreen();
+  // The rider has passed it since it was placed (its red lamp is out).
+  bool passed() const;
   // Lamps to green, the sound, then the plank lifted by 5 degrees a frame from -90 to 0 (18
   // frames), then one more frame.
   engine::Routine ActivateCheckpoint();

@@ -14,6 +14,7 @@
 #include "engine/ui/PositionTween.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
+#include "menus/ControlBindings.h"
 #include "menus/LevelLoader.h"
 #include "progress/GarageBlink.h"
 #include "progress/PlayerPrefsData.h"
@@ -94,8 +95,22 @@ void TouchZone::update() {
     if (input.keyUp(engine::Key::Escape)) AdRequests::CloseFullScreen();
     return;
   }
-  if (input.keyUp(engine::Key::R)) keyR();
-  if (input.keyUp(engine::Key::Escape)) escape();
+  // The player's own restart and pause keys (R and Escape or P at first); Escape always goes
+  // back in the menus. Nothing while a key is being bound on the controls page.
+  const ControlBindings* bindings = gameObject().getComponent<ControlBindings>();
+  if (bindings && bindings->capturesKeys()) return;
+  const bool restart =
+      bindings ? bindings->released(input, RideAction::Restart) : input.keyUp(engine::Key::R);
+  if (restart) keyR();
+  const bool escapeKey = input.keyUp(engine::Key::Escape);
+  const bool pause = bindings ? bindings->released(input, RideAction::Pause) : escapeKey;
+  if (menuState == MenuState::InGame) {
+    if (pause) escape();  // pauses
+  } else if (menuState == MenuState::Pause) {
+    if (pause || escapeKey) escape();  // rides on
+  } else if (escapeKey) {
+    escape();
+  }
 }
 
 void TouchZone::keyR() {

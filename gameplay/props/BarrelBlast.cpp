@@ -84,6 +84,7 @@ void BarrelBlast::Explode() {
   shared::BreakBike::explosionPosition = transform().position();
   ToggleBarrel(false);
   bExploded = true;
+  ++blasts;
   if (explosion) explosion->play();
   if (sound) {
     sound->setVolume(SoundControl::fSoundLevel);
