@@ -190,12 +190,13 @@ void CameraGatherer::addShadowCasters(const Camera& cam, float aspect, int shado
       pass.lightDir, shadowMapSize);
   const ViewVolume lightVolume(pass.lightViewProj);
   for (const std::size_t i : order) {
-    const DrawItem& it = pass.items[i];
+    DrawItem& it = pass.items[i];
     if (!it.castShadows || it.transparent) continue;
     const Mesh& mesh = *it.key.mesh;
     const glm::mat4& m = it.instance.model;
     const float radius = worldRadius(mesh, m);
     if (radius > 0 && !lightVolume.intersectsSphere(worldCentre(mesh, m), radius)) continue;
+    it.drawn = true;
     if (pass.shadowRanges.empty() || pass.shadowRanges.back().mesh != &mesh)
       pass.shadowRanges.push_back({&mesh, pass.instanceData.size(), 0, i});
     pass.instanceData.push_back(it.instance);
@@ -207,11 +208,12 @@ void CameraGatherer::addShadowCasters(const Camera& cam, float aspect, int shado
 // see-through item has one of its own.
 void CameraGatherer::addVisibleItems(const std::vector<std::size_t>& order,
                                      const std::vector<char>& visible, CameraPass& pass) {
-  const std::vector<DrawItem>& items = pass.items;
+  std::vector<DrawItem>& items = pass.items;
   auto& ranges = pass.drawRanges;
   for (const std::size_t i : order) {
     if (!visible[i]) continue;
-    const DrawItem& it = items[i];
+    DrawItem& it = items[i];
+    it.drawn = true;
     ++stats_.meshesDrawn;
     if (ranges.empty() || it.transparent || !(items[ranges.back().item].key == it.key) ||
         items[ranges.back().item].transparent)
@@ -312,6 +314,7 @@ void CameraGatherer::hashView(const CameraPass& pass, FrameHash& h) {
                     pass.light->shadowStrength + 3.0f * pass.light->shadowSoftness));
 }
 
+// Only what is drawn counts (what the view and the light's view leave out changes no pixel).
 // Objects are compared at a quarter of a pixel of their place on screen: a body at rest that
 // trembles by a fraction of a millimetre (as physics bodies do) does not count as a change,
 // anything that moves visibly does.
@@ -323,8 +326,10 @@ void CameraGatherer::hashItems(const CameraPass& pass, FrameHash& h) {
     const double x = std::clamp(static_cast<double>(v) / unit, -9.0e15, 9.0e15);
     return static_cast<int64_t>(std::llround(std::isfinite(x) ? x : 0.0));
   };
-  h.add(static_cast<uint64_t>(pass.items.size()));
+  uint64_t drawnCount = 0;
   for (const DrawItem& it : pass.items) {
+    if (!it.drawn) continue;
+    ++drawnCount;
     const glm::mat4& m = it.instance.model;
     const float pixel = cam.projection == Projection::Orthographic
                             ? 2.0f * cam.orthographicSize / height
@@ -341,6 +346,7 @@ void CameraGatherer::hashItems(const CameraPass& pass, FrameHash& h) {
     h.add(it.instance.color);
     h.add(it.instance.emissive);
   }
+  h.add(drawnCount);
 }
 
 void CameraGatherer::hashRanges(const CameraPass& pass, FrameHash& h) {

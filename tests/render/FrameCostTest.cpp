@@ -139,6 +139,31 @@ TEST_F(FrameCost, AnUnchangedFrameIsSkippedAndEveryKindOfChangeIsDrawn) {
   EXPECT_FALSE(drawsNext());
 }
 
+// Only what is drawn counts: a body falling far out of every view (and out of the sun's) moves
+// nothing on screen, a shadow caster out of the camera's view but in the sun's still counts.
+TEST_F(FrameCost, WhatNoViewHoldsIsNoChange) {
+  buildScene();
+  SceneObject& faller = world->createObject("Faller");
+  faller.addComponent<MeshRenderer>(PrimitiveMeshes::box(), red);
+  SceneObject& caster = world->createObject("Caster");
+  caster.transform().setPosition({0, 1, -8});  // behind the camera
+  caster.addComponent<MeshRenderer>(PrimitiveMeshes::box(), red);
+  faller.transform().setPosition({0, -1000, 0});
+  ASSERT_TRUE(drawsNext());
+  EXPECT_FALSE(drawsNext());
+  for (int i = 1; i <= 3; ++i) {
+    faller.transform().setPosition({0, -1000.0f - 50.0f * i, 0});
+    EXPECT_FALSE(drawsNext()) << "the body far below moved " << i << " times";
+  }
+  caster.transform().setPosition({0.5f, 1, -8});
+  EXPECT_TRUE(drawsNext()) << "a shadow caster in the sun's view moved";
+  faller.transform().setPosition({0, 0.5f, 1});
+  EXPECT_TRUE(drawsNext()) << "the body came into view";
+  faller.transform().setPosition({0, -1000, 0});
+  EXPECT_TRUE(drawsNext()) << "the body left the view";
+  EXPECT_FALSE(drawsNext());
+}
+
 TEST_F(FrameCost, ASkippedFrameLooksLikeADrawnOne) {
   buildScene();
   drawsNext();
