@@ -51,6 +51,15 @@ float worldRadius(const Mesh& mesh, const glm::mat4& m) {
   return glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
 }
 
+// A sprite faces the camera and spans at most its length (its size, stretched along its
+// velocity) from its centre in any direction: outside the view it covers no pixel.
+bool spriteInView(const SpriteInstance& s, const ViewVolume& volume) {
+  const float size = std::fabs(s.posSize.w);
+  const float length =
+      size * (1.0f + std::fabs(s.velStretch.w) * glm::length(glm::vec3(s.velStretch)));
+  return !std::isfinite(length) || volume.intersectsSphere(glm::vec3(s.posSize), length);
+}
+
 DrawItem makeItem(const MeshRenderer& mr, glm::vec3 camPos, glm::vec3 camForward) {
   const Mesh& mesh = *mr.mesh;
   const Material& mat = mr.material ? *mr.material : defaultMaterial();
@@ -93,7 +102,7 @@ void CameraGatherer::gather(World& world, const RenderRegistry& reg, Camera& cam
   // Instance data: [shadow casters by mesh][visible items in draw order].
   addShadowCasters(cam, aspect, shadowMapSize, order, pass);
   addVisibleItems(order, visible, pass);
-  collectSprites(world, reg, cam, camForward, pass);
+  collectSprites(world, reg, cam, camForward, volume, pass);
   stats_.prepareMilliseconds += msSince(prepStart);
 }
 
@@ -226,11 +235,12 @@ void CameraGatherer::addVisibleItems(const std::vector<std::size_t>& order,
 // Glows and particles: camera-facing sprites from one sheet, the alpha-blended ones far to near
 // first, then the additive ones.
 void CameraGatherer::collectSprites(World& world, const RenderRegistry& reg, const Camera& cam,
-                                    glm::vec3 camForward, CameraPass& pass) {
+                                    glm::vec3 camForward, const ViewVolume& volume,
+                                    CameraPass& pass) {
   alphaSprites_.clear();
   additiveSprites_.clear();
-  collectParticles(world, cam, pass.camPos, camForward);
-  collectGlows(reg, cam);
+  collectParticles(world, cam, pass.camPos, camForward, volume);
+  collectGlows(reg, cam, volume);
   std::sort(alphaSprites_.begin(), alphaSprites_.end(),
             [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [d, s] : alphaSprites_) pass.sprites.push_back(s);
@@ -239,7 +249,7 @@ void CameraGatherer::collectSprites(World& world, const RenderRegistry& reg, con
 }
 
 void CameraGatherer::collectParticles(World& world, const Camera& cam, glm::vec3 camPos,
-                                      glm::vec3 camForward) {
+                                      glm::vec3 camForward, const ViewVolume& volume) {
   auto* runner = world.findSystem<ParticleRunner>();
   if (!runner) return;
   for (ParticleSystem* ps : runner->systems()) {
@@ -256,6 +266,7 @@ void CameraGatherer::collectParticles(World& world, const Camera& cam, glm::vec3
       const SpriteInstance si{glm::vec4(pos, p.size), p.color, uv,
                               glm::vec4(vel, s.stretchWithVelocity ? 0.08f : 0.0f),
                               glm::vec4(glm::radians(p.rotation), 0, 0, 0)};
+      if (!spriteInView(si, volume)) continue;
       if (s.blend == ParticleBlend::Alpha)
         alphaSprites_.push_back({glm::dot(pos - camPos, camForward), si});
       else
@@ -265,14 +276,17 @@ void CameraGatherer::collectParticles(World& world, const Camera& cam, glm::vec3
   }
 }
 
-void CameraGatherer::collectGlows(const RenderRegistry& reg, const Camera& cam) {
+void CameraGatherer::collectGlows(const RenderRegistry& reg, const Camera& cam,
+                                  const ViewVolume& volume) {
   for (Glow* g : reg.glows) {
     if (!g->isActiveAndEnabled() || !g->isOn()) continue;
     if (maskedOut(cam, g->gameObject().layer())) continue;
     const glm::vec3 pos = g->transform().position();
-    additiveSprites_.push_back({glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
-                                SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
-                                glm::vec4(0.0f)});
+    const SpriteInstance si{glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
+                            SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
+                            glm::vec4(0.0f)};
+    if (!spriteInView(si, volume)) continue;
+    additiveSprites_.push_back(si);
     ++stats_.glowsDrawn;
   }
 }
