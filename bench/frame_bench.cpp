@@ -130,6 +130,7 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       if (now - rideFrom < 2000) return;  // the doors open, the bike starts
       if (windowStart < 0) {
         windowStart = now;
+        cpuStart = cpuSeconds();
         return;
       }
       ++frames;
@@ -144,6 +145,9 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       if (now - windowStart >= arg * 1000) {
         std::printf("fps %.2f\nframe_ms %.3f\n", frames / ((now - windowStart) / 1000),
                     (now - windowStart) / frames);
+        // CPU time a frame, the driver's threads included: steadier than the frame rate on a
+        // machine that is busy with other work.
+        std::printf("cpu_ms %.3f\n", (cpuSeconds() - cpuStart) * 1000 / frames);
         std::printf("draw_ms %.2f\nprepare_ms %.2f\ndraw_calls %.1f\nmeshes %.1f\nparticles %.1f\n",
                     drawSum / frames, prepSum / frames, callSum / frames, meshSum / frames,
                     particleSum / frames);
@@ -403,6 +407,8 @@ int main(int argc, char** argv) {
       "fps");
   row("ride through level 20, frames a second", number(gameRide20, "fps"), number(bareFps, "fps"),
       "fps");
+  row("ride through level 5, CPU a frame", number(gameRide5, "cpu_ms"), -1, "ms (all threads)");
+  row("ride through level 20, CPU a frame", number(gameRide20, "cpu_ms"), -1, "ms (all threads)");
   row("idle menu (pause), CPU", number(gameIdle, "cpu_percent"), number(bareIdle, "cpu_percent"),
       "% of one core");
   std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n", "idle menu (pause), drawn",
