@@ -23,6 +23,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
@@ -35,6 +37,8 @@ namespace {
 
 // Exit status of a copy that found the data folder held by another.
 constexpr int kFolderInUse = 4;
+// Exit status of a headless run whose progress could not be saved.
+constexpr int kProgressNotSaved = 5;
 
 // The signal that asked the game to stop (0: none yet).
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -93,12 +97,22 @@ int watchReplay(app::CommandLine& cl) {
   cl.app.frameClock = [director](engine::World& world, float measured) {
     return director->clock(world, measured);
   };
+  auto printFigures = [director] {
+    const auto& f = director->figures();
+    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
+                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
+  };
   if (cl.benchmark) {
     cl.app.fps = 0;
     cl.app.width = 1280;
     cl.app.height = 720;
+    // In a page the frame loop never returns here: the figures go out with the last frame.
+    if (engine::kBrowser)
+      cl.app.onFrame = [printFigures](engine::World& world, bool) {
+        if (world.quitRequested()) printFigures();
+      };
   }
-  content::sounds::soundLibrary().prepareInBackground();
+  if (!engine::kBrowser) content::sounds::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   content::GameSettings settings;
   settings.adsEnabled = false;
@@ -106,11 +120,7 @@ int watchReplay(app::CommandLine& cl) {
     world.system<engine::KeyValueStore>().setSavingEnabled(false);
     content::registerGame(world, settings);
   });
-  if (cl.benchmark) {
-    const auto& f = director->figures();
-    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
-                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
-  }
+  if (cl.benchmark) printFigures();
   return status;
 }
 
@@ -167,16 +177,24 @@ int main(int argc, char** argv) {
                 << "; close it first, or start with --no-save to play without saving\n";
       return kFolderInUse;
     }
-    // Without a lock (a read-only folder, ...) the store reports its own failures to save.
-    if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
+    // Without the lock no one can tell whether another copy saves there too.
+    if (!lock) {
+      std::cerr << "throttle-yard: the saved progress in " << folder.string()
+                << " cannot be held for this copy of the game (" << detail
+                << "); put that right, or start with --no-save to play without saving\n";
+      return kFolderInUse;
+    }
   }
 
+  // The kept runs are swept like the progress files when the store loads.
+  if (lock) replay::RunArchive::inDataFolder().removeStaleTemporaries();
   catchStopSignals();
   // Runs submitted while no server answered wait in the data folder; a game that may save
   // sends them in the background.
   online::setServerOverride(cl.server);
   std::unique_ptr<online::LeaderboardClient> leaderboard;
-  if (!cl.noSave && !cl.app.headless && cl.showLevel == 0) {
+  // (Not in a page: it runs on a thread, and a page has none.)
+  if (!cl.noSave && !cl.app.headless && cl.showLevel == 0 && !engine::kBrowser) {
     const auto folder = engine::dataDirectory();
     leaderboard = std::make_unique<online::LeaderboardClient>(
         online::serverAddress(online::OnlineSettings::load(folder)), folder);
@@ -185,7 +203,9 @@ int main(int argc, char** argv) {
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
-  if (!cl.app.headless) content::sounds::soundLibrary().prepareInBackground();
+  // (A page has no threads: there each clip is made when first played.)
+  if (!cl.app.headless && !engine::kBrowser) content::sounds::soundLibrary().prepareInBackground();
+  engine::syncBrowserStorageAfterWrites();
   // "Watch replay" in the game: the window's replay director waits for a run to show.
   auto replays = std::make_shared<content::ReplayDirector>();
   if (!cl.app.headless && showcases.empty()) {
@@ -201,13 +221,22 @@ int main(int argc, char** argv) {
     });
   }
   const bool saving = !cl.noSave;
-  const int status = application.run([&settings, saving, &showcases](engine::World& world) {
-    world.system<StopOnSignal>();
-    world.system<engine::KeyValueStore>().setSavingEnabled(saving);
-    content::registerGame(world, settings);
-    for (const auto& c : showcases) c.showcase->build(world, c.value);
-  });
+  // Whether the last save the run tried failed: a headless run must not end as a success then.
+  auto unsaved = std::make_shared<bool>(false);
+  const int status =
+      application.run([&settings, saving, &showcases, unsaved](engine::World& world) {
+        world.system<StopOnSignal>();
+        world.system<engine::KeyValueStore>().setSavingEnabled(saving);
+        world.system<engine::KeyValueStore>().setSaveObserver(
+            [unsaved](bool saved) { *unsaved = !saved; });
+        content::registerGame(world, settings);
+        for (const auto& c : showcases) c.showcase->build(world, c.value);
+      });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
+  if (cl.app.headless && *unsaved && status == 0) {
+    std::cerr << "throttle-yard: the progress of this run could not be saved\n";
+    return kProgressNotSaved;
+  }
   return status;
 }

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,8 @@
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Script.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
@@ -29,6 +32,26 @@ void prepareWorld(World& world, const ApplicationOptions& options,
   setup(world);
 }
 
+// The largest picture the current GL context can draw into: its viewport, render buffers and
+// textures, and with OpenGL 4.3 or ES 3.1 its frame buffers.
+int largestFramebufferSide() {
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  GLint side = std::min(viewport[0], viewport[1]);
+  GLint value = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &value);
+  side = std::min(side, value);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &value);
+  side = std::min(side, value);
+  if (epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 43 : 31)) {
+    GLint width = 0, height = 0;
+    glGetIntegerv(GL_MAX_FRAMEBUFFER_WIDTH, &width);
+    glGetIntegerv(GL_MAX_FRAMEBUFFER_HEIGHT, &height);
+    if (width > 0 && height > 0) side = std::min({side, width, height});
+  }
+  return side;
+}
+
 }  // namespace
 
 int Application::run(const Setup& setup) {
@@ -43,6 +66,7 @@ int Application::run(const Setup& setup) {
   wo.width = options_.width;
   wo.height = options_.height;
   wo.fullscreen = options_.fullscreen;
+  wo.gles = kBrowser;  // WebGL 2
   const bool picture = !options_.screenshotPath.empty();
   wo.hidden = picture;
   wo.vsync = !picture;
@@ -55,6 +79,12 @@ int Application::run(const Setup& setup) {
   }
   if (!window) {
     logError(error);
+    return 2;
+  }
+  if (const int largest = largestFramebufferSide();
+      largest > 0 && (options_.width > largest || options_.height > largest)) {
+    logError("the size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
+             " is larger than the GL driver can draw (" + std::to_string(largest) + " a side)");
     return 2;
   }
   const RenderQuality quality =
@@ -155,8 +185,10 @@ int Application::runWindowed(World& world) {
   // The first frame is drawn at once, before any event or timing: what the start-up scene shows
   // is on screen as soon as the window is.
   bool first = true;
-  while (!world.quitRequested()) {
-    if (!first && !window.pumpEvents(world.input(), world.screen())) break;
+  // One frame; false when the game ends.
+  auto step = [&]() {
+    if (world.quitRequested()) return false;
+    if (!first && !window.pumpEvents(world.input(), world.screen())) return false;
     if (exposed && renderer) renderer->invalidate();
     exposed = false;
     const auto now = Clock::now();
@@ -176,7 +208,11 @@ int Application::runWindowed(World& world) {
     }
     if (drawn && !window.minimized()) window.present();
     if (options_.onFrame) options_.onFrame(world, drawn);
-    if (options_.frames >= 0 && ++frame >= options_.frames) break;
+    return !(options_.frames >= 0 && ++frame >= options_.frames);
+  };
+  // The page's browser calls the frames (at its display's pace) and this call does not return.
+  if (kBrowser) runBrowserFrames(world, step, options_.fps == 0);
+  while (step()) {
     if (window.minimized()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin
       next = Clock::now();

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlKeyMap.h"
 
 namespace engine {
@@ -43,7 +44,9 @@ constexpr const char* kNoDisplay =
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
-  if (options.offscreen) {
+  if (kBrowser) {
+    // The page's canvas is the one display there is.
+  } else if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   } else if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // an earlier offscreen window must not stick
@@ -64,7 +67,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   // Controllers keep working while the window is in the background (tests, second monitor).
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
-  if (!options.offscreen && !hasDisplayHint()) {
+  if (!kBrowser && !options.offscreen && !hasDisplayHint()) {
     // Nothing to show a window on (no X or Wayland display, no driver asked for).
     error = kNoDisplay;
     return nullptr;

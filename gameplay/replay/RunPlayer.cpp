@@ -8,6 +8,8 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "props/PropClock.h"
+#include "replay/PropPhase.h"
 #include "replay/RunRecorder.h"
 #include "shared/Tags.h"
 
@@ -23,6 +25,8 @@ constexpr float kWaitFrameTime = 1.0f / 60.0f;
 
 RunPlayer::~RunPlayer() {
   if (holdingInstructions_) game::TouchZone::bInstructionsDisplayed = instructionsWereDisplayed_;
+  if (auto* clock = shiftedPropClock_ ? world_.findSystem<game::PropClock>() : nullptr)
+    clock->follow();
 }
 
 bool RunPlayer::begin(const RunRecord& run, std::string& error) {
@@ -67,7 +71,11 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
   world_.atNextFrame(kPoints[static_cast<int>(run.startPoint)],
                      [this, levelData, level = run.level] {
                        game::CakeFactory::iCurrentLevel = level;
+                       // The clock first: the parts take their places as they are placed.
+                       PropPhase::setClock(world_, run_);
+                       shiftedPropClock_ = true;
                        levelData->LoadLevel();
+                       PropPhase::turnParts(world_, run_);
                        touchZone_->ClickLevel();
                        apply(run_.frames.front().input);
                      });

@@ -10,11 +10,13 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "props/PropClock.h"
 #include "replay/GhostFile.h"
+#include "replay/PropPhase.h"
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
+#include "shared/Tags.h"
 
 namespace replay {
 
@@ -77,6 +79,7 @@ void RunRecorder::lateUpdate() {
   const RunFrame thisFrame{world().time().unscaledDeltaTime(), world().time().frameTimeScale(),
                            readInput()};
   const int64_t frameNumber = world().time().frameCount();
+  const double propClock = world().system<game::PropClock>().now(world());
   if (levelData_ && levelData_->iLevelStarts != seenLevelStarts_) {
     // A new level start ends whatever was being recorded without keeping it.
     seenLevelStarts_ = levelData_->iLevelStarts;
@@ -114,17 +117,22 @@ void RunRecorder::lateUpdate() {
           break;
       }
       // Set up after the last frame's late update: that frame is the run's first.
-      if (levelData_->levelStartFrame < frameNumber && previousFrameNumber_ == frameNumber - 1) {
-        run.frames.push_back(previousFrame_);
-      }
+      const bool setUpLastFrame =
+          levelData_->levelStartFrame < frameNumber && previousFrameNumber_ == frameNumber - 1;
+      if (setUpLastFrame) run.frames.push_back(previousFrame_);
       run.frames.push_back(thisFrame);
+      runGameSeconds_ = 0.0;
+      for (const RunFrame& frame : run.frames) runGameSeconds_ += RunRecord::gameSeconds(frame);
+      PropPhase::capture(world(), setUpLastFrame ? previousPropClock_ : propClock, run);
       run_ = std::move(run);
       ghost_.begin();
       sampleGhost(false);
     }
   } else if (run_) {
-    if (run_->frames.size() >= RunFormat::kMaxFrames) {
-      run_.reset();  // longer than any run worth keeping
+    runGameSeconds_ += RunRecord::gameSeconds(thisFrame);
+    if (run_->frames.size() >= RunFormat::kMaxFrames ||
+        runGameSeconds_ > RunRecord::kMaxGameSeconds) {
+      run_.reset();  // longer than any run worth keeping, and than the reader accepts
     } else {
       run_->frames.push_back(thisFrame);
       sampleGhost(game::CakeFactory::bLevelComplete || game::CakeFactory::bLevelFail);
@@ -135,6 +143,7 @@ void RunRecorder::lateUpdate() {
   }
   previousFrame_ = thisFrame;
   previousFrameNumber_ = frameNumber;
+  previousPropClock_ = propClock;
 }
 
 void RunRecorder::finish(RunOutcome outcome) {

@@ -1,10 +1,13 @@
 // Recorded runs survive the trip to text and back bit for bit, and anything else is refused
 // with a reason instead of being ridden differently.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
@@ -27,6 +30,8 @@ RunRecord sampleRun() {
   run.money = 140;
   run.stars = 3;
   run.startPoint = replay::RunStartPoint::Routines;
+  run.propClock = 5123.4567890123451;  // more digits than a float holds
+  run.propTurns = {0.0f, 359.999969f, 1e-30f, 217.5f};
   RunFrame idle{1.0f / 60.0f, 0.0f, {}};
   RunFrame gas{1.0f / 60.0f, 1.0f, {RunInput::kAccelerate | RunInput::kFlipBack, 0.0f, -1.0f}};
   RunFrame odd{0.0123456789f, 0.25f, {RunInput::kJoystick2, 0.333333343f, 1e-40f}};
@@ -45,7 +50,29 @@ TEST(RunFormat, WritesAndReadsBackBitForBit) {
   ASSERT_TRUE(RunFormat::read(text, back, error)) << error;
   EXPECT_EQ(back, run);
   // Identical frames are kept as one line each run of them.
-  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 16);
+  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 18);
+  // No turning parts: an empty list.
+  run.propTurns.clear();
+  run.propClock = 0.0;
+  ASSERT_TRUE(RunFormat::read(RunFormat::write(run), back, error)) << error;
+  EXPECT_EQ(back, run);
+}
+
+// A run kept before the file held the moving parts' phase (version 1) still reads: its parts
+// started their cycles with the run, which is clock 0 and no turns.
+TEST(RunFormat, ReadsARunOfTheFirstVersion) {
+  std::ifstream in(std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-16.tyrun");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(text.substr(0, 8), "tyrun 1\n");
+  RunRecord run;
+  run.propClock = 7;
+  run.propTurns = {1};
+  std::string error;
+  ASSERT_TRUE(RunFormat::read(text, run, error)) << error;
+  EXPECT_EQ(run.level, 15);
+  EXPECT_EQ(run.propClock, 0.0);
+  EXPECT_TRUE(run.propTurns.empty());
+  EXPECT_GT(run.frames.size(), 1000u);
 }
 
 TEST(RunFormat, RefusesDamagedAndForeignFiles) {
@@ -55,6 +82,13 @@ TEST(RunFormat, RefusesDamagedAndForeignFiles) {
     text.replace(text.find(from), from.size(), to);
     return text;
   };
+  // The whole line that starts with `key`, replaced by `line`.
+  auto lineOf = [&good](std::string_view key, std::string_view line) {
+    std::string start(1, '\n');
+    start.append(key).push_back(' ');
+    const size_t at = good.find(start) + 1;
+    return good.substr(0, at) + std::string(line) + good.substr(good.find('\n', at));
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -63,7 +97,21 @@ TEST(RunFormat, RefusesDamagedAndForeignFiles) {
   const Case cases[] = {
       {"empty", "", "not a recorded run"},
       {"other file", "kvstore 1\nend 0\n", "not a recorded run"},
-      {"newer version", replaced("tyrun 1", "tyrun 2"), "format version 2"},
+      {"newer version", replaced("tyrun 2", "tyrun 3"), "format version 3"},
+      {"no version 0", replaced("tyrun 2", "tyrun 0"), "format version 0"},
+      {"negative clock", lineOf("clock", "clock -1"), "clock out of range"},
+      {"endless clock", lineOf("clock", "clock inf"), "clock out of range"},
+      {"unreadable clock", lineOf("clock", "clock nan"), "clock out of range"},
+      {"clock far too late", lineOf("clock", "clock 1e12"), "clock out of range"},
+      {"no clock", lineOf("clock", "turns 0"), "expected \"clock\""},
+      {"no turns", lineOf("turns", "frames 232"), "turns"},
+      {"fewer angles than told", lineOf("turns", "turns 3 1 2"), "turns"},
+      {"more angles than told", lineOf("turns", "turns 1 1 2"), "turns"},
+      {"a full turn", lineOf("turns", "turns 1 360"), "turns"},
+      {"a negative angle", lineOf("turns", "turns 1 -0.5"), "turns"},
+      {"two spaces", lineOf("turns", "turns 1  5"), "turns"},
+      {"trailing space", lineOf("turns", "turns 1 5 "), "turns"},
+      {"too many turning parts", lineOf("turns", "turns 100000"), "turns"},
       {"no such level", replaced("level 6", "level 20"), "no such level"},
       {"negative level", replaced("level 6", "level -1"), "no such level"},
       {"no such rider", replaced("rider 2", "rider 3"), "no such rider"},
@@ -126,6 +174,70 @@ TEST(RunArchive, KeepsTheBestRunApartFromTheLast) {
     if (entry.path().filename().string().find("unreadable") != std::string::npos) ++setAside;
   }
   EXPECT_EQ(setAside, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A few bytes can ask for millions of frames of a second each at a hundred times speed: riding
+// that again would take hours. A run is bounded by the game time a level allows.
+TEST(RunFormat, ARunCoveringMoreGameTimeThanALevelAllowsIsRefused) {
+  struct Case {
+    const char* what;
+    size_t frames;
+    float deltaTime, timeScale;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"a million seconds at time scale 100", 1000000, 1.0f, 100.0f, false},
+      {"just over the limit", 10801, 1.0f / 3.0f, 1.0f, false},
+      {"a long hitch counts as the clock takes it", 10000, 1.0f, 1.0f, true},
+      {"under an hour at 60 frames a second", 200000, 1.0f / 60.0f, 1.0f, true},
+      {"paused for a long time", 1000000, 0.25f, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    RunRecord run = sampleRun();
+    run.frames.assign(c.frames, RunFrame{c.deltaTime, c.timeScale, {}});
+    const std::string text = RunFormat::write(run);
+    RunRecord read;
+    std::string error;
+    EXPECT_EQ(RunFormat::read(text, read, error), c.accepted) << c.what << ": " << error;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("game time"), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(RunArchive, ABestRunThatIsALinkToAFolderOrAPipeIsNeverRenamed) {
+  const auto root = std::filesystem::path(TY_TEST_BINARY_DIR) / "replay-links";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "elsewhere");
+  replay::RunArchive archive(root / "runs");
+  std::filesystem::create_directories(root / "runs");
+  std::filesystem::create_directory(root / "elsewhere/photos");
+  ::mkfifo((root / "elsewhere/pipe").c_str(), 0600);
+  struct Case {
+    int level;
+    const char* target;
+  };
+  for (const Case c : {Case{6, "photos"}, Case{7, "pipe"}}) {
+    SCOPED_TRACE(c.target);
+    std::filesystem::create_symlink(root / "elsewhere" / c.target, archive.bestRunPath(c.level));
+    RunRecord run = sampleRun();
+    run.level = c.level;
+    std::string error;
+    EXPECT_FALSE(archive.keep(run, error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(archive.bestRunPath(c.level)));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(root / "elsewhere/photos"));
+  EXPECT_TRUE(std::filesystem::is_fifo(root / "elsewhere/pipe"));
+  size_t there = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(root / "elsewhere"))
+    ++there;
+  EXPECT_EQ(there, 2u) << "nothing renamed or added beside the targets";
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
