@@ -139,8 +139,8 @@ void buildSubmit(Wiring& w) {
   submission.button = &button(world, "Submit", *box, {-292, 128}, {150, 64}, "SUBMIT", kOrange,
                               [&submission] { submission.submit(); });
   // Between the money and NEXT LEVEL.
-  SceneObject& line = widget(world, "SubmitStatus", *box, {0, -68}, {700, 26});
-  submission.status = &text(line, "", 22, kPale, false);
+  SceneObject& line = widget(world, "SubmitStatus", *box, {0, -80}, {700, 24});
+  submission.status = &text(line, "", 20, kPale, false);
 }
 
 }  // namespace content::parts

@@ -56,6 +56,7 @@ GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
   parts::buildSubmit(w);
   parts::buildGameComplete(w);
   parts::buildExitDialog(w);
+  parts::buildFrameReadout(w);
   parts::buildDoors(w);
   if (bannerStrip > 0.0f)
     for (engine::SceneObject* menu :

@@ -30,6 +30,7 @@ void buildLevelComplete(Wiring& w);
 void buildSubmit(Wiring& w);  // on the level-complete panel
 void buildGameComplete(Wiring& w);
 void buildExitDialog(Wiring& w);
+void buildFrameReadout(Wiring& w);
 void buildDoors(Wiring& w);
 
 }  // namespace content::parts

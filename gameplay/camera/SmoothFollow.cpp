@@ -4,13 +4,25 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "shared/RunEvents.h"
+#include "shared/Tags.h"
 
 namespace game {
 
 void SmoothFollow::remapReferences(const engine::CloneMap& map) {
   map.remap(target);
+}
+
+void SmoothFollow::awake() {
+  RunEvents::of(world()).crashed.listen(*this, Listener::Camera, [this](const Crash& crash) {
+    // The follow of the main camera, as the scene finds it by tag.
+    const engine::SceneObject* camera = world().findWithTag(Tags::mainCamera);
+    if (crash.ragdoll && camera == &gameObject() && camera->getComponent<SmoothFollow>() == this)
+      target = crash.ragdoll;
+  });
 }
 
 void SmoothFollow::lateUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/DataPaths.h"
 #include "engine/ui/Label.h"
 #include "online/LeaderboardClient.h"
@@ -30,7 +31,8 @@ const replay::RunRecord* RunSubmission::finishedRun() {
 
 void RunSubmission::onEnable() {
   const replay::RunRecord* run = finishedRun();
-  const bool named = !OnlineSettings::load(engine::dataDirectory()).playerName.empty();
+  const bool named =
+      !engine::kBrowser && !OnlineSettings::load(engine::dataDirectory()).playerName.empty();
   const bool fresh = run && replay::RunFormat::write(*run) != sentRun_;
   if (fresh) say(Stage::None, "");
   if (button) button->setActive(named && fresh);
@@ -43,6 +45,7 @@ bool RunSubmission::submit() {
   const std::string file = replay::RunFormat::write(*run);
   if (file == sentRun_) return false;
   if (!client_) client_ = SharedLeaderboard::get(engine::dataDirectory());
+  if (!client_) return false;
   std::string error;
   if (!client_->submit(name, file, error)) {
     say(Stage::Refused, "not sent: " + error);

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/platform/Platform.h"
 #include "online/OnlineSettings.h"
 
 namespace online {
@@ -22,6 +23,8 @@ void SharedLeaderboard::share(std::shared_ptr<LeaderboardClient> client) {
 
 std::shared_ptr<LeaderboardClient> SharedLeaderboard::get(const std::filesystem::path& dataFolder) {
   std::lock_guard lock(sharedMutex);
+  // A page has no threads for the client: no boards there.
+  if (engine::kBrowser) return nullptr;
   if (!shared)
     shared = std::make_shared<LeaderboardClient>(serverAddress(OnlineSettings::load(dataFolder)),
                                                  dataFolder);

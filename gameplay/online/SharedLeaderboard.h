@@ -15,7 +15,7 @@ class SharedLeaderboard {
  public:
   // The executable's client, kept until the end of the run (null: none).
   static void share(std::shared_ptr<LeaderboardClient> client);
-  // The shared client, made from `dataFolder`'s settings when there is none.
+  // The shared client, made from `dataFolder`'s settings when there is none; null in a page.
   static std::shared_ptr<LeaderboardClient> get(const std::filesystem::path& dataFolder);
   // The replies that arrived by frame `frame` of the game: the first screen to ask in a frame
   // polls the client (once a frame, never waiting), the others of that frame see the same.

@@ -111,7 +111,7 @@ void TopTenBoard::request() {
   loaded_ = failed_ = false;
   board_.clear();
   if (!client_) client_ = SharedLeaderboard::get(engine::dataDirectory());
-  client_->requestBoard(level_, kPlacesLooked);
+  if (client_) client_->requestBoard(level_, kPlacesLooked);
   fill();
 }
 
@@ -135,7 +135,8 @@ void TopTenBoard::update() {
 }
 
 std::string TopTenBoard::statusText() const {
-  const std::string line = client_ ? client_->statusLine() : "";
+  if (!client_) return "the boards are not online in this version of the game";
+  const std::string line = client_->statusLine();
   if (failed_ || (!loaded_ && !line.empty()))
     return line.empty() ? "the board could not be loaded" : line;
   if (!loaded_) return "loading...";

@@ -151,6 +151,10 @@ TEST_P(BoardPictures, TheBoardAndSubmitShowTheirControls) {
   complete.getComponent<online::RunSubmission>()->lastRun = [&run] { return &run; };
   game::StarAnim::iStars = 2;
   complete.setActive(true);
+  // As it reads after a click, for a look at where the line goes.
+  world->find("Canvas/LevelComplete/Panel/SubmitStatus")
+      ->getComponent<Label>()
+      ->setText("queued: no server reachable at http://127.0.0.1:8080; sent later");
   img = settle(12);
   save(img, "level_complete_submit");
   expectControls(img, {{"Canvas/LevelComplete/Panel/Submit", kit::kOrange},
