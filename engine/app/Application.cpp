@@ -154,6 +154,12 @@ struct AppliedDisplay {
 };
 
 void applyDisplay(DisplaySettings& wish, Window& window, AppliedDisplay& applied) {
+  // In a browser the page sizes the canvas and goes fullscreen itself: a size or fullscreen
+  // saved by the game would fight it (and move every control under the player's finger).
+  if (kBrowser) {
+    wish.hasWindow = false;
+    return;
+  }
   if (window.fullscreen() != applied.fullscreen)
     wish.fullscreen = window.fullscreen();
   else if (wish.fullscreen != window.fullscreen())
