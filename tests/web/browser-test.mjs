@@ -99,7 +99,7 @@ async function touch(page, type, points) {
   await page.cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })) });
 }
-// Where a control is once it stands still (menu items slide in).
+// Where a control is once it stands still on screen (menu items slide in).
 async function controlAt(page, objectPath) {
   await until(page, (p) => window.ty.control(p) !== null, objectPath, 10_000)
     .catch(() => { throw new Error(`${objectPath} is not on screen`); });
@@ -107,7 +107,10 @@ async function controlAt(page, objectPath) {
   for (let i = 0; i < 50; i++) {
     await new Promise((r) => setTimeout(r, 150));
     const now = await page.evaluate((p) => window.ty.control(p), objectPath);
-    if (now && Math.abs(now[0] - at[0]) < 0.5 && Math.abs(now[1] - at[1]) < 0.5) return now;
+    // Still, and on screen: an item waiting to slide in stands still off the screen's edge.
+    const onScreen = now && await page.evaluate(
+      (q) => q[0] >= 0 && q[1] >= 0 && q[0] <= innerWidth && q[1] <= innerHeight, now);
+    if (onScreen && Math.abs(now[0] - at[0]) < 0.5 && Math.abs(now[1] - at[1]) < 0.5) return now;
     at = now || at;
   }
   return at;
