@@ -1,0 +1,213 @@
+#include "online/GhostMaker.h"
+
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace online {
+namespace {
+
+std::mutex executableMutex;
+std::string executable = "/proc/self/exe";
+
+// Under AddressSanitizer the shadow memory needs terabytes of address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLimitAddressSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLimitAddressSpace = false;
+#else
+constexpr bool kLimitAddressSpace = true;
+#endif
+#else
+constexpr bool kLimitAddressSpace = true;
+#endif
+
+constexpr size_t kMaxReasonLength = 160;
+
+// The copy's last word on its error stream ("throttle-yard: why"), as one short line.
+std::string lastLine(const std::filesystem::path& log) {
+  std::ifstream in(log, std::ios::binary);
+  if (!in) return "";
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff from = std::max<std::streamoff>(0, size - 4096);
+  in.seekg(from);
+  std::string tail(static_cast<size_t>(size - from), '\0');
+  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
+  std::string line =
+      tail.substr(tail.find_last_of('\n') == std::string::npos ? 0 : tail.find_last_of('\n') + 1);
+  constexpr std::string_view kPrefix = "throttle-yard: ";
+  if (line.starts_with(kPrefix)) line.erase(0, kPrefix.size());
+  // A path of the scratch folder says nothing to the player.
+  if (auto colon = line.find(".tyrun: "); colon != std::string::npos) line.erase(0, colon + 8);
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c < 32 || c > 126; }, '?');
+  if (line.size() > kMaxReasonLength) line = line.substr(0, kMaxReasonLength - 3) + "...";
+  return line;
+}
+
+}  // namespace
+
+void GhostMaker::setExecutable(std::string path) {
+  std::lock_guard lock(executableMutex);
+  executable = path.empty() ? "/proc/self/exe" : std::move(path);
+}
+
+#ifndef __EMSCRIPTEN__
+
+bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::path& ghost,
+                       const std::filesystem::path& scratch, std::string& error) {
+  cancel();
+  problem_.clear();
+  std::error_code ec;
+  std::filesystem::create_directories(scratch / "data", ec);
+  std::filesystem::remove(ghost, ec);
+  log_ = scratch / "ride.log";
+  // Everything the copy needs is made before fork: after it, in a game with threads, only
+  // system calls are safe.
+  std::vector<std::string> args;
+  {
+    std::lock_guard lock(executableMutex);
+    args = {executable, "--headless", "--no-save",     "--data-dir",  (scratch / "data").string(),
+            "--verify", run.string(), "--write-ghost", ghost.string()};
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int logFd = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int nullFd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (logFd < 0 || nullFd < 0) {
+    if (logFd >= 0) ::close(logFd);
+    if (nullFd >= 0) ::close(nullFd);
+    error = "the ghost's scratch folder " + scratch.string() + " cannot be written";
+    state_ = State::Failed;
+    problem_ = error;
+    return false;
+  }
+  const rlimit cpu{static_cast<rlim_t>(limits_.cpuSeconds),
+                   static_cast<rlim_t>(limits_.cpuSeconds + 1)};
+  const rlimit memory{limits_.memoryBytes, limits_.memoryBytes};
+  const rlimit noCore{0, 0};
+  const pid_t child = fork();
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    dup2(nullFd, STDIN_FILENO);
+    dup2(nullFd, STDOUT_FILENO);
+    dup2(logFd, STDERR_FILENO);
+    close_range(3, ~0u, 0);
+    setrlimit(RLIMIT_CPU, &cpu);
+    if (kLimitAddressSpace) setrlimit(RLIMIT_AS, &memory);
+    setrlimit(RLIMIT_CORE, &noCore);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ::close(logFd);
+  ::close(nullFd);
+  if (child < 0) {
+    error = "the game could not start a second copy to ride the run";
+    state_ = State::Failed;
+    problem_ = error;
+    return false;
+  }
+  pid_ = child;
+  deadline_ = std::chrono::steady_clock::now() + limits_.wall;
+  state_ = State::Riding;
+  return true;
+}
+
+GhostMaker::State GhostMaker::poll() {
+  if (state_ != State::Riding || pid_ <= 0) return state_;
+  int status = 0;
+  const pid_t done = waitpid(pid_, &status, WNOHANG);
+  if (done == pid_) {
+    pid_ = -1;
+    ended(status);
+  } else if (done < 0 && errno != EINTR) {
+    pid_ = -1;
+    state_ = State::Failed;
+    problem_ = "the copy riding the run was lost";
+  } else if (std::chrono::steady_clock::now() >= deadline_) {
+    cancel();
+    state_ = State::Failed;
+    problem_ =
+        "riding the run again took longer than " + std::to_string(limits_.wall.count()) + " s";
+  }
+  return state_;
+}
+
+void GhostMaker::ended(int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    state_ = State::Made;
+    return;
+  }
+  state_ = State::Failed;
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    problem_ = signal == SIGXCPU || signal == SIGKILL
+                   ? "riding the run again needed more than " + std::to_string(limits_.cpuSeconds) +
+                         " s of processor time"
+                   : "riding the run again stopped on signal " + std::to_string(signal);
+    return;
+  }
+  const int code = WEXITSTATUS(status);
+  if (code == 1) {
+    problem_ = "ridden again, the run does not reach the finish";
+  } else if (code == 127) {
+    problem_ = "the game could not start a second copy to ride the run";
+  } else {
+    problem_ = lastLine(log_);
+    if (problem_.empty())
+      problem_ = "riding the run again failed (status " + std::to_string(code) + ")";
+  }
+}
+
+void GhostMaker::cancel() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  pid_ = -1;
+  state_ = State::Idle;
+}
+
+#else  // __EMSCRIPTEN__
+
+bool GhostMaker::start(const std::filesystem::path&, const std::filesystem::path&,
+                       const std::filesystem::path&, std::string& error) {
+  error = "racing a downloaded run needs the desktop game";
+  state_ = State::Failed;
+  problem_ = error;
+  return false;
+}
+
+GhostMaker::State GhostMaker::poll() {
+  return state_;
+}
+
+void GhostMaker::ended(int) {}
+
+void GhostMaker::cancel() {
+  state_ = State::Idle;
+}
+
+#endif  // __EMSCRIPTEN__
+
+}  // namespace online
