@@ -232,9 +232,8 @@ TEST_F(Racing, AStoredTopRunIsRacedAsTheGhost) {
   EXPECT_NE(*track, ownGhost_);
   EXPECT_EQ(track->endClock(), run.finishTime);
   EXPECT_EQ(track->parts.size(), 18u);
-  EXPECT_TRUE(
-      std::filesystem::is_empty(data.path() / "online") ||
-      !std::filesystem::exists(data.path() / "online" / ("race-" + std::to_string(::getpid()))))
+  EXPECT_FALSE(
+      std::filesystem::exists(data.path() / "online" / ("race-" + std::to_string(::getpid()))))
       << "the scratch files are gone";
 
   // Riding, the ghost follows the downloaded run's track in step with the clock.
