@@ -101,9 +101,12 @@ void buildBoard(Wiring& w) {
     std::array<engine::Label*, 6> l = tableLine(world, row, 24, kWhite, false);
     l[2]->color = kGold;
     board.rows[static_cast<size_t>(i)] = {&row, l[0], l[1], l[2], l[3], l[4], l[5]};
-    button(world, "Race", row, {kTableWidth - kRaceWidth, 0},
-           {kRaceWidth - 6.0f, kRowHeight - 4.0f}, "RACE", kGreen,
-           [&board, i] { board.raceRow(i); }, {0.0f, 0.5f});
+    SceneObject& race = button(world, "Race", row, {kTableWidth - kRaceWidth, 0},
+                               {kRaceWidth - 6.0f, kRowHeight - 4.0f}, "RACE", kGreen,
+                               [&board, i] { board.raceRow(i); }, {0.0f, 0.5f});
+    // At the row's height the button's own caption would be small: it takes most of it.
+    if (SceneObject* caption = race.find("Text"))
+      caption->getComponent<engine::Label>()->fontSize = 17;
     board.nameWidth = kColumns[4].width - 8.0f;
     row.setActive(false);
   }
@@ -111,13 +114,14 @@ void buildBoard(Wiring& w) {
   SceneObject& status = widget(world, "Status", table, {0, 0}, {kTableWidth, 40});
   board.status = &text(status, "", 28, kPale, false);
 
+  // Two lines between the table and the name row.
   SceneObject& own =
-      widget(world, "OwnPlace", root, {0, -110 - tableHeight}, {kTableWidth, 36}, {0.5f, 1.0f});
-  board.ownPlace = &text(own, "", 28, kGold, false);
+      widget(world, "OwnPlace", root, {0, -102 - tableHeight}, {kTableWidth, 30}, {0.5f, 1.0f});
+  board.ownPlace = &text(own, "", 26, kGold, false);
   // How a race being prepared stands, or why it cannot start.
   SceneObject& raceLine =
-      widget(world, "RaceStatus", root, {0, -150 - tableHeight}, {kTableWidth, 30}, {0.5f, 1.0f});
-  racer.status = &text(raceLine, "", 24, kWhite, false);
+      widget(world, "RaceStatus", root, {0, -134 - tableHeight}, {kTableWidth, 28}, {0.5f, 1.0f});
+  racer.status = &text(raceLine, "", 22, kWhite, false);
 
   // The name the player's times go on the boards under.
   SceneObject& nameRow = widget(world, "Name", root, {0, 36}, {kTableWidth, 60}, {0.5f, 0.0f});
