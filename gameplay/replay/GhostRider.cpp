@@ -11,9 +11,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "replay/BestTimes.h"
 #include "replay/GhostFile.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
@@ -118,12 +120,16 @@ void GhostRider::levelStarted() {
   parts_.clear();
   hide();
   // A replay being watched shows its own run only.
-  if (recorder_ && !recorder_->bRecording) return;
+  if (recorder_ && !recorder_->bRecording) {
+    showRaced(false);
+    return;
+  }
   const int level = game::CakeFactory::iCurrentLevel;
   if (chosen_ && chosen_->level != level) {
     chosen_.reset();  // another level: the player's own ghost again
     chosenRider_.clear();
   }
+  showRaced(chosen_.has_value());
   if (chosen_) {
     track_ = chosen_;
   } else {
@@ -166,7 +172,14 @@ void GhostRider::dropRaceInMenus() {
     chosen_.reset();
     chosenRider_.clear();
     chosenStarted_ = false;
+    showRaced(false);
   }
+}
+
+void GhostRider::showRaced(bool racing) {
+  if (raceLabel && racing && chosen_)
+    raceLabel->setText("GHOST: " + chosenRider_ + " " + BestTimes::clockText(chosen_->finishTime));
+  if (raceBox && raceBox->activeSelf() != racing) raceBox->setActive(racing);
 }
 
 void GhostRider::lateUpdate() {

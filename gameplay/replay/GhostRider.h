@@ -21,6 +21,7 @@
 #include "replay/GhostTrack.h"
 
 namespace engine {
+class Label;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -44,9 +45,14 @@ class GhostRider : public engine::Behaviour {
   static bool enabledIn(engine::World& world);
   static void setEnabledIn(engine::World& world, bool on);
 
+  // On the riding screen, shown while a chosen run is raced: "GHOST: Eve 00:21.43".
+  engine::SceneObject* raceBox = nullptr;
+  engine::Label* raceLabel = nullptr;
+
   GhostRider() = default;
   // A copy starts with no track and no copy of the bike of its own.
-  GhostRider(const GhostRider& other) : engine::Behaviour(other) {}
+  GhostRider(const GhostRider& other)
+      : engine::Behaviour(other), raceBox(other.raceBox), raceLabel(other.raceLabel) {}
 
   // The track of the level being ridden, if it has one.
   const std::optional<GhostTrack>& track() const { return track_; }
@@ -67,6 +73,7 @@ class GhostRider : public engine::Behaviour {
  private:
   void levelStarted();
   void dropRaceInMenus();
+  void showRaced(bool racing);
   bool buildCopy();
   void hide();
 

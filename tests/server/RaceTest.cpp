@@ -23,6 +23,7 @@
 #include "online/RaceTopRun.h"
 #include "online/SharedLeaderboard.h"
 #include "online/TopTenBoard.h"
+#include "replay/BestTimes.h"
 #include "replay/GhostFile.h"
 #include "replay/GhostRider.h"
 #include "replay/RunArchive.h"
@@ -248,12 +249,27 @@ TEST_F(Racing, AStoredTopRunIsRacedAsTheGhost) {
   ASSERT_TRUE(track->poseAt(clock, poses));
   EXPECT_EQ(object("GhostBike/Body").transform().position(), poses[0].position);
 
-  // Back at the menus the race is over: the next start is the player's own again.
+  // The riding screen says whose ghost it is.
+  EXPECT_TRUE(shown("Canvas/InGame/RaceGhost"));
+  EXPECT_EQ(label("Canvas/InGame/RaceGhost/Value"),
+            "GHOST: Eve " + replay::BestTimes::clockText(run.finishTime));
+
+  // A restart races the same run again.
   tz->bAccelerate = false;
+  const replay::GhostTrack raced = *track;
+  ASSERT_TRUE(driver->click("Canvas/InGame/Restart"));
+  waitForDoors();
+  ASSERT_EQ(state(), game::MenuState::InGame);
+  ASSERT_TRUE(ghost().track());
+  EXPECT_EQ(*ghost().track(), raced);
+  EXPECT_TRUE(shown("Canvas/InGame/RaceGhost"));
+
+  // Back at the menus the race is over: the next start is the player's own again.
   tz->ClickHome();
   waitForDoors();
   driver->step(5);
   EXPECT_FALSE(ghost().racing());
+  EXPECT_FALSE(object("Canvas/InGame/RaceGhost").activeSelf());
 }
 
 class RacingAStandIn : public Racing {
@@ -325,6 +341,7 @@ TEST_F(RacingAStandIn, ADamagedDownloadSaysWhyAndLeavesThePlayersOwnGhost) {
   ASSERT_TRUE(ghost().track());
   EXPECT_EQ(*ghost().track(), ownGhost_);
   EXPECT_FALSE(ghost().racing());
+  EXPECT_FALSE(shown("Canvas/InGame/RaceGhost"));
 }
 
 }  // namespace
