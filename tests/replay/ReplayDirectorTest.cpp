@@ -15,10 +15,17 @@
 #include "engine/input/Input.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
+#include "game/LevelData.h"
+#include "menus/TouchZone.h"
 #include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
+#include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
+#include "shared/MenuState.h"
+#include "shared/Tags.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -245,6 +252,113 @@ TEST(WatchingFromTheGame, ProgressNotYetSavedSurvivesAReplay) {
     EXPECT_EQ(world.activeSceneName(), "Game");
     EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 4321);
     EXPECT_TRUE(store.saveFailing()) << "still unsaved, and still to be retried";
+  }
+  engine::setDataDirectoryOverride({});
+}
+
+}  // namespace
+
+namespace {
+
+// WATCH on the level-complete screen, then Back: the player is on that screen again, reading what
+// it read before (this run's time and money), and it can be watched again; nothing was paid twice.
+TEST(WatchingFromTheGame, BackFromWatchingReturnsToTheLevelCompleteScreenAsItWas) {
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  std::string error;
+  auto run = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
+  ASSERT_TRUE(run.has_value()) << error;
+  {
+    game::ClassWideState::resetToStartValues();
+    engine::World world;
+    world.screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(world, settings);
+    content::ReplayDirector director;
+    auto tick = [&](float measured = kRealFrame) {
+      if (const std::optional<float> dt = director.clock(world, measured)) world.runFrame(*dt);
+    };
+    auto zone = [&] {
+      return world.findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+    };
+    auto recorder = [&] {
+      return world.findWithTag(game::Tags::cake)->getComponent<replay::RunRecorder>();
+    };
+    auto text = [&](std::string_view path) {
+      engine::SceneObject* o = world.find(path);
+      auto* l = o ? o->getComponent<engine::Label>() : nullptr;
+      return l ? l->text : "<missing " + std::string(path) + ">";
+    };
+    auto shown = [&](std::string_view path) {
+      engine::SceneObject* o = world.find(path);
+      return o != nullptr && o->activeInHierarchy();
+    };
+    world.loadScene(0);
+    for (int i = 0; i < 200 && (world.activeSceneName() != "Game" || !zone()->doorOpened); ++i)
+      tick();
+    game::TouchZone::bInstructionsDisplayed = true;
+    world.atNextFrame(engine::World::FramePoint::Input, [&] {
+      game::CakeFactory::iCurrentLevel = run->level;
+      world.findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
+      zone()->ClickLevel();
+    });
+    const int starts = recorder()->runStarts();
+    for (int i = 0; i < 300 && recorder()->runStarts() == starts; ++i) tick();
+    for (size_t i = 1; i < run->frames.size(); ++i) {
+      const replay::RunInput& in = run->frames[i].input;
+      zone()->bAccelerate = in.has(replay::RunInput::kAccelerate);
+      zone()->bBrake = in.has(replay::RunInput::kBrake);
+      zone()->bFlipBack = in.has(replay::RunInput::kFlipBack);
+      zone()->bFlipFront = in.has(replay::RunInput::kFlipFront);
+      tick(run->frames[i].deltaTime);
+    }
+    zone()->bAccelerate = zone()->bBrake = zone()->bFlipBack = zone()->bFlipFront = false;
+    for (int i = 0; i < 600 && !shown("Canvas/LevelComplete"); ++i) tick();
+    ASSERT_EQ(zone()->menuState, game::MenuState::LevelComplete) << "the ride finished the level";
+    auto& store = world.system<engine::KeyValueStore>();
+    const int32_t money = store.getInt(game::SaveKeys::iTotalMoney);
+    const std::string total = text("Canvas/LevelComplete/Panel/Total/Value");
+    const std::string time = text("Canvas/LevelComplete/Panel/Time/Value");
+    const bool newBest = shown("Canvas/LevelComplete/Panel/NewBest");
+    ASSERT_GT(money, 0);
+
+    auto watch = [&] {
+      engine::SceneObject* button = world.find("Canvas/LevelComplete/Panel/WatchReplay");
+      ASSERT_NE(button, nullptr);
+      button->getComponent<engine::Button>()->onClick();
+    };
+    watch();
+    for (int i = 0; i < 120; ++i) tick();  // part way through the run
+    EXPECT_FALSE(director.finishedPlaying());
+    world.input().queueKey(engine::Key::Escape, true);
+    tick();
+    world.input().queueKey(engine::Key::Escape, false);
+    for (int i = 0; i < 120; ++i) tick();
+
+    EXPECT_EQ(world.activeSceneName(), "Game");
+    EXPECT_EQ(zone()->menuState, game::MenuState::LevelComplete);
+    EXPECT_TRUE(shown("Canvas/LevelComplete"));
+    EXPECT_FALSE(shown("Canvas/MainMenu"));
+    EXPECT_EQ(text("Canvas/LevelComplete/Panel/Total/Value"), total);
+    EXPECT_EQ(text("Canvas/LevelComplete/Panel/Time/Value"), time);
+    EXPECT_EQ(shown("Canvas/LevelComplete/Panel/NewBest"), newBest);
+    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), money) << "nothing paid twice";
+    EXPECT_EQ(game::CakeFactory::iCurrentLevel, run->level) << "NEXT LEVEL goes on from here";
+    ASSERT_TRUE(recorder()->lastRun().has_value()) << "WATCH still has the run to show";
+
+    // Watched again to its end, Escape comes back here once more.
+    watch();
+    for (int i = 0; i < 60 * 40 && !director.finishedPlaying(); ++i) tick();
+    ASSERT_TRUE(director.finishedPlaying());
+    world.input().queueKey(engine::Key::Escape, true);
+    tick();
+    world.input().queueKey(engine::Key::Escape, false);
+    for (int i = 0; i < 120; ++i) tick();
+    EXPECT_EQ(zone()->menuState, game::MenuState::LevelComplete);
+    EXPECT_EQ(text("Canvas/LevelComplete/Panel/Total/Value"), total);
+    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), money);
   }
   engine::setDataDirectoryOverride({});
 }
