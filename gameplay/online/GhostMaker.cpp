@@ -22,6 +22,16 @@ namespace {
 std::mutex executableMutex;
 std::string executable = "/proc/self/exe";
 
+}  // namespace
+
+void GhostMaker::setExecutable(std::string path) {
+  std::lock_guard lock(executableMutex);
+  executable = path.empty() ? "/proc/self/exe" : std::move(path);
+}
+
+#ifndef __EMSCRIPTEN__
+namespace {
+
 // Under AddressSanitizer the shadow memory needs terabytes of address space.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kLimitAddressSpace = false;
@@ -48,8 +58,8 @@ std::string lastLine(const std::filesystem::path& log) {
   std::string tail(static_cast<size_t>(size - from), '\0');
   in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
   while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
-  std::string line =
-      tail.substr(tail.find_last_of('\n') == std::string::npos ? 0 : tail.find_last_of('\n') + 1);
+  const size_t lastBreak = tail.find_last_of('\n');
+  std::string line = lastBreak == std::string::npos ? tail : tail.substr(lastBreak + 1);
   constexpr std::string_view kPrefix = "throttle-yard: ";
   if (line.starts_with(kPrefix)) line.erase(0, kPrefix.size());
   // A path of the scratch folder says nothing to the player.
@@ -61,13 +71,6 @@ std::string lastLine(const std::filesystem::path& log) {
 }
 
 }  // namespace
-
-void GhostMaker::setExecutable(std::string path) {
-  std::lock_guard lock(executableMutex);
-  executable = path.empty() ? "/proc/self/exe" : std::move(path);
-}
-
-#ifndef __EMSCRIPTEN__
 
 bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::path& ghost,
                        const std::filesystem::path& scratch, std::string& error) {
@@ -205,6 +208,7 @@ GhostMaker::State GhostMaker::poll() {
 void GhostMaker::ended(int) {}
 
 void GhostMaker::cancel() {
+  pid_ = -1;
   state_ = State::Idle;
 }
 
