@@ -3,7 +3,7 @@
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,8 +80,6 @@ bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::
   std::filesystem::create_directories(scratch / "data", ec);
   std::filesystem::remove(ghost, ec);
   log_ = scratch / "ride.log";
-  // Everything the copy needs is made before fork: after it, in a game with threads, only
-  // system calls are safe.
   std::vector<std::string> args;
   {
     std::lock_guard lock(executableMutex);
@@ -92,43 +90,56 @@ bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const int logFd = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const int nullFd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (logFd < 0 || nullFd < 0) {
-    if (logFd >= 0) ::close(logFd);
-    if (nullFd >= 0) ::close(nullFd);
+  if (logFd < 0) {
     error = "the ghost's scratch folder " + scratch.string() + " cannot be written";
     state_ = State::Failed;
     problem_ = error;
     return false;
   }
-  const rlimit cpu{static_cast<rlim_t>(limits_.cpuSeconds),
-                   static_cast<rlim_t>(limits_.cpuSeconds + 1)};
-  const rlimit memory{limits_.memoryBytes, limits_.memoryBytes};
-  const rlimit noCore{0, 0};
-  const pid_t child = fork();
-  if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    dup2(nullFd, STDIN_FILENO);
-    dup2(nullFd, STDOUT_FILENO);
-    dup2(logFd, STDERR_FILENO);
-    close_range(3, ~0u, 0);
-    setrlimit(RLIMIT_CPU, &cpu);
-    if (kLimitAddressSpace) setrlimit(RLIMIT_AS, &memory);
-    setrlimit(RLIMIT_CORE, &noCore);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  // Spawned rather than forked: a fork would copy the page tables of the whole running game
+  // (its textures, its GL driver) in the middle of a frame.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, logFd, STDERR_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&files, 3);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t child = -1;
+  const int failed = posix_spawn(&child, argv[0], &files, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
   ::close(logFd);
-  ::close(nullFd);
-  if (child < 0) {
+  if (failed != 0) {
     error = "the game could not start a second copy to ride the run";
     state_ = State::Failed;
     problem_ = error;
     return false;
   }
+  // The limits are put on at once: processor time counts from the copy's start, and the copy
+  // loads the game for a good while before it reads the run.
+  const rlimit cpu{static_cast<rlim_t>(limits_.cpuSeconds),
+                   static_cast<rlim_t>(limits_.cpuSeconds + 1)};
+  const rlimit memory{limits_.memoryBytes, limits_.memoryBytes};
+  const rlimit noCore{0, 0};
+  if (prlimit(child, RLIMIT_CPU, &cpu, nullptr) != 0 ||
+      (kLimitAddressSpace && prlimit(child, RLIMIT_AS, &memory, nullptr) != 0)) {
+    kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    error = "the copy riding the run could not be limited";
+    state_ = State::Failed;
+    problem_ = error;
+    return false;
+  }
+  prlimit(child, RLIMIT_CORE, &noCore, nullptr);
   pid_ = child;
   deadline_ = std::chrono::steady_clock::now() + limits_.wall;
   state_ = State::Riding;
@@ -172,8 +183,6 @@ void GhostMaker::ended(int status) {
   const int code = WEXITSTATUS(status);
   if (code == 1) {
     problem_ = "ridden again, the run does not reach the finish";
-  } else if (code == 127) {
-    problem_ = "the game could not start a second copy to ride the run";
   } else {
     problem_ = lastLine(log_);
     if (problem_.empty())

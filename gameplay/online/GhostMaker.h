@@ -6,9 +6,9 @@
 //   throttle-yard --headless --no-save --data-dir SCRATCH --verify RUN --write-ghost GHOST
 //
 // under limits of processor time and memory and a wall-clock deadline, so that a run crafted to
-// spin or allocate costs that copy only. start() and poll() return at once (poll once a frame);
-// the copy dies with the game. Not in a page: a page starts no processes. Owns the copy while it
-// runs; destroying a maker kills it.
+// spin or allocate costs that copy only. start() and poll() return at once (poll once a frame).
+// Not in a page: a page starts no processes. Owns the copy while it runs; destroying a maker
+// kills it (a game that crashes leaves it to end by itself, within its processor time).
 #include <sys/types.h>
 
 #include <chrono>

@@ -67,7 +67,7 @@ bool RaceTopRun::check(const std::string& bytes, const BoardRow& row, int level,
     error = "the downloaded run's rider is not one the game has";
     return false;
   }
-  if (read.outcome != replay::RunOutcome::Finished ||
+  if (read.outcome != replay::RunOutcome::Finished || read.rider != row.rider ||
       !(std::fabs(read.finishTime - row.time) <= kTimeTolerance)) {
     error = "the downloaded run is not the one on the board";
     return false;

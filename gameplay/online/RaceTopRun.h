@@ -1,14 +1,15 @@
 #pragma once
 // RACE on a row of the TOP 10 board: races that stored run as the ghost. The run file is
 // downloaded by id through the shared leaderboard client, checked as hostile input (its size, its
-// format and checksum, that it is the run of the row: the board's level, a rider the game has, a
-// finish at the row's time), ridden again by a second copy of the game (GhostMaker) into a ghost
-// track, and the level starts with that ghost instead of the player's own (GhostRider::raceNext).
-// Every step is polled once a frame; the board says in one line where it stands, or why it
-// cannot race ("no server reachable at ...", "the downloaded run is damaged: ...").
-// Closing the board gives the race up. The downloaded file is kept under names of the game's own
-// in a scratch folder of the data folder ("online/race-PID/"), removed when the race has started
-// or failed; nothing the server sends names a file. Sits on the board's root, beside TopTenBoard.
+// format and checksum, that it is the run of the row: the board's level, a rider the game has,
+// a finish by the row's rider at the row's time), ridden again by a second copy of the game
+// (GhostMaker) into a ghost track, and the level starts with that ghost instead of the player's
+// own (GhostRider::raceNext). Every step is polled once a frame; the board says in one line
+// where it stands, or why it cannot race ("no server reachable at ...", "the downloaded run is
+// damaged: ..."). Closing the board gives the race up. The downloaded file is kept under names
+// of the game's own in a scratch folder of the data folder ("online/race-PID/"), removed when
+// the race has started or failed; nothing the server sends names a file. Sits on the board's
+// root, beside TopTenBoard.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -149,9 +149,9 @@ TEST_F(DownloadedGhost, AGameThatCannotStartItsCopySaysSo) {
   writeFile(folder / "run.tyrun", "tyrun 2\n");
   GhostMaker maker;
   std::string error;
-  ASSERT_TRUE(maker.start(folder / "run.tyrun", folder / "g.ghost", folder / "s", error));
-  EXPECT_EQ(waitForMaker(maker), GhostMaker::State::Failed);
-  EXPECT_EQ(maker.problem(), "the game could not start a second copy to ride the run");
+  EXPECT_FALSE(maker.start(folder / "run.tyrun", folder / "g.ghost", folder / "s", error));
+  EXPECT_EQ(error, "the game could not start a second copy to ride the run");
+  EXPECT_EQ(maker.state(), GhostMaker::State::Failed);
 }
 
 }  // namespace

@@ -284,6 +284,8 @@ TEST_F(RacingAStandIn, ADamagedDownloadSaysWhyAndLeavesThePlayersOwnGhost) {
   stopsShort.frames.resize(60);  // a fresh checksum, but it never reaches the finish
   replay::RunRecord slower = storedRecord(1);
   slower.finishTime += 1.0f;
+  replay::RunRecord otherRider = storedRecord(1);
+  otherRider.rider = 2;
 
   struct Case {
     const char* name;
@@ -297,6 +299,8 @@ TEST_F(RacingAStandIn, ADamagedDownloadSaysWhyAndLeavesThePlayersOwnGhost) {
       {"not a run", "<html>hello</html>", 200, "the downloaded run is damaged: "},
       {"another level", server_test::storedRun(2), 200, "the downloaded run is of level 2, not 1"},
       {"another time", replay::RunFormat::write(slower), 200,
+       "the downloaded run is not the one on the board"},
+      {"another rider", replay::RunFormat::write(otherRider), 200,
        "the downloaded run is not the one on the board"},
       {"too large", std::string(online::LeaderboardClient::kMaxRunFileBytes + 1, 'x'), 200,
        "the run could not be downloaded: the run file is larger than 4 MiB"},
