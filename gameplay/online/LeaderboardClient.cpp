@@ -64,6 +64,7 @@ void LeaderboardClient::requestVerdict(int64_t id) {
   enqueue([this, id] {
     auto result = connect(url_).Get("/api/runs/" + std::to_string(id));
     Reply reply;
+    reply.asked = Reply::Kind::Verdict;
     reply.id = id;
     reply.httpStatus = result ? result->status : 0;
     nlohmann::json body =
@@ -88,6 +89,7 @@ void LeaderboardClient::requestBoard(int level, int count) {
     auto result = connect(url_).Get("/api/levels/" + std::to_string(level) +
                                     "/top?count=" + std::to_string(count));
     Reply reply;
+    reply.asked = Reply::Kind::Board;
     reply.level = level;
     reply.httpStatus = result ? result->status : 0;
     nlohmann::json body =
@@ -127,6 +129,7 @@ void LeaderboardClient::requestRunFile(int64_t id) {
                                       return true;
                                     });
     Reply reply;
+    reply.asked = Reply::Kind::RunFile;
     reply.id = id;
     reply.httpStatus = result ? result->status : 0;
     if (tooLarge || tooSlow) {

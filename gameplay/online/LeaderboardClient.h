@@ -40,6 +40,8 @@ struct Reply {
     Failed,     // a request found no server or an error: `error`
   };
   Kind kind = Kind::Failed;
+  // What a Failed reply had asked for: Verdict, Board or RunFile (Submitted for the outbox).
+  Kind asked = Kind::Failed;
   int httpStatus = 0;
   int64_t id = 0;
   int level = 0;  // 1 to 20

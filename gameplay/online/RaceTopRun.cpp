@@ -137,7 +137,7 @@ void RaceTopRun::update() {
         downloaded(reply);
         break;
       }
-      if (reply.kind == Reply::Kind::Failed) {
+      if (reply.kind == Reply::Kind::Failed && reply.asked == Reply::Kind::RunFile) {
         const std::string line = client_->statusLine();
         say(Stage::Failed, reply.httpStatus == 0 && !line.empty()
                                ? line
