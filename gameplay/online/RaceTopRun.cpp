@@ -1,7 +1,10 @@
 #include "online/RaceTopRun.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -107,6 +110,7 @@ bool RaceTopRun::race(const BoardRow& row, int level) {
     say(Stage::Failed, "the boards are not online in this version of the game");
     return false;
   }
+  removeStaleScratch();
   client_->requestRunFile(row.id);
   say(Stage::Downloading, "downloading " + whose(row.name) + " run...");
   return true;
@@ -127,6 +131,24 @@ void RaceTopRun::onDisable() {
 void RaceTopRun::removeScratch() {
   std::error_code ec;
   std::filesystem::remove_all(scratch(), ec);
+}
+
+// What a game that ended in the middle of a race left behind: the scratch folders of processes
+// that no longer run.
+void RaceTopRun::removeStaleScratch() {
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(engine::dataDirectory() / "online", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("race-") || !entry.is_directory(ec)) continue;
+    const std::string digits = name.substr(5);
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const pid_t owner = static_cast<pid_t>(std::stol(digits));
+    if (owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+      std::filesystem::remove_all(entry.path(), ec);
+  }
 }
 
 void RaceTopRun::update() {

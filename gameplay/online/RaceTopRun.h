@@ -8,7 +8,8 @@
 // where it stands, or why it cannot race ("no server reachable at ...", "the downloaded run is
 // damaged: ..."). Closing the board gives the race up. The downloaded file is kept under names
 // of the game's own in a scratch folder of the data folder ("online/race-PID/"), removed when
-// the race has started or failed; nothing the server sends names a file. Sits on the board's
+// the race has started or failed (and, when a game ended mid-race, by the next race); nothing
+// the server sends names a file. Sits on the board's
 // root, beside TopTenBoard.
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,7 @@ class RaceTopRun : public engine::Behaviour {
   void downloaded(const Reply& reply);
   void ghostMade();
   void removeScratch();
+  void removeStaleScratch();
   std::filesystem::path scratch() const;
 
   Stage stage_ = Stage::None;

@@ -309,6 +309,9 @@ TEST_F(RacingAStandIn, ADamagedDownloadSaysWhyAndLeavesThePlayersOwnGhost) {
       {"never finishes", replay::RunFormat::write(stopsShort), 200,
        "the ghost could not be made: ridden again, the run does not reach the finish"},
   };
+  // What a game that ended mid-race left (no process has that id) goes with the next race.
+  const auto left = data.path() / "online" / "race-999999999";
+  std::filesystem::create_directories(left);
   openBoard(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,6 +323,7 @@ TEST_F(RacingAStandIn, ADamagedDownloadSaysWhyAndLeavesThePlayersOwnGhost) {
     EXPECT_TRUE(shown(kBoard));
     EXPECT_FALSE(ghost().racing());
   }
+  EXPECT_FALSE(std::filesystem::exists(left));
 
   // A level not yet unlocked is not raced (nothing is downloaded).
   openBoard(5);
