@@ -175,6 +175,24 @@ bool Catalogue::has(std::string_view english) {
   return find(english) != nullptr;
 }
 
+std::string Catalogue::format(std::string_view english,
+                              std::initializer_list<std::string_view> parts) {
+  const std::string pattern = tr(english);
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const bool blank = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+                       pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+    const size_t n = blank ? static_cast<size_t>(pattern[i + 1] - '1') : parts.size();
+    if (n < parts.size()) {
+      out += *(parts.begin() + n);
+      i += 2;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
 void Catalogue::use(Language language) {
   if (language == current_) return;
   current_ = language;

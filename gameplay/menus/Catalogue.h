@@ -6,6 +6,7 @@
 // following the system). Texts not in the catalogue (numbers, money "$ ", times "00:00.00",
 // key names) stay as they are. Class-wide: the language in use and a count of its changes, so
 // labels know when to read their text again.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ class Catalogue {
   static std::string tr(std::string_view english);
   static std::string tr(std::string_view english, Language language);
   static bool has(std::string_view english);
+  // A text with blanks: "{1} moved from {2}" in the language in use, each "{n}" filled with the
+  // n-th of the parts (given already in that language).
+  static std::string format(std::string_view english,
+                            std::initializer_list<std::string_view> parts);
 
   static Language current() { return current_; }
   // Changes of language so far; a label compares it with the one it last read.

@@ -4,8 +4,11 @@
 // saved at once and comes back after a restart.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,7 @@ class Languages : public MenuFixture {
     if (!o.activeInHierarchy()) return;
     const std::string here = path.empty() ? o.name() : path + "/" + o.name();
     if (auto* label = o.getComponent<engine::Label>(); label && !label->text.empty()) {
+      shownTexts[here] = label->text;
       auto rect = world->system<engine::UiSystem>().screenRectOf(o);
       if (rect) {
         const float ppu = static_cast<float>(world->screen().height) / 720.0f;
@@ -130,10 +134,46 @@ class Languages : public MenuFixture {
     return out;
   }
   engine::TextRasterizer text;
+  // Every label's text on the screens of the last everyScreen(), by path.
+  std::map<std::string, std::string> shownTexts;
 };
+
+// Words that read the same in every language: what the keys and the pad's buttons are called,
+// and the readout's units.
+bool sameInEveryLanguage(const std::string& text) {
+  static const std::set<std::string> kWords = {"ESC", "LEFT", "RIGHT", "SHIFT", "CTRL", "NUM",
+                                               "PAGE", "UP", "DOWN", "BACK", "START", "GUIDE",
+                                               "SHARE", "FPS", "ms", "LT", "RT", "LB", "RB"};
+  std::string word;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const bool letter = i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    if (letter) {
+      word += text[i];
+      continue;
+    }
+    if (word.size() >= 3 && !kWords.count(word)) return false;
+    word.clear();
+  }
+  return true;
+}
+
+// Labels that show the same text in English and in another language, though the catalogue does
+// not say so: texts still only in English.
+std::vector<std::string> untranslated(const std::map<std::string, std::string>& english,
+                                      const std::map<std::string, std::string>& other) {
+  std::vector<std::string> out;
+  for (const auto& [path, shown] : other) {
+    auto it = english.find(path);
+    if (it == english.end() || it->second != shown) continue;
+    if (Catalogue::has(shown) || sameInEveryLanguage(shown)) continue;
+    out.push_back(path + ": \"" + shown + "\"");
+  }
+  return out;
+}
 
 TEST_F(Languages, EveryScreenInEveryLanguageKeepsItsLabelsInsideTheirControls) {
   if (!text.fontAvailable({})) GTEST_SKIP() << "the game's fonts are not installed";
+  std::map<std::string, std::string> englishTexts;
   for (glm::ivec2 shape : {glm::ivec2(960, 720), glm::ivec2(1680, 720)}) {
     world->screen() = {shape.x, shape.y};
     for (int l = 0; l < Catalogue::kLanguages; ++l) {
@@ -142,8 +182,14 @@ TEST_F(Languages, EveryScreenInEveryLanguageKeepsItsLabelsInsideTheirControls) {
                    std::to_string(l));
       Catalogue::use(language);
       driver->step(2);
+      shownTexts.clear();
       const std::vector<std::string> overflows = everyScreen();
       for (const std::string& o : overflows) ADD_FAILURE() << o;
+      if (language == Language::English)
+        englishTexts = shownTexts;
+      else
+        for (const std::string& u : untranslated(englishTexts, shownTexts))
+          ADD_FAILURE() << "only in English: " << u;
       // The screens really are in the language: the main menu's button, say.
       show("Canvas/MainMenu");
       EXPECT_EQ(object("Canvas/MainMenu/Play/Text").getComponent<engine::Label>()->text,
