@@ -1,5 +1,6 @@
 #include "menus/Catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -50,6 +51,9 @@ bool Catalogue::has(std::string_view english) {
 
 std::string Catalogue::format(std::string_view english,
                               std::initializer_list<std::string_view> parts) {
+  if (!has(english) &&
+      std::find(missingFormats_.begin(), missingFormats_.end(), english) == missingFormats_.end())
+    missingFormats_.emplace_back(english);
   const std::string pattern = tr(english);
   std::string out;
   for (size_t i = 0; i < pattern.size(); ++i) {

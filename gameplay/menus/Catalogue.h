@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class World;
@@ -30,6 +31,9 @@ class Catalogue {
   // n-th of the parts (given already in that language).
   static std::string format(std::string_view english,
                             std::initializer_list<std::string_view> parts);
+  // The texts with blanks asked for that the catalogue lacks (a misspelt one stays English in
+  // every language), for the tests.
+  static const std::vector<std::string>& missingFormats() { return missingFormats_; }
 
   static Language current() { return current_; }
   // Changes of language so far; a label compares it with the one it last read.
@@ -54,6 +58,7 @@ class Catalogue {
  private:
   static inline Language current_ = Language::English;
   static inline int revision_ = 0;
+  static inline std::vector<std::string> missingFormats_;
 };
 
 }  // namespace game

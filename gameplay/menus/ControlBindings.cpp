@@ -201,7 +201,7 @@ void ControlBindings::listen(RideAction action, int slot) {
   const std::string title = Catalogue::tr(actionTitle(action));
   notice_ =
       slot == kPadSlot
-          ? Catalogue::format("Press a pad button or move the stick for {1} (ESC cancels)", {title})
+          ? Catalogue::format("Press a pad button or push the stick for {1} (ESC cancels)", {title})
           : Catalogue::format("Press a key for {1} (ESC cancels)", {title});
   changed();
 }

@@ -270,6 +270,7 @@ std::vector<std::string> untranslated(const std::map<std::string, std::string>& 
 TEST_F(Languages, EveryScreenInEveryLanguageKeepsItsLabelsInsideTheirControls) {
   if (!text.fontAvailable({})) GTEST_SKIP() << "the game's fonts are not installed";
   std::map<std::string, std::string> englishTexts;
+  const size_t missingBefore = Catalogue::missingFormats().size();
   for (glm::ivec2 shape : {glm::ivec2(960, 720), glm::ivec2(1680, 720)}) {
     world->screen() = {shape.x, shape.y};
     for (int l = 0; l < Catalogue::kLanguages; ++l) {
@@ -281,6 +282,8 @@ TEST_F(Languages, EveryScreenInEveryLanguageKeepsItsLabelsInsideTheirControls) {
       shownTexts.clear();
       const std::vector<std::string> overflows = everyScreen();
       for (const std::string& o : overflows) ADD_FAILURE() << o;
+      for (size_t m = missingBefore; m < Catalogue::missingFormats().size(); ++m)
+        ADD_FAILURE() << "not in the catalogue: " << Catalogue::missingFormats()[m];
       if (language == Language::English)
         englishTexts = shownTexts;
       else
