@@ -55,7 +55,7 @@ const ControlBindings::Table& ControlBindings::defaults() {
 
 const ControlBindings::PadTable& ControlBindings::padDefaults() {
   static const PadTable table = {engine::padButton(2), engine::padButton(1), PadInput::StickLeft,
-                                 PadInput::StickRight, engine::padButton(6), engine::padButton(4)};
+                                 PadInput::StickRight, engine::padButton(6), engine::padButton(3)};
   return table;
 }
 

@@ -46,7 +46,8 @@ class ControlBindings : public engine::Behaviour {
   using PadTable = std::array<engine::PadInput, kActions>;
 
   static const Table& defaults();
-  // West face button throttles, east brakes, the stick leans, start pauses, back restarts.
+  // West face button throttles, east brakes, the stick leans, start pauses, north restarts (not
+  // BACK: a player presses that to leave a menu, and a restart acts from any screen).
   static const PadTable& padDefaults();
   // "Throttle", "Brake", "LeanBack", ...: the part of the saved key names.
   static std::string_view actionName(RideAction action);

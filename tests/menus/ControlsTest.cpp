@@ -269,11 +269,11 @@ TEST_F(Controls, APadRebindingRidesOnTheNewButtonAndNoLongerOnTheOld) {
   });
   EXPECT_EQ(bindings().pad(RideAction::Brake), PadInput::StickDown);
   EXPECT_EQ(label("Canvas/Settings/Panel/PadBrake"), "STICK ↓");
-  // Start is the pause's: restart takes it, and the pause takes restart's old button (BACK).
+  // Start is the pause's: restart takes it, and the pause takes restart's old button (Y).
   bindPad("Canvas/Settings/Panel/PadRestart", [this] { tapPadButton(6); });
   EXPECT_EQ(bindings().pad(RideAction::Restart), engine::padButton(6));
-  EXPECT_EQ(bindings().pad(RideAction::Pause), engine::padButton(4));
-  EXPECT_EQ(label("Canvas/Settings/Panel/PadPause"), "BACK");
+  EXPECT_EQ(bindings().pad(RideAction::Pause), engine::padButton(3));
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadPause"), "Y");
   const std::string notice =
       object("Canvas/Settings/Panel/KeysNotice").getComponent<engine::Label>()->text;
   EXPECT_NE(notice.find("PAUSE"), std::string::npos) << notice;
@@ -291,9 +291,9 @@ TEST_F(Controls, APadRebindingRidesOnTheNewButtonAndNoLongerOnTheOld) {
   tapPadButton(6);
   driver->step(2);
   EXPECT_EQ(state(), game::MenuState::InGame) << "start restarts now, and pauses no more";
-  tapPadButton(4);
+  tapPadButton(3);
   driver->step(2);
-  EXPECT_EQ(state(), game::MenuState::Pause) << "back pauses";
+  EXPECT_EQ(state(), game::MenuState::Pause) << "Y pauses";
 
   restart();
   EXPECT_EQ(bindings().pad(RideAction::Throttle), engine::padButton(0)) << "kept over a restart";
@@ -303,7 +303,7 @@ TEST_F(Controls, APadRebindingRidesOnTheNewButtonAndNoLongerOnTheOld) {
   driver->step();
   EXPECT_EQ(bindings().pad(RideAction::Throttle), ControlBindings::padDefaults()[0]);
   EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "X");
-  EXPECT_EQ(label("Canvas/Settings/Panel/PadRestart"), "BACK");
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadRestart"), "Y");
 }
 
 TEST_F(Controls, TheTriggersAndTheStickCanBeBoundToo) {
@@ -315,14 +315,14 @@ TEST_F(Controls, TheTriggersAndTheStickCanBeBoundToo) {
   });
   EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "RT");
   // The lean back on a face button: the horizontal axis follows it, and no longer the stick.
-  bindPad("Canvas/Settings/Panel/PadLeanBack", [this] { tapPadButton(3); });
-  EXPECT_EQ(label("Canvas/Settings/Panel/PadLeanBack"), "Y");
+  bindPad("Canvas/Settings/Panel/PadLeanBack", [this] { tapPadButton(0); });
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadLeanBack"), "A");
   rideLevelOne();
   auto& input = world->input();
-  driver->joystickButton(3, true);
+  driver->joystickButton(0, true);
   driver->step();
   EXPECT_EQ(input.axisRaw("Horizontal"), -1.0f);
-  driver->joystickButton(3, false);
+  driver->joystickButton(0, false);
   driver->stick({-1.0f, 0.0f});
   driver->step();
   EXPECT_EQ(input.axisRaw("Horizontal"), 0.0f) << "the stick's left leans no more";
