@@ -114,7 +114,7 @@ std::string ControlBindings::keyText(Key key) {
     case Key::Down:
       return "↓";
     case Key::Escape:
-      return "ESC";
+      return Catalogue::tr("ESC");
     default:
       break;
   }
@@ -127,7 +127,8 @@ std::string ControlBindings::keyText(Key key) {
     if (i > 0 && std::isupper(static_cast<unsigned char>(name[i]))) text += ' ';
     text += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
   }
-  return text;
+  // As the player's keyboard calls it ("LEER", "ENTF").
+  return Catalogue::tr(text);
 }
 
 ControlBindings* ControlBindings::of(engine::World& world) {

@@ -55,7 +55,7 @@ class ControlBindings : public engine::Behaviour {
   static std::string_view actionTitle(RideAction action);
   static std::string saveKey(RideAction action, int slot);
   static std::string padSaveKey(RideAction action);
-  // "←", "W", "ESC", "—" for an empty slot.
+  // "←", "W", "ESC", "PAGE UP" (named keys in the language in use), "—" for an empty slot.
   static std::string keyText(engine::Key key);
   // "X", "START", "STICK ←" (in the language in use), "—" for none.
   static std::string padText(engine::PadInput pad);

@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "menus/Catalogue.h"
 #include "menus/CheckpointHint.h"
+#include "menus/ControlBindings.h"
 #include "menus/MenuFixture.h"
 #include "progress/SaveKeys.h"
 #include "props/StarAnim.h"
@@ -150,6 +151,16 @@ class Languages : public MenuFixture {
       click(tab);
       check("Canvas/Settings", out);
     }
+    // The longest key names on the controls page.
+    auto& bindings = component<game::ControlBindings>(game::Tags::gameController);
+    bindings.bind(game::RideAction::LeanForward, 1, engine::Key::RightShift);
+    bindings.bind(game::RideAction::Restart, 1, engine::Key::Backspace);
+    bindings.bind(game::RideAction::Pause, 1, engine::Key::RightCtrl);
+    bindings.bindPad(game::RideAction::Brake, engine::padButton(12));
+    click("Canvas/Settings/Panel/TabAudio");
+    click("Canvas/Settings/Panel/TabControls");
+    check("Canvas/Settings", out);
+    click("Canvas/Settings/Panel/KeysDefaults");
     // The controls page's notices: a swap, the wait for the pad, the defaults back.
     click("Canvas/Settings/Panel/KeyLeanForward0");
     driver->tapKey(engine::Key::P);
