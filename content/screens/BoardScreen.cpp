@@ -34,12 +34,12 @@ struct Column {
   engine::TextAlign align;
 };
 // place, time, stars, rider, name, date, then RACE.
-constexpr std::array<Column, 6> kColumns{{{"#", 44, engine::TextAlign::Center},
-                                          {"TIME", 120, engine::TextAlign::Left},
-                                          {"STARS", 80, engine::TextAlign::Left},
+constexpr std::array<Column, 6> kColumns{{{"#", 40, engine::TextAlign::Center},
+                                          {"TIME", 116, engine::TextAlign::Left},
+                                          {"STARS", 100, engine::TextAlign::Left},
                                           {"RIDER", 176, engine::TextAlign::Left},
-                                          {"NAME", 258, engine::TextAlign::Left},
-                                          {"DATE", 132, engine::TextAlign::Left}}};
+                                          {"NAME", 248, engine::TextAlign::Left},
+                                          {"DATE", 130, engine::TextAlign::Left}}};
 
 // A line of the table: a label per column, left to right.
 std::array<engine::Label*, 6> tableLine(engine::World& world, SceneObject& line, float size,
