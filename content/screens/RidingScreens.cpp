@@ -111,10 +111,11 @@ void buildRidingScreen(Wiring& w) {
   w.screens.ridingBestBox = &best;
   best.setActive(false);
   // Whose run the ghost rides, when the player races one chosen on the boards.
-  SceneObject& raced = widget(world, "RaceGhost", root, {0, -172}, {360, 30}, {0.5f, 1.0f});
-  roundedPanel(raced.addComponent<engine::Sprite>(kGlass), {360, 30}, 13, false);
+  // As wide as the progress bar: the longest name the boards take still fits.
+  SceneObject& raced = widget(world, "RaceGhost", root, {0, -172}, {440, 30}, {0.5f, 1.0f});
+  roundedPanel(raced.addComponent<engine::Sprite>(kGlass), {440, 30}, 13, false);
   w.screens.ridingRaceLabel =
-      hudLabel(world, "Value", raced, {0, 0}, {350, 28}, "", 20, glm::vec4(0.78f, 0.9f, 1.0f, 1.0f),
+      hudLabel(world, "Value", raced, {0, 0}, {430, 28}, "", 20, glm::vec4(0.78f, 0.9f, 1.0f, 1.0f),
                engine::TextAlign::Center)
           .getComponent<engine::Label>();
   w.screens.ridingRaceBox = &raced;

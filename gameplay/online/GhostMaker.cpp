@@ -16,7 +16,11 @@
 #include <system_error>
 #include <vector>
 
+#include "menus/Catalogue.h"
+
 namespace online {
+
+using game::Catalogue;
 namespace {
 
 std::mutex executableMutex;
@@ -91,7 +95,8 @@ bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::
   argv.push_back(nullptr);
   const int logFd = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (logFd < 0) {
-    error = "the ghost's scratch folder " + scratch.string() + " cannot be written";
+    error =
+        Catalogue::format("the ghost's scratch folder {1} cannot be written", {scratch.string()});
     state_ = State::Failed;
     problem_ = error;
     return false;
@@ -118,7 +123,7 @@ bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::
   posix_spawnattr_destroy(&attributes);
   ::close(logFd);
   if (failed != 0) {
-    error = "the game could not start a second copy to ride the run";
+    error = Catalogue::tr("the game could not start a second copy to ride the run");
     state_ = State::Failed;
     problem_ = error;
     return false;
@@ -134,7 +139,7 @@ bool GhostMaker::start(const std::filesystem::path& run, const std::filesystem::
     kill(child, SIGKILL);
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
-    error = "the copy riding the run could not be limited";
+    error = Catalogue::tr("the copy riding the run could not be limited");
     state_ = State::Failed;
     problem_ = error;
     return false;
@@ -156,12 +161,12 @@ GhostMaker::State GhostMaker::poll() {
   } else if (done < 0 && errno != EINTR) {
     pid_ = -1;
     state_ = State::Failed;
-    problem_ = "the copy riding the run was lost";
+    problem_ = Catalogue::tr("the copy riding the run was lost");
   } else if (std::chrono::steady_clock::now() >= deadline_) {
     cancel();
     state_ = State::Failed;
-    problem_ =
-        "riding the run again took longer than " + std::to_string(limits_.wall.count()) + " s";
+    problem_ = Catalogue::format("riding the run again took longer than {1} s",
+                                 {std::to_string(limits_.wall.count())});
   }
   return state_;
 }
@@ -174,19 +179,22 @@ void GhostMaker::ended(int status) {
   state_ = State::Failed;
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    problem_ = signal == SIGXCPU || signal == SIGKILL
-                   ? "riding the run again needed more than " + std::to_string(limits_.cpuSeconds) +
-                         " s of processor time"
-                   : "riding the run again stopped on signal " + std::to_string(signal);
+    problem_ =
+        signal == SIGXCPU || signal == SIGKILL
+            ? Catalogue::format("riding the run again needed more than {1} s of processor time",
+                                {std::to_string(limits_.cpuSeconds)})
+            : Catalogue::format("riding the run again stopped on signal {1}",
+                                {std::to_string(signal)});
     return;
   }
   const int code = WEXITSTATUS(status);
   if (code == 1) {
-    problem_ = "ridden again, the run does not reach the finish";
+    problem_ = Catalogue::tr("ridden again, the run does not reach the finish");
   } else {
     problem_ = lastLine(log_);
     if (problem_.empty())
-      problem_ = "riding the run again failed (status " + std::to_string(code) + ")";
+      problem_ =
+          Catalogue::format("riding the run again failed (status {1})", {std::to_string(code)});
   }
 }
 
@@ -204,7 +212,7 @@ void GhostMaker::cancel() {
 
 bool GhostMaker::start(const std::filesystem::path&, const std::filesystem::path&,
                        const std::filesystem::path&, std::string& error) {
-  error = "racing a downloaded run needs the desktop game";
+  error = Catalogue::tr("racing a downloaded run needs the desktop game");
   state_ = State::Failed;
   problem_ = error;
   return false;

@@ -40,7 +40,8 @@ class GhostMaker {
   // False with a reason when the copy could not be started.
   bool start(const std::filesystem::path& run, const std::filesystem::path& ghost,
              const std::filesystem::path& scratch, std::string& error);
-  // Made once the ghost file is written; Failed with problem() saying why in one line.
+  // Made once the ghost file is written; Failed with problem() saying why in one line, in the
+  // player's language. Called from the frame, like start().
   State poll();
   State state() const { return state_; }
   const std::string& problem() const { return problem_; }

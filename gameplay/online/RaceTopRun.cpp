@@ -16,8 +16,10 @@
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
+#include "menus/Catalogue.h"
 #include "menus/TouchZone.h"
 #include "online/SharedLeaderboard.h"
+#include "online/TopTenBoard.h"
 #include "progress/PlayerPrefsData.h"
 #include "replay/GhostFile.h"
 #include "replay/GhostRider.h"
@@ -30,6 +32,14 @@ namespace {
 constexpr const char* kRunName = "run.tyrun";
 constexpr const char* kGhostName = "run.ghost";
 
+std::string tr(std::string_view english) {
+  return game::Catalogue::tr(english);
+}
+
+std::string fmt(std::string_view english, std::initializer_list<std::string_view> parts) {
+  return game::Catalogue::format(english, parts);
+}
+
 // A scratch copy for the second copy of the game to read: no need to survive a crash.
 bool writeScratch(const std::filesystem::path& folder, const std::string& bytes,
                   std::string& error) {
@@ -38,13 +48,13 @@ bool writeScratch(const std::filesystem::path& folder, const std::string& bytes,
   std::ofstream out(folder / kRunName, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) error = "the run cannot be written to " + folder.string();
+  if (!out) error = fmt("the run cannot be written to {1}", {folder.string()});
   return static_cast<bool>(out);
 }
 
-// Whose run, as the board shows it (a name the server sends is short, but need not be).
-std::string whose(const std::string& name) {
-  return name.substr(0, 20) + "'s";
+// A name as the board shows it (a name the server sends is short, but need not be).
+std::string shortName(const std::string& name) {
+  return name.substr(0, 20);
 }
 
 }  // namespace
@@ -52,27 +62,27 @@ std::string whose(const std::string& name) {
 bool RaceTopRun::check(const std::string& bytes, const BoardRow& row, int level,
                        replay::RunRecord& run, std::string& error) {
   if (bytes.size() > LeaderboardClient::kMaxRunFileBytes) {
-    error = "the downloaded run is larger than the game takes";
+    error = tr("the downloaded run is larger than the game takes");
     return false;
   }
   replay::RunRecord read;
   std::string why;
   if (!replay::RunFormat::read(bytes, read, why)) {
-    error = "the downloaded run is damaged: " + why;
+    error = fmt("the downloaded run is damaged: {1}", {why});
     return false;
   }
   if (read.level + 1 != level) {
-    error = "the downloaded run is of level " + std::to_string(read.level + 1) + ", not " +
-            std::to_string(level);
+    error = fmt("the downloaded run is of level {1}, not {2}",
+                {std::to_string(read.level + 1), std::to_string(level)});
     return false;
   }
   if (read.rider < 0 || read.rider >= replay::RunRecord::kRiderCount) {
-    error = "the downloaded run's rider is not one the game has";
+    error = tr("the downloaded run's rider is not one the game has");
     return false;
   }
   if (read.outcome != replay::RunOutcome::Finished || read.rider != row.rider ||
       !(std::fabs(read.finishTime - row.time) <= kTimeTolerance)) {
-    error = "the downloaded run is not the one on the board";
+    error = tr("the downloaded run is not the one on the board");
     return false;
   }
   run = std::move(read);
@@ -98,21 +108,22 @@ bool RaceTopRun::race(const BoardRow& row, int level) {
   engine::SceneObject* cake = world().findWithTag(game::Tags::cake);
   auto* prefs = cake ? cake->getComponent<game::PlayerPrefsData>() : nullptr;
   if (level < 1 || level > replay::RunRecord::kLevelCount || row.id <= 0) {
-    say(Stage::Failed, "there is no run on that row to race");
+    say(Stage::Failed, tr("there is no run on that row to race"));
     return false;
   }
   if (!prefs || prefs->GetUnlockedLevelCount() < level - 1) {
-    say(Stage::Failed, "level " + std::to_string(level) + " is still locked: ride up to it first");
+    say(Stage::Failed,
+        fmt("level {1} is still locked: ride up to it first", {std::to_string(level)}));
     return false;
   }
   if (!client_) client_ = SharedLeaderboard::get(engine::dataDirectory());
   if (!client_) {
-    say(Stage::Failed, "the boards are not online in this version of the game");
+    say(Stage::Failed, tr("the boards are not online in this version of the game"));
     return false;
   }
   removeStaleScratch();
   client_->requestRunFile(row.id);
-  say(Stage::Downloading, "downloading " + whose(row.name) + " run...");
+  say(Stage::Downloading, fmt("downloading {1}'s run...", {shortName(row.name)}));
   return true;
 }
 
@@ -162,8 +173,8 @@ void RaceTopRun::update() {
       if (reply.kind == Reply::Kind::Failed && reply.asked == Reply::Kind::RunFile) {
         const std::string line = client_->statusLine();
         say(Stage::Failed, reply.httpStatus == 0 && !line.empty()
-                               ? line
-                               : "the run could not be downloaded: " + reply.error);
+                               ? TopTenBoard::playerLine(line)
+                               : fmt("the run could not be downloaded: {1}", {tr(reply.error)}));
         break;
       }
     }
@@ -174,7 +185,7 @@ void RaceTopRun::update() {
       ghostMade();
     } else if (state == GhostMaker::State::Failed) {
       removeScratch();
-      say(Stage::Failed, "the ghost could not be made: " + maker_.problem());
+      say(Stage::Failed, fmt("the ghost could not be made: {1}", {maker_.problem()}));
     }
   }
 }
@@ -190,10 +201,10 @@ void RaceTopRun::downloaded(const Reply& reply) {
   if (!writeScratch(folder, reply.runFile, error) ||
       !maker_.start(folder / kRunName, folder / kGhostName, folder, error)) {
     removeScratch();
-    say(Stage::Failed, "the ghost could not be made: " + error);
+    say(Stage::Failed, fmt("the ghost could not be made: {1}", {error}));
     return;
   }
-  say(Stage::Riding, "making " + whose(row_.name) + " ghost...");
+  say(Stage::Riding, fmt("making {1}'s ghost...", {shortName(row_.name)}));
 }
 
 void RaceTopRun::ghostMade() {
@@ -201,8 +212,8 @@ void RaceTopRun::ghostMade() {
   std::optional<replay::GhostTrack> track = replay::GhostFile::load(scratch() / kGhostName, error);
   removeScratch();
   if (!track || track->empty() || track->level != run_.level || !track->belongsTo(run_)) {
-    say(Stage::Failed, "the ghost could not be made: " +
-                           (error.empty() ? std::string("it is not the ghost of the run") : error));
+    say(Stage::Failed, fmt("the ghost could not be made: {1}",
+                           {error.empty() ? tr("it is not the ghost of the run") : error}));
     return;
   }
   engine::SceneObject* cake = world().findWithTag(game::Tags::cake);
@@ -211,7 +222,7 @@ void RaceTopRun::ghostMade() {
   auto* levelData = cake ? cake->getComponent<game::LevelData>() : nullptr;
   auto* touchZone = controller ? controller->getComponent<game::TouchZone>() : nullptr;
   if (!ghost || !levelData || !touchZone || !touchZone->doorOpened) {
-    say(Stage::Failed, "the level cannot start from here");
+    say(Stage::Failed, tr("the level cannot start from here"));
     return;
   }
   ghost->raceNext(std::move(*track), row_.name);

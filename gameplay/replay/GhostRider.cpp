@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
+#include "menus/Catalogue.h"
 #include "menus/TouchZone.h"
 #include "replay/BestTimes.h"
 #include "replay/GhostFile.h"
@@ -178,7 +179,8 @@ void GhostRider::dropRaceInMenus() {
 
 void GhostRider::showRaced(bool racing) {
   if (raceLabel && racing && chosen_)
-    raceLabel->setText("GHOST: " + chosenRider_ + " " + BestTimes::clockText(chosen_->finishTime));
+    raceLabel->setText(game::Catalogue::format(
+        "GHOST: {1} {2}", {chosenRider_, BestTimes::clockText(chosen_->finishTime)}));
   if (raceBox && raceBox->activeSelf() != racing) raceBox->setActive(racing);
 }
 
