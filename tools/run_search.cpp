@@ -9,7 +9,12 @@
 // until the run is scored. Every try rides the level from its start in one game, which the run
 // recorder's start of a run makes as good as a fresh one.
 //
-//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]
+// With a stars goal of 3 a run must collect every star of the level: a star left behind ends the
+// try as a crash does, so the search backs up to catch it.
+//
+//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] [--stars S]
+//   run-search LEVEL --throttle-only     (prints where a held throttle alone gets)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +23,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "bike/MotorcycleController.h"
 #include "content/replay/HeadlessGame.h"
@@ -28,6 +35,7 @@
 #include "game/CakeFactory.h"
 #include "shared/ClassWideState.h"
 #include "game/LevelData.h"
+#include "shared/Obstacles.h"
 #include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "replay/RunArchive.h"
@@ -43,16 +51,20 @@ constexpr int kMaxChunks = 4 * 240;
 
 enum Move : uint8_t { Coast, Throttle, ThrottleBack, ThrottleFront, Back, Front, Brake, kMoves };
 
+// A star this far behind the bike's frame was not collected and never will be.
+constexpr float kStarMissedBehind = 3.0f;
+
 struct Outcome {
   bool finished = false;
   bool crashed = false;
+  int stars = 0;  // rating at the finish
   float progress = 0.0f;  // furthest x of the bike's frame
   int frames = 0;
 };
 
 class Game {
  public:
-  explicit Game(int level) : level_(level) {
+  Game(int level, bool everyStar) : level_(level), everyStar_(everyStar) {
     content::loadHeadlessGame(world_);
     engine::SceneObject* cake = world_.findWithTag(game::Tags::cake);
     touchZone_ = world_.findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
@@ -63,6 +75,10 @@ class Game {
     for (int i = 0; i < 600 && !touchZone_->doorOpened; ++i) world_.runFrame(kFrameTime);
     // The first level shows its riding lesson once; a player who has seen it rides straight on.
     game::TouchZone::bInstructionsDisplayed = true;
+    const auto l = static_cast<size_t>(level);
+    for (size_t i = 0; i < levelData_->iObstacleOrder[l].size(); ++i)
+      if (levelData_->iObstacleOrder[l][i] == static_cast<int>(game::Obstacles::Star))
+        starXs_.push_back(levelData_->v3ObstaclePositions[l][i].x);
   }
 
   // Rides the level from its start with the given moves; after them, keeps throttling for
@@ -86,16 +102,26 @@ class Game {
         apply(static_cast<Move>(moves[chunk]));
         world_.runFrame(kFrameTime);
         ++out.frames;
-        if (crashed()) {
+        if (crashed() || (everyStar_ && starLeftBehind())) {
           out.crashed = true;
           return out;
         }
         out.progress = std::max(out.progress, bikeX());
+        if (trace_ && out.frames % 10 == 0) {
+          if (engine::SceneObject* body = world_.find("TheBike(Clone)/Body")) {
+            const glm::vec3 right = body->transform().rotation() * glm::vec3(1, 0, 0);
+            std::printf("  t %.2f x %.1f y %.2f pitch %.0f\n", out.frames * kFrameTime,
+                        body->transform().position().x, body->transform().position().y,
+                        glm::degrees(std::atan2(right.y, right.x)));
+          }
+        }
       }
     }
     if (cakeFactory_->GetFinishStatus()) out.finished = finishRun(out);
     return out;
   }
+
+  void trace(bool on) { trace_ = on; }
 
   // The run as it ended, or as far as it went.
   const std::optional<replay::RunRecord>& lastRun() const {
@@ -113,6 +139,12 @@ class Game {
     return game::MotorcycleController::crash || game::MotorcycleController::crashed ||
            game::CakeFactory::bLevelFail;
   }
+  bool starLeftBehind() const {
+    const float x = bikeX();
+    int passed = 0;
+    for (float s : starXs_) passed += s < x - kStarMissedBehind;
+    return cakeFactory_->GetStarCount() < passed;
+  }
   float bikeX() const {
     engine::SceneObject* body = world_.find("TheBike(Clone)/Body");
     return body ? body->transform().position().x : 0.0f;
@@ -127,10 +159,14 @@ class Game {
     // One more frame lets the recorder close the run.
     apply(Coast);
     world_.runFrame(kFrameTime);
+    out.stars = cakeFactory_->GetStarCount();
     return game::CakeFactory::bLevelComplete;
   }
 
   int level_;
+  bool everyStar_;
+  bool trace_ = false;
+  std::vector<float> starXs_;
   engine::World world_;
   game::TouchZone* touchZone_ = nullptr;
   game::LevelData* levelData_ = nullptr;
@@ -141,10 +177,11 @@ class Game {
 // One ride of the level in a fresh game, exactly as --verify rides a stored run again.
 class Rider {
  public:
-  explicit Rider(int level) : level_(level) {}
+  Rider(int level, bool everyStar) : level_(level), everyStar_(everyStar) {}
 
-  Outcome ride(const std::vector<uint8_t>& moves) {
-    Game game(level_);
+  Outcome ride(const std::vector<uint8_t>& moves, bool trace = false) {
+    Game game(level_, everyStar_);
+    game.trace(trace);
     Outcome out = game.ride(moves);
     last_ = game.lastRun();
     return out;
@@ -153,6 +190,7 @@ class Rider {
 
  private:
   int level_;
+  bool everyStar_;
   std::optional<replay::RunRecord> last_;
 };
 
@@ -164,8 +202,11 @@ uint8_t randomMove(std::mt19937& rng) {
   return kWeighted[rng() % std::size(kWeighted)];
 }
 
+int gStarsGoal = 0;
+
 double score(const Outcome& o) {
-  if (o.finished) return 1e6 - o.frames;
+  if (o.finished && o.stars >= gStarsGoal) return 1e6 - o.frames;
+  if (o.finished) return o.progress - 1000.0;
   return o.crashed ? o.progress - 1000.0 : o.progress;
 }
 
@@ -173,7 +214,8 @@ double score(const Outcome& o) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]\n";
+    std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] "
+                 "[--stars S] | LEVEL --throttle-only\n";
     return 2;
   }
   const int levelNumber = std::atoi(argv[1]);
@@ -185,8 +227,19 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   int tries = 10;
   double minutes = 20;
+  int starsGoal = 0;
+  if (argc == 3 && std::string(argv[2]) == "--throttle-only") {
+    engine::setLogQuiet(true);
+    Rider rider(levelNumber - 1, false);
+    const Outcome o = rider.ride(std::vector<uint8_t>(kMaxChunks / 4, Throttle), true);
+    std::printf("{\"level\":%d,\"finished\":%s,\"crashed\":%s,\"x\":%.1f,\"seconds\":%.2f}\n",
+                levelNumber, o.finished ? "true" : "false", o.crashed ? "true" : "false",
+                o.progress, o.frames * kFrameTime);
+    return o.finished ? 1 : 0;
+  }
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
+    if (arg == "--stars") starsGoal = std::clamp(std::atoi(argv[i + 1]), 0, 3);
     if (arg == "--out") out = argv[i + 1];
     if (arg == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     if (arg == "--tries") tries = std::max(1, std::atoi(argv[i + 1]));
@@ -194,7 +247,10 @@ int main(int argc, char** argv) {
   }
   if (out.empty()) {
     char name[64];
-    std::snprintf(name, sizeof name, "content/runs/level-%02d.tyrun", levelNumber);
+    std::snprintf(name, sizeof name,
+                  starsGoal == 3 ? "content/runs/level-%02d-3star.tyrun"
+                                 : "content/runs/level-%02d.tyrun",
+                  levelNumber);
     out = name;
   }
   engine::setLogQuiet(true);
@@ -203,7 +259,8 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
   };
 
-  Rider rider(levelNumber - 1);
+  gStarsGoal = starsGoal;
+  Rider rider(levelNumber - 1, starsGoal == 3);
   std::mt19937 rng(seed);
   std::vector<uint8_t> plan;
   int rides = 0;
@@ -226,13 +283,14 @@ int main(int argc, char** argv) {
         best = candidate;
         bestOutcome = o;
       }
-      if (o.finished) break;
+      if (o.finished && o.stars >= starsGoal) break;
     }
-    if (bestOutcome.finished) {
+    if (bestOutcome.finished && bestOutcome.stars >= starsGoal) {
       // Ride the winner once more so that the recorder holds exactly this run.
       const Outcome o = rider.ride(best);
       const auto& run = rider.lastRun();
-      if (!o.finished || !run || run->outcome != replay::RunOutcome::Finished) {
+      if (!o.finished || !run || run->outcome != replay::RunOutcome::Finished ||
+          run->stars < starsGoal) {
         std::cerr << "run-search: the winning run did not finish again\n";
         return 1;
       }
