@@ -51,8 +51,6 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
-         "  --show-level N         draw the whole course of level N (1 to 20) from the side\n"
-         "                         (with --screenshot; try --size 1920x1080)\n"
          "  --no-save              play without saving (also when another copy of the game\n"
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
@@ -60,14 +58,8 @@ const char* helpText() {
          "  --quality LEVEL        drawing quality: auto (default), low, medium or high\n"
          "  --fps N                most frames a second (default: the display's refresh;\n"
          "                         0: no cap)\n"
-         "  --show-template NAME   show one obstacle template alone (with --screenshot)\n"
-         "  --sandbox NAME         open a test scene instead of the game: second-rig (the\n"
-         "                         second bike rig), bike (the bike on a test course),\n"
-         "                         bike-demo (the bike ridden over a ramp by itself),\n"
-         "                         bike-poses (the rider's clips side by side)\n"
-         "  --show-effect NAME     show one level effect instead of the game: barrel (a blast\n"
-         "                         barrel going off), fireworks (the finish line's fireworks),\n"
-         "                         ride (level 1's start), flythrough (level 1's fly-through)\n";
+         "  --show-effect NAME, --sandbox NAME, --show-template NAME, --show-level N\n"
+         "                         open a showcase scene instead of the game (listed below)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {

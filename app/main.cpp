@@ -1,6 +1,7 @@
 // Throttle Yard: the executable. Reads the command line and hands over to the runtime.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,13 +12,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Showcases.h"
 #include "content/GameSetup.h"
-#include "content/bike/BikeSandbox.h"
-#include "content/effects/EffectShowcase.h"
-#include "content/level/LevelViewer.h"
-#include "content/obstacles/TemplateShow.h"
 #include "content/replay/ReplayDirector.h"
 #include "content/replay/RunVerifier.h"
 #include "content/sounds/SoundLibrary.h"
@@ -27,8 +26,8 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
-#include "shared/DebugKeys.h"
 #include "replay/RunArchive.h"
+#include "shared/DebugKeys.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ int watchReplay(app::CommandLine& cl) {
     cl.app.width = 1280;
     cl.app.height = 720;
   }
-  ::soundLibrary().prepareInBackground();
+  content::sounds::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   content::GameSettings settings;
   settings.adsEnabled = false;
@@ -116,49 +115,45 @@ int watchReplay(app::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  content::useGameNames();
   app::CommandLine cl;
   std::string error;
   if (!app::parseCommandLine(argc, argv, cl, error)) {
     std::cerr << "throttle-yard: " << error << "\nTry 'throttle-yard --help'.\n";
     return 2;
   }
+  cl.app.title = content::kGameTitle;
   if (cl.help) {
-    std::cout << app::helpText();
+    std::cout << app::helpText() << "\n" << app::showcaseHelp();
     return 0;
   }
   if (cl.timeoutSeconds > 0) startWatchdog(cl.timeoutSeconds);
   if (!cl.writeSoundsDir.empty()) {
-    if (!::writeSoundLibrary(cl.writeSoundsDir, error)) {
+    if (!content::sounds::writeSoundLibrary(cl.writeSoundsDir, error)) {
       std::cerr << "throttle-yard: " << error << "\n";
       return 1;
     }
     std::cout << "Wrote the game's sounds to " << cl.writeSoundsDir << "\n";
     return 0;
   }
-  engine::setApplicationFolder("throttle-yard");
   if (!cl.dataDir.empty()) engine::setDataDirectoryOverride(cl.dataDir);
   if (cl.debugKeys) game::DebugKeys::enabled = true;
   // Every refusal of an option comes before the data folder is taken.
-  if (!cl.showEffect.empty() && !content::isEffectShowcase(cl.showEffect)) {
-    std::cerr << "throttle-yard: unknown effect '" << cl.showEffect << "'\n";
+  std::vector<app::ShowcaseChoice> showcases;
+  if (!app::chosenShowcases(cl, showcases, error)) {
+    std::cerr << "throttle-yard: " << error << "\n";
     return 2;
   }
-  if (!cl.sandbox.empty() && !content::isBikeSandbox(cl.sandbox)) {
-    std::cerr << "throttle-yard: unknown sandbox '" << cl.sandbox << "'\n";
-    return 2;
-  }
-  if (!cl.showTemplate.empty() && !content::isObstacleTemplateName(cl.showTemplate)) {
-    std::cerr << "throttle-yard: no obstacle template is named '" << cl.showTemplate << "'\n";
-    return 2;
-  }
+  const bool withoutGame = std::any_of(showcases.begin(), showcases.end(),
+                                       [](const auto& c) { return c.showcase->withoutGame; });
 
   if (!cl.verifyRun.empty()) return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr);
   if (!cl.replayRun.empty()) return watchReplay(cl);
 
   // Two copies on one folder would each save their own stale view over the other's progress.
-  // The level viewer never reads or writes the progress, so it leaves the folder free.
+  // A showcase without the game never reads or writes the progress, so it leaves the folder free.
   std::unique_ptr<engine::DataFolderLock> lock;
-  if (!cl.noSave && cl.showLevel == 0) {
+  if (!cl.noSave && !withoutGame) {
     const auto folder = engine::dataDirectory();
     engine::DataFolderLock::Outcome outcome;
     std::string detail;
@@ -179,27 +174,27 @@ int main(int argc, char** argv) {
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
-  if (!cl.app.headless) ::soundLibrary().prepareInBackground();
+  if (!cl.app.headless) content::sounds::soundLibrary().prepareInBackground();
   // "Watch replay" in the game: the window's replay director waits for a run to show.
   auto replays = std::make_shared<content::ReplayDirector>();
-  if (!cl.app.headless && cl.showLevel == 0 && cl.sandbox.empty() && cl.showTemplate.empty() &&
-      cl.showEffect.empty()) {
+  if (!cl.app.headless && showcases.empty()) {
     cl.app.frameClock = [replays](engine::World& world, float measured) {
       return replays->clock(world, measured);
     };
   }
   engine::Application application(cl.app);
-  if (cl.showLevel > 0)
-    return application.run(
-        [&cl](engine::World& world) { content::registerLevelViewer(world, cl.showLevel); });
+  if (withoutGame) {
+    return application.run([&showcases](engine::World& world) {
+      for (const auto& c : showcases)
+        if (c.showcase->withoutGame) c.showcase->build(world, c.value);
+    });
+  }
   const bool saving = !cl.noSave;
-  const int status = application.run([&settings, saving, &cl](engine::World& world) {
+  const int status = application.run([&settings, saving, &showcases](engine::World& world) {
     world.system<StopOnSignal>();
     world.system<engine::KeyValueStore>().setSavingEnabled(saving);
     content::registerGame(world, settings);
-    if (!cl.showTemplate.empty()) content::registerTemplateShow(world, cl.showTemplate);
-    if (!cl.sandbox.empty()) content::registerBikeSandbox(world, cl.sandbox);
-    if (!cl.showEffect.empty()) content::registerEffectShowcase(world, cl.showEffect);
+    for (const auto& c : showcases) c.showcase->build(world, c.value);
   });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;

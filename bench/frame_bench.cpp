@@ -32,9 +32,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
 #include "game/CakeFactory.h"
-#include "shared/Tags.h"
 #include "menus/LevelLockStatus.h"
 #include "menus/TouchZone.h"
+#include "shared/Tags.h"
 
 namespace {
 
@@ -75,9 +75,10 @@ bool startLevel(engine::World& world, int level) {
 int runGame(const std::string& mode, double arg, engine::RenderQuality quality) {
   char dir[] = "/tmp/frame_bench.XXXXXX";
   if (!mkdtemp(dir)) return 1;
-  engine::setApplicationFolder("throttle-yard");
+  content::useGameNames();
   engine::setDataDirectoryOverride(dir);  // never the player's own progress
   engine::ApplicationOptions o;
+  o.title = content::kGameTitle;
   o.quality = quality;
   o.seed = 1;
   // Riding: "ride1" (level 1, frames a second) or "ride20" (level 20, default frame cap).
@@ -357,7 +358,7 @@ int main(int argc, char** argv) {
   // the way a player's first launch does, and every later child loads from it.
   char cacheDir[] = "/tmp/frame_bench_cache.XXXXXX";
   if (!mkdtemp(cacheDir)) return 1;
-  setenv("THROTTLE_YARD_CACHE_DIR", cacheDir, 1);
+  setenv(content::gameDataPathNames().cacheDirVariable.c_str(), cacheDir, 1);
   const ChildResult gameFirstLaunch = game("title", "1");
   const ChildResult bareFps = runChild({bare, "fps", std::to_string(seconds)});
   const ChildResult bareTriangle = runChild({bare, "fps", std::to_string(seconds), "triangle"});

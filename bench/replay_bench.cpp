@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/GameSetup.h"
 #include "content/replay/HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -55,6 +56,7 @@ Ride ride(const replay::RunRecord& run, size_t frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  content::useGameNames();
   const std::string file =
       argc > 1 ? argv[1] : std::string(TY_BENCH_SOURCE_DIR) + "/content/runs/level-20.tyrun";
   std::string error;

@@ -12,6 +12,9 @@
 #include "engine/audio/AudioMixer.h"
 
 namespace {
+
+using namespace content::sounds;
+
 double secondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }

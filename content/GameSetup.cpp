@@ -4,6 +4,7 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/StartupScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "shared/GameLayers.h"
@@ -15,6 +16,19 @@ GameSettings gSettings;
 
 const GameSettings& gameSettings() {
   return gSettings;
+}
+
+engine::DataPathNames gameDataPathNames() {
+  engine::DataPathNames names;
+  names.folder = kProgramName;
+  names.dataDirVariable = "THROTTLE_YARD_DATA_DIR";
+  names.cacheDirVariable = "THROTTLE_YARD_CACHE_DIR";
+  return names;
+}
+
+void useGameNames() {
+  engine::setDataPathNames(gameDataPathNames());
+  engine::setLogName(kProgramName);
 }
 
 void registerGame(engine::World& world, const GameSettings& settings) {

@@ -27,19 +27,20 @@
 #include <glm/glm.hpp>
 
 #include "bike/MotorcycleController.h"
+#include "content/GameSetup.h"
 #include "content/replay/HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "game/LevelData.h"
-#include "shared/Obstacles.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
+#include "shared/ClassWideState.h"
+#include "shared/Obstacles.h"
+#include "shared/Tags.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ double score(const Outcome& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  content::useGameNames();
   if (argc < 2) {
     std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] "
                  "[--stars S] | LEVEL --throttle-only\n";

@@ -60,14 +60,15 @@ game::FireworksStarter& addFinishFireworks(engine::World& world, engine::SceneOb
                               {0.55f, 1.0f, 0.4f, 1.0f}};
   const float ground = -parent.transform().localPosition().y;
   for (int i = 0; i < 4; ++i) {
-    const float out = 2.0f + 2.4f * static_cast<float>(i);
+    // Close enough that the outer pair stays in the riding view, clear of the driving buttons.
+    const float out = 2.0f + 2.0f * static_cast<float>(i);
     const glm::vec4 c = colors[i];
     starter.leftFireworks.push_back(&addFirework(world, parent, {-out, ground, 3.2f}, c));
     starter.rightFireworks.push_back(&addFirework(world, parent, {out, ground, 3.2f}, c));
   }
   engine::SceneObject& voice = world.createObject("FireworksSound", &parent);
   voice.transform().setLocalPosition({0, ground, 3.2f});
-  starter.sound = &voice.addComponent<engine::AudioSource>(fireworksSound());
+  starter.sound = &voice.addComponent<engine::AudioSource>(sounds::fireworksSound());
   return starter;
 }
 

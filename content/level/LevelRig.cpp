@@ -15,11 +15,11 @@
 #include "engine/ui/UiRoot.h"
 #include "game/LevelContent.h"
 #include "game/LevelData.h"
-#include "shared/SceneNames.h"
-#include "shared/Tags.h"
 #include "props/BarrelBlast.h"
 #include "props/Barrel_Finish.h"
 #include "props/FireworksStarter.h"
+#include "shared/SceneNames.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
@@ -47,16 +47,8 @@ SceneObject& buildFinishPoint(engine::World& world, LevelRig& rig) {
   finish.transform().setPosition(game::LevelContent::kFinishLine[0]);
   // The rider's trigger starts the fireworks on the first child of the finish trigger's parent.
   rig.fireworksParent = &world.createObject("FireworksParent", &finish);
-  auto& fireworks = rig.fireworksParent->addComponent<game::FireworksStarter>();
-  // Three pairs of fountains behind the line, lit from the line outwards.
-  const glm::vec4 colours[] = {
-      {1.0f, 0.78f, 0.2f, 1}, {0.3f, 0.8f, 1.0f, 1}, {1.0f, 0.3f, 0.5f, 1}};
-  for (int i = 0; i < 3; ++i) {
-    const float dx = 2.5f + 2.5f * static_cast<float>(i);
-    const glm::vec4 c = colours[i];
-    fireworks.leftFireworks.push_back(&addFirework(world, *rig.fireworksParent, {-dx, 0, 2.5f}, c));
-    fireworks.rightFireworks.push_back(&addFirework(world, *rig.fireworksParent, {dx, 0, 2.5f}, c));
-  }
+  // Four pairs of fountains behind the line, lit from the line outwards, with their sound.
+  addFinishFireworks(world, *rig.fireworksParent);
 
   SceneObject& line = world.createObject("FinishLine", &finish);
   line.setTag(game::Tags::finish);

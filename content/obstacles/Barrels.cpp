@@ -11,8 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "shared/Tags.h"
 #include "props/BarrelBlast.h"
+#include "shared/Tags.h"
 
 namespace content::obstacles {
 namespace {
@@ -44,7 +44,8 @@ SceneObject& buildBlastBarrel(World& w, SceneObject* parent) {
   root.setTag(game::Tags::blast);
   // The trigger through which the bike and the rider set it off.
   addTriggerBox(root, {2 * kBlastRadius, kBlastHeight, 2 * kBlastRadius}, {0, kBlastHeight / 2, 0});
-  auto& sound = root.addComponent<engine::AudioSource>(soundLibrary().find("barrel_explosion"));
+  auto& sound =
+      root.addComponent<engine::AudioSource>(sounds::soundLibrary().find("barrel_explosion"));
   sound.setPlayOnAwake(false);
 
   // Fragments first: staves of the drum and its lid. They all rest at one local position (the

@@ -21,7 +21,7 @@ engine::SceneObject& buildCheckpointTemplate(engine::World& w) {
   root.setLayer(engine::Layers::kIgnoreRaycast);
   // Tall and deep enough that the rider's body passes through it however he sits on the bike.
   addTriggerBox(root, {1.0f, 4.0f, 3.0f}, {0, 2.0f, 0});
-  auto& sound = root.addComponent<engine::AudioSource>(soundLibrary().find("checkpoint"));
+  auto& sound = root.addComponent<engine::AudioSource>(sounds::soundLibrary().find("checkpoint"));
   sound.setPlayOnAwake(false);
 
   // The post stands behind the riding line (+z), so the barrier passes behind the bike.

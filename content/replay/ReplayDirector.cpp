@@ -132,7 +132,8 @@ void ReplayDirector::buildOverlay(engine::World& world) {
   engine::SceneObject& root = screenRoot(world, "Replay", *canvas);
   // Nothing of the game under the replay takes a touch: only the replay's own controls do.
   fill(world, "Shield", root, glm::vec4(0.0f), true);
-  engine::SceneObject& top = panel(world, "Status", root, {0, -150}, {700, 56}, {0.5f, 1.0f});
+  // Just above the replay's controls: the riding screen's signs (SLOW DOWN!) keep the top.
+  engine::SceneObject& top = panel(world, "Status", root, {0, 140}, {700, 56}, {0.5f, 0.0f});
   status_ = &caption(world, top, "REPLAY", 28, kGold);
   engine::SceneObject& bar = panel(world, "Controls", root, {0, 20}, {1000, 110}, {0.5f, 0.0f});
   button(world, "Back", bar, {-410, 0}, {150, 80}, "BACK", kRed, [this] { backRequest_ = true; });

@@ -15,9 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "game/LevelContent.h"
-#include "shared/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
 #include "menus/TouchZone.h"
@@ -25,6 +23,8 @@
 #include "progress/SaveOnExit.h"
 #include "replay/GhostRider.h"
 #include "replay/RunRecorder.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 
 namespace content {
 
@@ -54,7 +54,7 @@ void buildGameScene(engine::World& world) {
   game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
   touchZone.doorWipe.tranSound =
-      &controller.addComponent<engine::AudioSource>(soundLibrary().find("door_slide"));
+      &controller.addComponent<engine::AudioSource>(sounds::soundLibrary().find("door_slide"));
 
   game::SoundControl& sound = buildSoundRig(world);
   buildYardScenery(world, &bikeTemplate);

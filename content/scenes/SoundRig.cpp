@@ -14,7 +14,7 @@ namespace {
 engine::AudioSource* addSource(engine::World& world, engine::SceneObject& parent,
                                const std::string& clipName, bool loop) {
   engine::SceneObject& o = world.createObject(clipName, &parent);
-  auto& source = o.addComponent<engine::AudioSource>(soundLibrary().find(clipName));
+  auto& source = o.addComponent<engine::AudioSource>(sounds::soundLibrary().find(clipName));
   source.setLoop(loop);
   return &source;
 }

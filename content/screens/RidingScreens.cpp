@@ -125,8 +125,9 @@ void buildRidingScreen(Wiring& w) {
       button(world, "CamSkip", root, {0, 150}, {220, 72}, "SKIP ▶▶", kOrange, {}, {0.5f, 0.0f});
   skip.setActive(false);
   w.screens.camSkip = &skip;
-  SceneObject& scroll = widget(world, "CamScroll", root, {0, 250}, {560, 60}, {0.5f, 0.0f});
-  SceneObject& scrollBar = widget(world, "Bar", scroll, {0, 0}, {560, 30});
+  // Low between the driving buttons: the bike stands in the middle of the view once it ends.
+  SceneObject& scroll = widget(world, "CamScroll", root, {0, 40}, {440, 60}, {0.5f, 0.0f});
+  SceneObject& scrollBar = widget(world, "Bar", scroll, {0, 0}, {440, 30});
   auto& scrollSlider = scrollBar.addComponent<engine::Slider>();
   scrollSlider.fillColor = kBlue;
   scrollSlider.thumbSize = {50, 60};

@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace content::sounds {
+
 void Biquad::set(Type type, double frequency, double q) {
   const double rate = engine::AudioClip::kSampleRate;
   const double f = std::clamp(frequency, 5.0, rate * 0.45);
@@ -37,3 +39,5 @@ void Biquad::set(Type type, double frequency, double q) {
   a1_ = -2.0 * cw / a0;
   a2_ = (1.0 - alpha) / a0;
 }
+
+}  // namespace content::sounds

@@ -2,6 +2,8 @@
 // A second-order filter section (low-pass, high-pass, band-pass) for shaping the synthesized
 // sounds. Holds its coefficients and its two samples of history; one filter per signal path.
 // The coefficients can be changed while running, for sweeps.
+namespace content::sounds {
+
 class Biquad {
  public:
   enum class Type { LowPass, HighPass, BandPass };
@@ -22,3 +24,5 @@ class Biquad {
   double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
   double z1_ = 0, z2_ = 0;
 };
+
+}  // namespace content::sounds

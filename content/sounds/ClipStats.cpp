@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace content::sounds {
+
 ClipStats ClipStats::of(const engine::AudioClip& clip) {
   ClipStats s;
   const auto& x = clip.samples();
@@ -37,3 +39,5 @@ std::string ClipStats::describe() const {
                 toDb(peak), toDb(rms), dc, seamJump, stepRms);
   return line;
 }
+
+}  // namespace content::sounds

@@ -8,6 +8,8 @@ namespace engine {
 class AudioClip;
 }
 
+namespace content::sounds {
+
 struct ClipStats {
   float peak = 0;  // largest absolute sample
   double rms = 0;
@@ -23,3 +25,5 @@ struct ClipStats {
   // "peak -3.0 dBFS, rms -14.2 dBFS, dc 0.0001, seam 0.003"
   std::string describe() const;
 };
+
+}  // namespace content::sounds

@@ -7,6 +7,8 @@
 #include "content/sounds/Noise.h"
 #include "content/sounds/SynthVoices.h"
 
+namespace content::sounds {
+
 namespace {
 using V = SynthVoices;
 using Partials = std::vector<V::Partial>;
@@ -308,3 +310,5 @@ Signal EffectSynth::checkpoint() {
   for (int i = 0; i < 4; ++i) bellNote(s, 0.07 * i, notes[i], i == 3 ? 0.2 : 0.1, 0.5f, kSoft);
   return s;
 }
+
+}  // namespace content::sounds

@@ -4,6 +4,8 @@
 // Stateless; each recipe seeds its own noise, so the results never change between runs.
 #include "content/sounds/Signal.h"
 
+namespace content::sounds {
+
 class EffectSynth {
  public:
   static Signal brake();
@@ -21,3 +23,5 @@ class EffectSynth {
   static Signal barrelExplosion();
   static Signal checkpoint();
 };
+
+}  // namespace content::sounds

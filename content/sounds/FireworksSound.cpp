@@ -4,6 +4,8 @@
 #include "content/sounds/SoundLibrary.h"
 #include "content/sounds/SynthVoices.h"
 
+namespace content::sounds {
+
 Signal fireworksFountain() {
   using V = SynthVoices;
   const double length = 1.6;
@@ -53,3 +55,5 @@ Signal fireworksFountain() {
 std::shared_ptr<const engine::AudioClip> fireworksSound() {
   return soundLibrary().find("fireworks_fountain");
 }
+
+}  // namespace content::sounds

@@ -7,8 +7,12 @@
 #include "content/sounds/Signal.h"
 #include "engine/audio/AudioClip.h"
 
+namespace content::sounds {
+
 // The library's "fireworks_fountain", about 1.6 s.
 std::shared_ptr<const engine::AudioClip> fireworksSound();
 
 // The signal itself, for the library.
 Signal fireworksFountain();
+
+}  // namespace content::sounds

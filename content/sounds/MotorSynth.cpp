@@ -7,6 +7,8 @@
 #include "content/sounds/Biquad.h"
 #include "content/sounds/Noise.h"
 
+namespace content::sounds {
+
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
@@ -97,3 +99,5 @@ Signal MotorSynth::renderLoop(const Point& state, double loopSeconds, double wob
   out.subtractMean();
   return out;
 }
+
+}  // namespace content::sounds

@@ -9,6 +9,8 @@
 
 #include "content/sounds/Signal.h"
 
+namespace content::sounds {
+
 class MotorSynth {
  public:
   struct Point {
@@ -24,3 +26,5 @@ class MotorSynth {
   // periodic wobble of wobble × the firing rate, as a real motor never holds perfectly still).
   static Signal renderLoop(const Point& state, double loopSeconds, double wobble, uint32_t seed);
 };
+
+}  // namespace content::sounds

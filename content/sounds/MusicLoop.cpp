@@ -4,6 +4,8 @@
 
 #include "content/sounds/SynthVoices.h"
 
+namespace content::sounds {
+
 namespace {
 using Voices = SynthVoices;
 }
@@ -134,3 +136,5 @@ Signal MusicLoop::finish(float rmsTarget, float ceiling) {
   out.subtractMean();
   return out;
 }
+
+}  // namespace content::sounds

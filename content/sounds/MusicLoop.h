@@ -10,6 +10,8 @@
 #include "content/sounds/Noise.h"
 #include "content/sounds/Signal.h"
 
+namespace content::sounds {
+
 class MusicLoop {
  public:
   // A beat should be a whole number of samples (100 and 120 beats per minute are).
@@ -38,3 +40,5 @@ class MusicLoop {
   double beatSeconds_;
   int beats_;
 };
+
+}  // namespace content::sounds

@@ -4,6 +4,8 @@
 
 #include "content/sounds/MusicLoop.h"
 
+namespace content::sounds {
+
 namespace {
 
 struct Note {
@@ -157,3 +159,5 @@ Signal MusicScores::rideTheme(float rmsTarget, float ceiling) {
   for (const Note& n : melody) m.lead(n.beat, n.beats, n.note, 1.0f);
   return m.finish(rmsTarget, ceiling);
 }
+
+}  // namespace content::sounds

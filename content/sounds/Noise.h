@@ -4,6 +4,8 @@
 // accident. Each sound owns its generator.
 #include <cstdint>
 
+namespace content::sounds {
+
 class Noise {
  public:
   explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
@@ -20,3 +22,5 @@ class Noise {
  private:
   uint32_t state_;
 };
+
+}  // namespace content::sounds

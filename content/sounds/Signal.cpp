@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace content::sounds {
+
 void Signal::mixIn(const Signal& other, std::size_t offset, float gain, bool wrap) {
   const std::size_t n = data_.size();
   if (n == 0) return;
@@ -105,3 +107,5 @@ void Signal::foldLoop(std::size_t loopFrames) {
 std::shared_ptr<const engine::AudioClip> Signal::toClip(std::string name) const {
   return std::make_shared<const engine::AudioClip>(std::move(name), data_, 1);
 }
+
+}  // namespace content::sounds

@@ -9,6 +9,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace content::sounds {
+
 class Signal {
  public:
   static constexpr double kRate = engine::AudioClip::kSampleRate;
@@ -52,3 +54,5 @@ class Signal {
  private:
   std::vector<float> data_;
 };
+
+}  // namespace content::sounds

@@ -21,6 +21,7 @@
 #include "content/sounds/MusicScores.h"
 #include "engine/audio/WavWriter.h"
 
+namespace content::sounds {
 namespace {
 
 // One-shots start and end exactly at rest, so that playing or stopping them never clicks.
@@ -247,3 +248,5 @@ bool writeSoundLibrary(const std::filesystem::path& dir, std::string& error) {
     if (!engine::WavWriter::write(*e.clip, dir / (e.clip->name() + ".wav"), error)) return false;
   return true;
 }
+
+}  // namespace content::sounds

@@ -16,6 +16,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace content::sounds {
+
 class SoundLibrary {
  public:
   enum class Kind {
@@ -67,3 +69,5 @@ const SoundLibrary& soundLibrary();
 // Writes every clip of the library as <name>.wav into dir (created when missing). On failure
 // returns false and says why in error.
 bool writeSoundLibrary(const std::filesystem::path& dir, std::string& error);
+
+}  // namespace content::sounds

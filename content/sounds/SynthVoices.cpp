@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace content::sounds {
+
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
@@ -185,3 +187,5 @@ void SynthVoices::addFm(Signal& out, const Fm& fm, bool wrap) {
   }
   out.mixIn(note, offsetOf(fm.start), 1.0f, wrap);
 }
+
+}  // namespace content::sounds

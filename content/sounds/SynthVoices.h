@@ -10,6 +10,8 @@
 #include "content/sounds/Noise.h"
 #include "content/sounds/Signal.h"
 
+namespace content::sounds {
+
 class SynthVoices {
  public:
   struct Partial {
@@ -64,3 +66,5 @@ class SynthVoices {
   static double envelopeAt(const Envelope& e, double t, double duration);
   static double midiToHz(double note);
 };
+
+}  // namespace content::sounds

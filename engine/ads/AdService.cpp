@@ -101,13 +101,12 @@ void AdService::buildPanels() {
     SceneObject& line = widget(w, "Text", *banner_, {0, 0});
     line.getComponent<UiRect>()->stretchWidth = true;
     line.getComponent<UiRect>()->stretchHeight = true;
-    text(line, "THROTTLE YARD  -  20 yards of ramps, barrels and trains. Ride them all!", 30,
-         kWhite, true);
+    bannerText_ = &text(line, "", 30, kWhite, true);
     banner_->setActive(false);
   }
 
   // Full-screen panel with a close button: shared by the interstitial and the video.
-  auto panel = [&](const char* name, const char* headline, const char* tagline,
+  auto panel = [&](const char* name, Label*& headline, Label*& tagline,
                    SceneObject*& closeOut) -> SceneObject& {
     SceneObject& p = widget(w, name, *canvas_, {0, 0});
     UiRect& r = *p.getComponent<UiRect>();
@@ -119,8 +118,8 @@ void AdService::buildPanels() {
     SceneObject& stripe = widget(w, "Stripe", p, {0, 220}, {0, 90});
     stripe.getComponent<UiRect>()->stretchWidth = true;
     stripe.addComponent<Sprite>(kRust);
-    text(widget(w, "Headline", stripe, {1200, 120}, {0, 20}), headline, 96, kWhite, true);
-    text(widget(w, "Tagline", stripe, {1200, 50}, {0, -70}), tagline, 34, kSand);
+    headline = &text(widget(w, "Headline", stripe, {1200, 120}, {0, 20}), "", 96, kWhite, true);
+    tagline = &text(widget(w, "Tagline", stripe, {1200, 50}, {0, -70}), "", 34, kSand);
     SceneObject& close = widget(w, "Close", p, {84, 84}, {-30, -30});
     UiRect& cr = *close.getComponent<UiRect>();
     cr.anchor = {1, 1};
@@ -134,14 +133,13 @@ void AdService::buildPanels() {
     return p;
   };
 
-  interstitial_ = &panel("Interstitial", "THROTTLE YARD",
-                         "Twenty yards. Three riders. One throttle.", interstitialClose_);
+  interstitial_ =
+      &panel("Interstitial", interstitialHeadline_, interstitialTagline_, interstitialClose_);
   interstitialClose_->getComponent<Button>()->onClick = [this] { closeInterstitial(); };
-  text(widget(w, "Pitch", *interstitial_, {1100, 60}, {0, -120}),
-       "Collect every star, unlock the garage, beat the trains.", 32, kWhite);
+  interstitialPitch_ =
+      &text(widget(w, "Pitch", *interstitial_, {1100, 60}, {0, -120}), "", 32, kWhite);
 
-  video_ =
-      &panel("RewardedVideo", "THROTTLE YARD", "Watch to the end for your reward.", videoClose_);
+  video_ = &panel("RewardedVideo", videoHeadline_, videoTagline_, videoClose_);
   videoClose_->getComponent<Button>()->onClick = [this] { closeRewardedVideo(); };
   {
     SceneObject& count = widget(w, "Countdown", *video_, {800, 70}, {0, -120});
@@ -159,10 +157,23 @@ void AdService::buildPanels() {
   text(bt, "", 34, kWhite, true);
   bubble_ = &b.addComponent<MessageBubble>();
   b.setActive(false);
+  showCopy();
+}
+
+void AdService::showCopy() {
+  if (!canvas_) return;
+  const AdCopy& copy = settings_.copy;
+  bannerText_->text = copy.banner;
+  interstitialHeadline_->text = copy.interstitialHeadline;
+  interstitialTagline_->text = copy.interstitialTagline;
+  interstitialPitch_->text = copy.interstitialPitch;
+  videoHeadline_->text = copy.videoHeadline;
+  videoTagline_->text = copy.videoTagline;
 }
 
 void AdService::setSettings(AdSettings settings) {
   settings_ = std::move(settings);
+  showCopy();
   if (settings_.enabled || !canvas_) return;
   if (banner_) banner_->setActive(false);
   interstitialPending_ = false;

@@ -15,7 +15,8 @@
 //   showMessageBubble(text)      a short text that rises and fades out by itself
 //   openRatingPage / openOtherGames   print the configured address on stdout
 //
-// Settings with enabled = false turn the service off entirely. Callbacks run on the main thread,
+// The words on the panels are the settings' copy. Settings with enabled = false turn the service
+// off entirely. Callbacks run on the main thread,
 // in the update phase. The service owns its panels (children of its object); its settings are
 // its configuration.
 #include <cstdint>
@@ -94,6 +95,7 @@ class AdService : public Behaviour {
  private:
   bool active() const;
   void buildPanels();
+  void showCopy();
   void showDueInterstitial();
   void finishVideo(bool watched);
   void openPage(const char* what, const std::string& address);
@@ -106,6 +108,12 @@ class AdService : public Behaviour {
   SceneObject* interstitialClose_ = nullptr;
   SceneObject* video_ = nullptr;
   SceneObject* videoClose_ = nullptr;
+  Label* bannerText_ = nullptr;
+  Label* interstitialHeadline_ = nullptr;
+  Label* interstitialTagline_ = nullptr;
+  Label* interstitialPitch_ = nullptr;
+  Label* videoHeadline_ = nullptr;
+  Label* videoTagline_ = nullptr;
   Label* videoCountdown_ = nullptr;
   ProgressBar* videoProgress_ = nullptr;
   MessageBubble* bubble_ = nullptr;

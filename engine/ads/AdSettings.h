@@ -5,6 +5,16 @@
 
 namespace engine {
 
+// The words on the house ads. The game supplies its own; the engine writes none of them.
+struct AdCopy {
+  std::string banner;  // the banner's one line
+  std::string interstitialHeadline;
+  std::string interstitialTagline;
+  std::string interstitialPitch;  // a line under the stripe
+  std::string videoHeadline;
+  std::string videoTagline = "Watch to the end for your reward.";
+};
+
 struct AdSettings {
   // False turns the service off entirely: every request is ignored and nothing is shown.
   bool enabled = true;
@@ -20,6 +30,7 @@ struct AdSettings {
   float videoReloadSeconds = 0.0f;
   // Banner height in UI units (the canvas is 720 high).
   float bannerHeight = 84.0f;
+  AdCopy copy;
 };
 
 }  // namespace engine

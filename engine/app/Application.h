@@ -15,7 +15,7 @@ namespace engine {
 class Window;
 
 struct ApplicationOptions {
-  std::string title = "Throttle Yard";
+  std::string title;  // of the window
   bool headless = false;
   bool fullscreen = false;
   // Headless: run this script (see Script.h) and exit with its status.

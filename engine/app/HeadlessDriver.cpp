@@ -5,41 +5,14 @@
 #include <cstdio>
 
 #include "engine/app/DebugValues.h"
+#include "engine/core/QuotedText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace engine {
 
 std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  return quoted(text, ControlBytes::Json);
 }
 
 std::string jsonNumber(double value) {

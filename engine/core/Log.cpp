@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 bool gQuiet = false;
+std::string gPrefix;
 void write(const char* level, std::string_view message) {
   if (gQuiet) return;
-  std::string line = std::string("throttle-yard: ") + level + std::string(message) + "\n";
+  std::string line = gPrefix + level + std::string(message) + "\n";
   std::fputs(line.c_str(), stderr);
 }
 }  // namespace
@@ -24,5 +25,8 @@ void logError(std::string_view message) {
 }
 void setLogQuiet(bool quiet) {
   gQuiet = quiet;
+}
+void setLogName(std::string name) {
+  gPrefix = name.empty() ? std::string() : name + ": ";
 }
 }  // namespace engine

@@ -22,7 +22,7 @@ class Input;
 struct ScreenSize;
 
 struct WindowOptions {
-  std::string title = "Throttle Yard";
+  std::string title;
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

@@ -10,12 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDefaultFolder = "throttle-yard";
-constexpr const char* kDataDirVariable = "THROTTLE_YARD_DATA_DIR";
-constexpr const char* kCacheDirVariable = "THROTTLE_YARD_CACHE_DIR";
-
 std::mutex gMutex;
-std::string gFolder = kDefaultFolder;
+DataPathNames gNames;
 std::filesystem::path gOverride;
 
 bool isPlainFolderName(const std::string& name) {
@@ -23,9 +19,10 @@ bool isPlainFolderName(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// Non-empty value of an environment variable, or nullptr.
-const char* envValue(const char* name) {
-  const char* value = std::getenv(name);
+// Non-empty value of an environment variable, or nullptr (also for a variable with no name).
+const char* envValue(const std::string& name) {
+  if (name.empty()) return nullptr;
+  const char* value = std::getenv(name.c_str());
   return (value != nullptr && value[0] != '\0') ? value : nullptr;
 }
 
@@ -43,9 +40,10 @@ std::filesystem::path homeDirectory() {
 
 }  // namespace
 
-void setApplicationFolder(std::string folder) {
+void setDataPathNames(DataPathNames names) {
+  if (!isPlainFolderName(names.folder)) names.folder = DataPathNames::kDefaultFolder;
   std::lock_guard lock(gMutex);
-  gFolder = isPlainFolderName(folder) ? std::move(folder) : std::string(kDefaultFolder);
+  gNames = std::move(names);
 }
 
 void setDataDirectoryOverride(std::filesystem::path dir) {
@@ -59,13 +57,14 @@ void setDataDirectoryOverride(std::filesystem::path dir) {
 }
 
 std::filesystem::path dataDirectory() {
-  std::string folder;
+  DataPathNames names;
   {
     std::lock_guard lock(gMutex);
     if (!gOverride.empty()) return gOverride;
-    folder = gFolder;
+    names = gNames;
   }
-  if (const char* dir = envValue(kDataDirVariable)) return dir;
+  const std::string& folder = names.folder;
+  if (const char* dir = envValue(names.dataDirVariable)) return dir;
   if (const char* xdg = envValue("XDG_DATA_HOME")) {
     std::filesystem::path base(xdg);
     if (base.is_absolute()) return base / folder;
@@ -74,14 +73,18 @@ std::filesystem::path dataDirectory() {
 }
 
 std::filesystem::path cacheDirectory() {
-  if (const char* dir = envValue(kCacheDirVariable)) return dir;
-  std::string folder;
+  DataPathNames names;
+  std::filesystem::path override;
   {
     std::lock_guard lock(gMutex);
-    if (!gOverride.empty()) return gOverride / "cache";
-    folder = gFolder;
+    names = gNames;
+    override = gOverride;
   }
-  if (const char* dir = envValue(kDataDirVariable)) return std::filesystem::path(dir) / "cache";
+  const std::string& folder = names.folder;
+  if (const char* dir = envValue(names.cacheDirVariable)) return dir;
+  if (!override.empty()) return override / "cache";
+  if (const char* dir = envValue(names.dataDirVariable))
+    return std::filesystem::path(dir) / "cache";
   if (const char* xdg = envValue("XDG_CACHE_HOME")) {
     std::filesystem::path base(xdg);
     if (base.is_absolute()) return base / folder;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/QuotedText.h"
+
 namespace engine {
 namespace {
 
@@ -84,39 +86,7 @@ int StoreFormat::recover(std::string_view text, StoreEntries& entries) {
 }
 
 std::string StoreFormat::quoteKey(std::string_view key) {
-  std::string out;
-  out.reserve(key.size() + 2);
-  out += '"';
-  for (char ch : key) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (isControl(c)) {
-          out += "\\x";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xf];
-        } else {
-          out += ch;
-        }
-    }
-  }
-  out += '"';
-  return out;
+  return quoted(key, ControlBytes::Hex);
 }
 
 bool StoreFormat::unquoteKey(std::string_view& text, std::string& key) {

@@ -10,6 +10,11 @@ engine::AdSettings AdConfig::Settings(bool adsEnabled) {
   s.videosAvailable = adsEnabled;
   s.ratingPageAddress = kRatingPageAddress;
   s.otherGamesAddress = kOtherGamesAddress;
+  s.copy.banner = kBanner;
+  s.copy.interstitialHeadline = kHeadline;
+  s.copy.interstitialTagline = kInterstitialTagline;
+  s.copy.interstitialPitch = kInterstitialPitch;
+  s.copy.videoHeadline = kHeadline;
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "camera/CameraTarget.h"
 
 #include <string>
+#include <vector>
 
 #include "bike/MotorcycleController.h"
 #include "camera/SmoothFollow.h"
@@ -104,64 +105,52 @@ void CameraTarget::SetScrollCamera() {
 
 void CameraTarget::StuntCamera(int type) {
   if (type < 1 || type > 3) return;
-  const int draw = world().random().range(0, type == 1 ? 3 : 4);
-  SmoothFollow* f = follower();
-  engine::Transform* cam = mainCamera();
-  // Some framings start from a preset: close and low, looking from yaw 290.
-  auto preset = [&](float height, float distance, bool turn) {
-    if (f) {
-      f->height = height;
-      f->distance = distance;
-    }
-    if (cam && turn) {
-      const glm::vec3 e = cam->eulerAngles();
-      cam->setEulerAngles({e.x, 290.0f, e.z});
-    }
+  // Some framings start from a preset: the follower's height and distance set and, with turn,
+  // the camera looking from yaw 290.
+  struct Preset {
+    bool used;
+    float height, distance;
+    bool turn;
   };
-  struct Row {
+  // Where the stunt moves the camera to (as startStunt takes it), after its preset.
+  struct Framing {
+    Preset preset;
     glm::vec3 p;
     float d, h, r, t;
   };
-  Row row{};
-  switch (type * 10 + draw) {
-    case 10:
-      row = {{-1.0f, 1.6f, 0.0f}, 3.5f, 0.0f, 375.0f, 1.2f};
-      break;
-    case 11:
-      row = {{-1.0f, 0.5f, 0.0f}, 3.5f, 0.0f, -345.0f, 1.3f};
-      break;
-    case 12:
-      preset(0.0f, 2.0f, true);
-      row = {{0.0f, 0.5f, 0.0f}, 3.0f, -1.0f, 360.0f, 1.4f};
-      break;
-    case 20:
-      row = {{-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, 375.0f, 1.3f};
-      break;
-    case 21:
-      row = {{-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, -345.0f, 1.3f};
-      break;
-    case 22:
-      preset(0.0f, 2.0f, true);
-      row = {{0.0f, 0.0f, 0.0f}, 3.0f, -1.0f, 360.0f, 1.4f};
-      break;
-    case 23:
-      preset(2.0f, 1.0f, false);
-      row = {{-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 15.0f, 1.3f};
-      break;
-    case 30:
-      row = {{-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, 375.0f, 1.4f};
-      break;
-    case 31:
-      row = {{-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, -345.0f, 1.4f};
-      break;
-    case 32:
-      preset(0.0f, 2.0f, true);
-      row = {{0.0f, 0.0f, 0.0f}, 3.0f, -1.0f, 360.0f, 1.4f};
-      break;
-    default:  // 33
-      preset(2.0f, 1.0f, false);
-      row = {{-1.0f, 0.0f, 0.0f}, 1.0f, 4.0f, 15.0f, 1.4f};
-      break;
+  static const std::vector<Framing> kFramings[3] = {
+      {
+          {{}, {-1.0f, 1.6f, 0.0f}, 3.5f, 0.0f, 375.0f, 1.2f},
+          {{}, {-1.0f, 0.5f, 0.0f}, 3.5f, 0.0f, -345.0f, 1.3f},
+          {{true, 0.0f, 2.0f, true}, {0.0f, 0.5f, 0.0f}, 3.0f, -1.0f, 360.0f, 1.4f},
+      },
+      {
+          {{}, {-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, 375.0f, 1.3f},
+          {{}, {-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, -345.0f, 1.3f},
+          {{true, 0.0f, 2.0f, true}, {0.0f, 0.0f, 0.0f}, 3.0f, -1.0f, 360.0f, 1.4f},
+          {{true, 2.0f, 1.0f, false}, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 15.0f, 1.3f},
+      },
+      {
+          {{}, {-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, 375.0f, 1.4f},
+          {{}, {-1.1f, 0.0f, 0.0f}, 3.5f, 0.0f, -345.0f, 1.4f},
+          {{true, 0.0f, 2.0f, true}, {0.0f, 0.0f, 0.0f}, 3.0f, -1.0f, 360.0f, 1.4f},
+          {{true, 2.0f, 1.0f, false}, {-1.0f, 0.0f, 0.0f}, 1.0f, 4.0f, 15.0f, 1.4f},
+      },
+  };
+  const std::vector<Framing>& framings = kFramings[type - 1];
+  const Framing& row =
+      framings[static_cast<size_t>(world().random().range(0, static_cast<int>(framings.size())))];
+  SmoothFollow* f = follower();
+  engine::Transform* cam = mainCamera();
+  if (row.preset.used) {
+    if (f) {
+      f->height = row.preset.height;
+      f->distance = row.preset.distance;
+    }
+    if (cam && row.preset.turn) {
+      const glm::vec3 e = cam->eulerAngles();
+      cam->setEulerAngles({e.x, 290.0f, e.z});
+    }
   }
   startStunt(row.p, row.d, row.h, row.r, row.t);
 }

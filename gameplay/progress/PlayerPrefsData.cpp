@@ -1,11 +1,13 @@
 #include "progress/PlayerPrefsData.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "progress/SaveKeys.h"
 #include "shared/DebugKeys.h"
 #include "shared/SaturatingMath.h"
-#include "progress/SaveKeys.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -48,11 +50,15 @@ void PlayerPrefsData::GetPlayerPrefs() {
   if (!store_) return;
   const engine::KeyValueStore& s = *store_;
   bSound = readFlag(SaveKeys::bSound, 1);
-  iUnlockedLevels = s.getInt(SaveKeys::iUnlockedLevels, 0);
+  // The highest level open, by index: a damaged value out of range reads as the nearest valid
+  // one, as the volume levels do, so that a level can always be started.
+  iUnlockedLevels = std::clamp<int32_t>(s.getInt(SaveKeys::iUnlockedLevels, 0), 0, kLevelCount - 1);
   for (int n = 0; n < kLevelCount; ++n)
     iLevelStarCount[static_cast<size_t>(n)] = s.getInt(SaveKeys::levelStarCount(n), 0);
   iTotalMoney = s.getInt(SaveKeys::iTotalMoney, 0);
-  bRiderOwned[0] = readFlag(SaveKeys::riderOwned(0), 1);
+  // The first rider is the one every player starts with: a save that says otherwise is damaged,
+  // and leaving the player with no rider would leave him nothing to ride.
+  bRiderOwned[0] = true;
   bRiderOwned[1] = readFlag(SaveKeys::riderOwned(1), 0);
   bRiderOwned[2] = readFlag(SaveKeys::riderOwned(2), 0);
   fSoundLevel = readLevel(s, SaveKeys::fSoundLevel, 1.0f);

@@ -103,7 +103,9 @@ void BarrelBlast::onTriggerEnter(engine::Collider& other) {
   const bool counts = o.compareTag(Tags::bodyTrigger) || o.compareTag(Tags::grimRider) ||
                       o.name().find(SceneNames::bikeFragment) != std::string::npos ||
                       o.name().find(SceneNames::charFragment) != std::string::npos;
-  if (!counts) return;
+  // A blown barrel is fragments and smoke: limbs and bike parts tumbling through its trigger
+  // afterwards must not set it off again. Re-arming it (enabling it again) makes it live.
+  if (!counts || bExploded) return;
   Explode();
   if (!MotorcycleController::crashed) {
     startRoutine(ForceOnPlayer());

@@ -3,7 +3,8 @@
 // kinematic while the barrel is whole), the object with the explosion particle system, the
 // intact model. The barrel object carries the box collider, the trigger and the explosion
 // sound. A touch by the rider or the bike blows it apart, flings the bike and (away from the
-// finish stack) crashes the rider; enabling the object again re-arms it whole.
+// finish stack) crashes the rider, once: touches after the blast do nothing until the barrel is
+// re-armed by enabling the object again, whole.
 //
 // Owns its exploded flag and the fragments' rest position; writes the class-wide
 // BreakBike::explosionPosition and MotorcycleController::crash.
@@ -12,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -41,13 +43,13 @@ class BarrelBlast : public engine::Behaviour {
   std::vector<engine::Transform*> tBarrelPieces;
   // Local rest position shared by every fragment (that of the first one at start).
   glm::vec3 v3BarrelPiecesDefaultPos{0.0f};
-  engine::ParticleSystem* explosion = nullptr;  // on the second-to-last child
-  engine::SceneObject* solo = nullptr;          // the last child, the intact model
+  engine::Ref<engine::ParticleSystem> explosion;  // on the second-to-last child
+  engine::Ref<engine::SceneObject> solo;          // the last child, the intact model
   bool bExploded = false;
   // Set for the barrels of the finish stack: they neither crash the rider nor lose their
   // collider.
   bool finishBarrel = false;
-  engine::AudioSource* sound = nullptr;  // on the barrel object
+  engine::Ref<engine::AudioSource> sound;  // on the barrel object
 
   // Blows the barrel apart: fragments out, flash, sound, collider off.
   void Explode();

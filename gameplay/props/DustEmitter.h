@@ -2,6 +2,7 @@
 // Raises dust (4 particles a second from the particle system on its first child) while an
 // object whose name contains "Ground" is inside its trigger.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class ParticleSystem;
@@ -19,7 +20,7 @@ class DustEmitter : public engine::Behaviour {
   DustEmitter(const DustEmitter& other) : Behaviour(other) {}
 
   bool entered = false;
-  engine::ParticleSystem* particles = nullptr;  // found at start
+  engine::Ref<engine::ParticleSystem> particles;  // found at start
 
   void onTriggerEnter(engine::Collider& other) override;
   void onTriggerExit(engine::Collider& other) override;

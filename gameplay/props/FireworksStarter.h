@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class FireworksStarter : public engine::Behaviour {
   std::vector<engine::ParticleSystem*> leftFireworks;
   std::vector<engine::ParticleSystem*> rightFireworks;
   // Played, at the sound-effects level, as each pair lights (optional).
-  engine::AudioSource* sound = nullptr;
+  engine::Ref<engine::AudioSource> sound;
 
   void StartFireworks();
   // Switches every emitter off and ends a display still lighting pairs, so that a level loaded

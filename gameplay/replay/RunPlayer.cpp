@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "replay/RunRecorder.h"
+#include "shared/Tags.h"
 
 namespace replay {
 namespace {
@@ -20,6 +20,10 @@ constexpr int kMaxWaitFrames = 1200;
 constexpr float kWaitFrameTime = 1.0f / 60.0f;
 
 }  // namespace
+
+RunPlayer::~RunPlayer() {
+  if (holdingInstructions_) game::TouchZone::bInstructionsDisplayed = instructionsWereDisplayed_;
+}
 
 bool RunPlayer::begin(const RunRecord& run, std::string& error) {
   run_ = run;
@@ -47,6 +51,11 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
     return false;
   }
   recorder_->bRecording = false;
+  if (!holdingInstructions_) {
+    instructionsWereDisplayed_ = game::TouchZone::bInstructionsDisplayed;
+    holdingInstructions_ = true;
+  }
+  game::TouchZone::bInstructionsDisplayed = true;
   recorder_->forcedSeed = run.seed;
   game::CakeFactory::iSelectedRider = run.rider;
   levelData->SetRevezeSpeed(run.rider);

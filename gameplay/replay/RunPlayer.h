@@ -33,6 +33,10 @@ struct RunResult {
 class RunPlayer {
  public:
   explicit RunPlayer(engine::World& world) : world_(world) {}
+  // Gives the game back the how-to-ride page if the replay kept it from showing.
+  ~RunPlayer();
+  RunPlayer(const RunPlayer&) = delete;
+  RunPlayer& operator=(const RunPlayer&) = delete;
 
   // Starts the run's level. False with a one-line reason when the scene is not a game scene or
   // the level never starts.
@@ -57,6 +61,9 @@ class RunPlayer {
   game::TouchZone* touchZone_ = nullptr;
   game::CakeFactory* cakeFactory_ = nullptr;
   RunRecorder* recorder_ = nullptr;
+  // The how-to-ride page never covers a replay; the player still gets it on his own first ride.
+  bool instructionsWereDisplayed_ = false;
+  bool holdingInstructions_ = false;
 };
 
 }  // namespace replay

@@ -4,6 +4,7 @@
 // delay are scene settings; the countdown and the played flag are this behaviour's own and
 // are armed again each time the object is enabled.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;
@@ -25,7 +26,7 @@ class PlaySoundWithDelay : public engine::Behaviour {
   void remapReferences(const engine::CloneMap& map) override;
 
   // --- scene settings ---
-  engine::AudioSource* audioSource = nullptr;
+  engine::Ref<engine::AudioSource> audioSource;
   float delay = 0.0f;  // seconds of scaled time after the object is enabled
 
   // --- runtime ---

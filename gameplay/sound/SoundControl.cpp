@@ -24,6 +24,15 @@ bool playing(const engine::AudioSource* s) {
 void setVolume(engine::AudioSource* s, float volume) {
   if (s) s->setVolume(volume);
 }
+void play(const engine::Ref<engine::AudioSource>& s) {
+  play(s.get());
+}
+void stop(const engine::Ref<engine::AudioSource>& s) {
+  stop(s.get());
+}
+void setVolume(const engine::Ref<engine::AudioSource>& s, float volume) {
+  setVolume(s.get(), volume);
+}
 
 template <class E, std::size_t N>
 engine::AudioSource* at(const std::array<engine::AudioSource*, N>& sources, int index) {
@@ -67,7 +76,7 @@ PlayerPrefsData* SoundControl::prefs() {
   if (!playerPrefsData)
     if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
       playerPrefsData = cake->getComponent<PlayerPrefsData>();
-  return playerPrefsData;
+  return playerPrefsData.get();
 }
 
 void SoundControl::start() {

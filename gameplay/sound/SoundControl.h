@@ -11,6 +11,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "shared/BikeSounds.h"
 #include "shared/EnumIndex.h"
@@ -89,11 +90,11 @@ class SoundControl : public engine::Behaviour {
   engine::AudioSource* bikeSound(BikeSounds s) const;
 
   // --- scene wiring ---
-  PlayerPrefsData* playerPrefsData = nullptr;  // found at start on the object tagged "Cake"
-  engine::Slider* soundSlider = nullptr;
-  engine::Slider* musicSlider = nullptr;
-  engine::AudioSource* menuBGM = nullptr;
-  engine::AudioSource* gameBGM = nullptr;
+  engine::Ref<PlayerPrefsData> playerPrefsData;  // found at start on the object tagged "Cake"
+  engine::Ref<engine::Slider> soundSlider;
+  engine::Ref<engine::Slider> musicSlider;
+  engine::Ref<engine::AudioSource> menuBGM;
+  engine::Ref<engine::AudioSource> gameBGM;
   std::array<engine::AudioSource*, enumCount<MenuSounds>()> menuSounds{};
   std::array<engine::AudioSource*, enumCount<OtherSounds>()> otherSounds{};
   std::array<engine::AudioSource*, enumCount<BikeSounds>()> bikeSounds{};

@@ -87,6 +87,25 @@ TEST_F(AdTest, BannerShowsAcrossTheTopUntilHidden) {
   EXPECT_FALSE(ads->bannerShown());
 }
 
+TEST_F(AdTest, ThePanelsCarryTheSettingsCopyAndFollowNewSettings) {
+  auto words = [&](SceneObject* panel, const char* path) {
+    SceneObject* o = panel ? panel->find(path) : nullptr;
+    Label* l = o ? o->getComponent<Label>() : nullptr;
+    return l ? l->text : std::string("<none>");
+  };
+  EXPECT_EQ(words(ads->bannerPanel(), "Text"), "") << "the engine writes no ad of its own";
+  EXPECT_EQ(words(ads->videoPanel(), "Stripe/Tagline"), "Watch to the end for your reward.");
+  AdSettings s = ads->settings();
+  s.copy = {"a banner", "a headline", "a tagline", "a pitch", "a video", "watch it"};
+  ads->setSettings(s);
+  EXPECT_EQ(words(ads->bannerPanel(), "Text"), "a banner");
+  EXPECT_EQ(words(ads->interstitialPanel(), "Stripe/Headline"), "a headline");
+  EXPECT_EQ(words(ads->interstitialPanel(), "Stripe/Tagline"), "a tagline");
+  EXPECT_EQ(words(ads->interstitialPanel(), "Pitch"), "a pitch");
+  EXPECT_EQ(words(ads->videoPanel(), "Stripe/Headline"), "a video");
+  EXPECT_EQ(words(ads->videoPanel(), "Stripe/Tagline"), "watch it");
+}
+
 TEST_F(AdTest, InterstitialIsDueInRealTimeEvenAtTimeScaleZero) {
   world.time().setTimeScale(0);  // the pause screen asks for one 0.1 s later
   ads->showInterstitial(0.1f);

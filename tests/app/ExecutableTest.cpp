@@ -142,7 +142,8 @@ TEST(Executable, AScreenshotThatCannotBeWrittenFails) {
                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
                            "SDL_AUDIODRIVER=dummy");
   EXPECT_NE(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("/dev/full"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("throttle-yard: warning: could not write /dev/full"), std::string::npos)
+      << "the runtime's messages carry the game's name: " << r.out;
 
   // A disk that fills up half way (a file size limit of 1 KiB): no cut-off picture is left to
   // pass for a good one.
@@ -172,6 +173,14 @@ TEST(Executable, ARunLongerThanItsTimeoutStopsWithStatus3) {
   EXPECT_EQ(r.status, 3) << r.out;
   EXPECT_NE(r.out.find("--timeout"), std::string::npos) << r.out;
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
+}
+
+TEST(Executable, TheDataFolderVariableMovesTheSavedProgress) {
+  Folder folder;
+  const std::string data = folder / "from-variable";
+  const Result r = runGame("--headless --frames 1", "THROTTLE_YARD_DATA_DIR=" + data);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(data + "/progress.lock")) << "the run took the folder";
 }
 
 TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
@@ -243,4 +252,56 @@ TEST(Executable, VerifyRidesAStoredRunAgainAndRefusesWhatIsNotOne) {
   EXPECT_EQ(cut.status, 2) << cut.out;
   EXPECT_NE(cut.out.find("cut short"), std::string::npos) << cut.out;
   EXPECT_EQ(std::count(cut.out.begin(), cut.out.end(), '\n'), 1) << "one line: " << cut.out;
+}
+
+TEST(Executable, EveryShowcaseTheHelpListsOpensItsSceneAndUnknownNamesAreRefused) {
+  Folder folder;
+  std::ofstream(folder / "show.script") << "wait frames 5\nprint scene\n";
+  const Result help = runGame("--help");
+  ASSERT_EQ(help.status, 0) << help.out;
+  const size_t section = help.out.find("\nShowcase scenes");
+  ASSERT_NE(section, std::string::npos) << help.out;
+
+  // The scene each option opens; a family's placeholder stands for a value it takes.
+  const std::vector<std::pair<std::string, std::string>> scenes = {
+      {"--show-effect", "\"Game\""},
+      {"--sandbox", "\"Sandbox "},
+      {"--show-template", "\"TemplateShow\""},
+      {"--show-level", "\"LevelViewer\""},
+  };
+  std::istringstream lines(help.out.substr(section));
+  std::string line;
+  int listed = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("  --", 0) != 0) continue;
+    std::istringstream words(line);
+    std::string option, name;
+    words >> option >> name;
+    ++listed;
+    if (name == "NAME") name = "Ramp1";
+    if (name == "N") name = "3";
+    SCOPED_TRACE(option + " " + name);
+    auto scene = std::find_if(scenes.begin(), scenes.end(),
+                              [&](const auto& s) { return s.first == option; });
+    ASSERT_NE(scene, scenes.end());
+    const std::string data = folder / ("data" + std::to_string(listed));
+    const Result r = runGame("--headless --data-dir " + data + " --script " +
+                             folder / "show.script" + " " + option + " " + name);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"scene\":" + scene->second), std::string::npos) << r.out;
+    // The level viewer reads no progress, so it leaves the data folder to a game that does.
+    EXPECT_EQ(std::filesystem::exists(data + "/progress.lock"), option != "--show-level");
+  }
+  EXPECT_EQ(listed, 10) << help.out;
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"--show-effect nope", "unknown effect 'nope'"},
+      {"--sandbox Bike", "unknown sandbox 'Bike'"},
+      {"--show-template ramp1", "no obstacle template is named 'ramp1'"},
+  };
+  for (const auto& [args, message] : refused) {
+    const Result r = runGame(std::string("--headless --no-save --frames 1 ") + args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+  }
 }

@@ -13,6 +13,7 @@
 
 namespace {
 
+using content::sounds::SoundLibrary;
 using engine::AudioClip;
 
 TEST(LazyClip, MakesItselfOnceOnFirstNeedFromAnyThread) {

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace content::sounds;
+
 const char* const kNames[] = {"motor_start",
                               "motor_idle",
                               "motor_drive",

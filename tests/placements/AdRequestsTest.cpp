@@ -8,9 +8,10 @@
 #include "ads/AdRequests.h"
 #include "engine/ads/AdService.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/MessageBubble.h"
-#include "shared/Tags.h"
 #include "placements/RecordingAds.h"
+#include "shared/Tags.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(AdPlacements, StorePagesAreTheGamesOwnAddressesAndArePrintedOnly) {
   EXPECT_EQ(engine::AdService::instance()->lastOpenedPage(), game::AdConfig::kOtherGamesAddress);
   EXPECT_NE(out.find(game::AdConfig::kRatingPageAddress), std::string::npos);
   EXPECT_NE(out.find(game::AdConfig::kOtherGamesAddress), std::string::npos);
+}
+
+TEST_F(AdPlacements, TheHouseAdsCarryTheGamesOwnWords) {
+  EXPECT_TRUE(engine::AdSettings{}.copy.banner.empty()) << "no ad copy built into the engine";
+  engine::World world;
+  AdRequests::SetUp(world, true);
+  world.runFrame(1.0f / 60.0f);
+  engine::SceneObject* line = engine::AdService::instance()->bannerPanel()->find("Text");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->getComponent<engine::Label>()->text,
+            "THROTTLE YARD  -  20 yards of ramps, barrels and trains. Ride them all!");
+  const engine::AdCopy& copy = engine::AdService::instance()->settings().copy;
+  EXPECT_EQ(copy.interstitialHeadline, "THROTTLE YARD");
+  EXPECT_EQ(copy.videoHeadline, "THROTTLE YARD");
+  EXPECT_EQ(copy.interstitialTagline, "Twenty yards. Three riders. One throttle.");
+  EXPECT_EQ(copy.interstitialPitch, "Collect every star, unlock the garage, beat the trains.");
 }
 
 TEST_F(AdPlacements, NoAdsShowsNothingForGoodAndVideosAreNeverReady) {

@@ -11,11 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
+#include "progress/PlayerPrefsData.h"
+#include "progress/SaveKeys.h"
 #include "shared/ClassWideState.h"
 #include "shared/DebugKeys.h"
 #include "shared/Tags.h"
-#include "progress/PlayerPrefsData.h"
-#include "progress/SaveKeys.h"
 #include "sound/SoundControl.h"
 #include "store/TempFolder.h"
 
@@ -88,7 +88,7 @@ TEST_F(PlayerPrefsDataTest, LoadsEachKindOfStore) {
   Loaded firstRun;  // only the first level open, no stars, no money, rider 0, full volume
   Loaded odd = firstRun;
   odd.bSound = false;
-  odd.owned = {false, false, true};
+  odd.owned = {true, false, true};  // the first rider is every player's, whatever the file says
   odd.bGameCompleted = false;
   odd.bikeReady1 = true;
   Loaded progressed = firstRun;
@@ -104,7 +104,9 @@ TEST_F(PlayerPrefsDataTest, LoadsEachKindOfStore) {
   progressed.bikeReady2 = true;
   Loaded negative = firstRun;
   negative.iTotalMoney = -40;
-  negative.iUnlockedLevels = -3;
+  negative.iUnlockedLevels = 0;
+  Loaded tooFar = firstRun;
+  tooFar.iUnlockedLevels = 19;
 
   const std::vector<Case> cases = {
       {"empty store: first run", {}, firstRun},
@@ -139,9 +141,12 @@ TEST_F(PlayerPrefsDataTest, LoadsEachKindOfStore) {
         {"bSound", 1.0f},
         {"level_times", 7}},
        firstRun},
-      {"negative numbers load as they are",
+      // A level count out of range would leave no level to start: it reads as the nearest one.
+      {"negative money loads as it is, a negative level count as the first level",
        {{"iTotalMoney", -40}, {"iUnlockedLevels", -3}},
        negative},
+      {"a level count past the last level reads as the last", {{"iUnlockedLevels", 57}}, tooFar},
+      {"no first rider in the file still leaves the first rider", {{"bRiderOwned0", 0}}, firstRun},
   };
 
   for (const auto& c : cases) {

@@ -260,3 +260,54 @@ TEST_F(PropsScene, ABlownBikePartFliesLooseAndJoinsTheOtherRig) {
 
 }  // namespace
 }  // namespace props_test
+
+// The barrel as the levels place it, from its template, touched through the physics world.
+#include "content/obstacles/ObstacleTemplates.h"
+#include "shared/Obstacles.h"
+#include "shared/Tags.h"
+
+namespace props_test {
+namespace {
+
+TEST_F(PropsScene, AGameBarrelBlowsOnceAndOnlyAgainWhenReArmed) {
+  SceneObject* tpl = content::buildObstacleTemplate(world, Obstacles::BlastBarrel);
+  ASSERT_NE(tpl, nullptr);
+  SceneObject& b = world.instantiate(*tpl, {10, 0, 0}, glm::quat(1, 0, 0, 0));
+  // A rider's limb, moved in and out of the barrel's trigger as a tumbling rag-doll would.
+  SceneObject& limb = world.createObject("Limb");
+  limb.setTag(Tags::bodyTrigger);
+  RigidBody::Settings s;
+  s.isKinematic = true;
+  limb.addComponent<RigidBody>(s);
+  limb.addComponent<BoxCollider>(glm::vec3(0.3f));
+  auto pass = [&] {
+    limb.transform().setPosition({10, 0.6f, 0});
+    frames(3);
+    limb.transform().setPosition({10, 30, 0});
+    frames(3);
+  };
+  frames(2);
+  auto& sound = *b.getComponent<AudioSource>();
+  auto& blast = *b.getComponent<BarrelBlast>();
+  const glm::vec3 untouched(-999.0f);
+  BreakBike::explosionPosition = untouched;
+  pass();
+  EXPECT_TRUE(blast.bExploded);
+  EXPECT_NE(BreakBike::explosionPosition, untouched) << "the first touch blows it";
+  EXPECT_TRUE(sound.isPlaying());
+
+  sound.stop();
+  BreakBike::explosionPosition = untouched;
+  for (int i = 0; i < 3; ++i) pass();
+  EXPECT_EQ(BreakBike::explosionPosition, untouched) << "a blown barrel does not blow again";
+  EXPECT_FALSE(sound.isPlaying()) << "nor sound again";
+
+  b.setActive(false);
+  b.setActive(true);
+  EXPECT_FALSE(blast.bExploded);
+  pass();
+  EXPECT_NE(BreakBike::explosionPosition, untouched) << "re-armed, it is live again";
+}
+
+}  // namespace
+}  // namespace props_test

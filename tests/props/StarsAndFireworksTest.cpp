@@ -155,6 +155,8 @@ TEST_F(PropsScene, BurstDisappearsInTheFrameAfterItsLastParticleDies) {
 namespace props_test {
 namespace {
 
+using namespace content::sounds;
+
 TEST(FireworksSound, AFountainOfCracklesAtTheEffectsLevel) {
   const auto clip = fireworksSound();
   ASSERT_NE(clip, nullptr);

@@ -12,13 +12,13 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "replay/RunArchive.h"
 #include "replay/RunPlayer.h"
 #include "replay/RunRecorder.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -148,4 +148,30 @@ TEST(ReplayGame, AFinishedRunIsKeptOnlyWhenTheGameSaves) {
     EXPECT_EQ(std::filesystem::exists(archive.lastRunPath(0)), saving);
     engine::setDataDirectoryOverride({});
   }
+}
+
+// A replay of the first level is watched, not covered by the how-to-ride page a player's own
+// first ride of it opens with; that first ride still gets the page afterwards.
+TEST(ReplayGame, TheHowToRidePageNeverCoversAReplay) {
+  std::string error;
+  const auto stored = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-01.tyrun", error);
+  ASSERT_TRUE(stored.has_value()) << error;
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  {
+    Game game;
+    ASSERT_FALSE(game::TouchZone::bInstructionsDisplayed) << "a new player has not seen it";
+    {
+      replay::RunPlayer player(*game.world);
+      ASSERT_TRUE(player.begin(*stored, error)) << error;
+      for (int i = 0; i < 120 && player.step(); ++i) {
+      }
+      EXPECT_NE(game.touchZone->menuState, game::MenuState::Instructions);
+      EXPECT_FALSE(game.touchZone->instructionsMenu->gameObject().activeInHierarchy());
+    }
+    EXPECT_FALSE(game::TouchZone::bInstructionsDisplayed)
+        << "the player's own first ride still opens with the page";
+  }
+  engine::setDataDirectoryOverride({});
 }

@@ -41,7 +41,7 @@ TEST_P(StoredRun, ReachesTheFinishAsRecorded) {
   EXPECT_EQ(result.stars, run->stars);
   EXPECT_EQ(result.money, run->money);
   // A ride that nobody hears times its sounds without synthesizing them.
-  for (const auto& e : soundLibrary().entries())
+  for (const auto& e : content::sounds::soundLibrary().entries())
     EXPECT_FALSE(e.clip->made()) << e.clip->name() << " was synthesized for a headless ride";
 }
 

@@ -62,7 +62,7 @@ TEST_F(GameStart, UniqueTaggedObjectsAndMenuMusicOnAFirstRun) {
        {game::Tags::cake, game::Tags::gameController, game::Tags::sound, game::Tags::mainCamera})
     EXPECT_EQ(world->findAllWithTag(tag).size(), 1u) << tag;
   game::SoundControl& s = sound();
-  ASSERT_NE(s.menuBGM, nullptr);
+  ASSERT_NE(s.menuBGM.get(), nullptr);
   EXPECT_TRUE(s.menuBGM->isPlaying());
   // The music starts at a fifth of the first-run level and comes up to it once the main menu's
   // items have come in.

@@ -86,7 +86,7 @@ TEST_F(SmallSoundBehavioursTest, DelayedSoundCopiesPlayTheirOwnSource) {
   engine::SceneObject& copy = world.instantiate(tmpl);
   auto* copied = copy.getComponent<PlaySoundWithDelay>();
   ASSERT_NE(copied, nullptr);
-  EXPECT_EQ(copied->audioSource, copy.getComponent<engine::AudioSource>());
+  EXPECT_EQ(copied->audioSource.get(), copy.getComponent<engine::AudioSource>());
   EXPECT_EQ(copied->delay, 0.75f);
   EXPECT_EQ(copied->fTimer, 0.75f);  // armed by its own enabling
 }

@@ -357,7 +357,7 @@ TEST_F(SoundControlTest, CopiesPlayThroughTheirOwnSources) {
   auto* copied = copy.getComponent<SoundControl>();
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->menuSounds[1], copy.find("Tap")->getComponent<engine::AudioSource>());
-  EXPECT_EQ(copied->menuBGM, sound->menuBGM);
+  EXPECT_EQ(copied->menuBGM.get(), sound->menuBGM.get());
   EXPECT_EQ(copied->menuSounds[0], nullptr);
   EXPECT_FALSE(copied->bikeAccel);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "content/GameSetup.h"
+
 namespace {
 
 // Sets or clears environment variables for one test and puts the old values back afterwards.
@@ -43,6 +45,12 @@ struct Resolution {
   const char* expected;
 };
 
+// The names the game gives its folder and variables ("throttle-yard", THROTTLE_YARD_DATA_DIR,
+// THROTTLE_YARD_CACHE_DIR): what players and scripts rely on.
+void useGameNames() {
+  engine::setDataPathNames(content::gameDataPathNames());
+}
+
 }  // namespace
 
 TEST(DataPaths, ResolutionOrder) {
@@ -56,7 +64,7 @@ TEST(DataPaths, ResolutionOrder) {
       {"relative XDG is ignored", nullptr, nullptr, "rel/xdg", "/home/p",
        "/home/p/.local/share/throttle-yard"},
   };
-  engine::setApplicationFolder("throttle-yard");
+  useGameNames();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EnvGuard env;
@@ -86,7 +94,7 @@ TEST(DataPaths, CacheFolderStaysWithAnOverriddenDataFolder) {
       {"then HOME", nullptr, nullptr, nullptr, nullptr, "/home/p/.cache/throttle-yard"},
       {"relative XDG is ignored", nullptr, nullptr, nullptr, "rel", "/home/p/.cache/throttle-yard"},
   };
-  engine::setApplicationFolder("throttle-yard");
+  useGameNames();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EnvGuard env;
@@ -105,7 +113,7 @@ TEST(DataPaths, WithoutHomeFallsBackToTheAccountsHomeDirectory) {
   env.set("THROTTLE_YARD_DATA_DIR", nullptr);
   env.set("XDG_DATA_HOME", nullptr);
   env.set("HOME", nullptr);
-  engine::setApplicationFolder("throttle-yard");
+  useGameNames();
   std::filesystem::path dir = engine::dataDirectory();
   EXPECT_TRUE(dir.is_absolute()) << dir;
   EXPECT_EQ(dir.filename(), "throttle-yard");
@@ -117,16 +125,31 @@ TEST(DataPaths, ApplicationFolderMustBeOnePlainName) {
   env.set("THROTTLE_YARD_DATA_DIR", nullptr);
   env.set("XDG_DATA_HOME", "/xdg");
   const std::pair<const char*, const char*> cases[] = {
-      {"my-game", "/xdg/my-game"},     {"", "/xdg/throttle-yard"},
-      {"..", "/xdg/throttle-yard"},    {".", "/xdg/throttle-yard"},
-      {"a/b", "/xdg/throttle-yard"},   {"/abs", "/xdg/throttle-yard"},
-      {"../up", "/xdg/throttle-yard"},
+      {"my-game", "/xdg/my-game"}, {"", "/xdg/game"},    {"..", "/xdg/game"},
+      {".", "/xdg/game"},          {"a/b", "/xdg/game"}, {"/abs", "/xdg/game"},
+      {"../up", "/xdg/game"},
   };
   for (const auto& [folder, expected] : cases) {
-    engine::setApplicationFolder(folder);
+    engine::setDataPathNames({.folder = folder});
     EXPECT_EQ(engine::dataDirectory(), std::filesystem::path(expected)) << '"' << folder << '"';
   }
-  engine::setApplicationFolder("throttle-yard");
+  useGameNames();
+}
+
+TEST(DataPaths, OnlyTheVariablesTheApplicationNamesAreRead) {
+  EnvGuard env;
+  env.set("THROTTLE_YARD_DATA_DIR", "/env");
+  env.set("THROTTLE_YARD_CACHE_DIR", "/c");
+  env.set("MY_GAME_DATA_DIR", "/mine");
+  env.set("XDG_DATA_HOME", "/xdg");
+  env.set("XDG_CACHE_HOME", "/xdg-cache");
+  engine::setDataPathNames({.folder = "my-game"});
+  EXPECT_EQ(engine::dataDirectory(), std::filesystem::path("/xdg/my-game"));
+  EXPECT_EQ(engine::cacheDirectory(), std::filesystem::path("/xdg-cache/my-game"));
+  engine::setDataPathNames({.folder = "my-game", .dataDirVariable = "MY_GAME_DATA_DIR"});
+  EXPECT_EQ(engine::dataDirectory(), std::filesystem::path("/mine"));
+  EXPECT_EQ(engine::cacheDirectory(), std::filesystem::path("/mine/cache"));
+  useGameNames();
 }
 
 TEST(DataPaths, RelativeOverrideIsAnchoredWhenSet) {

@@ -347,9 +347,9 @@ TEST_F(Templates, PlacedCopiesComeAliveWithTheirBehaviours) {
   ASSERT_NE(blast, nullptr);
   world.runFrame(kStep);
   ASSERT_EQ(blast->tBarrelPieces.size(), barrel.transform().childCount() - 2);
-  ASSERT_NE(blast->solo, nullptr);
+  ASSERT_NE(blast->solo.get(), nullptr);
   EXPECT_EQ(blast->solo->name(), "Barrel");
-  EXPECT_NE(blast->explosion, nullptr);
+  EXPECT_NE(blast->explosion.get(), nullptr);
   blast->Explode();
   for (int i = 0; i < 30; ++i) world.runFrame(kStep);
   EXPECT_FALSE(blast->solo->activeSelf());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdConfig.h"
 #include "engine/ads/AdService.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -89,7 +90,7 @@ TEST_F(UiPicture, SampleSettingsScreenDrawsItsWidgetsWhereTheyAre) {
   back.addComponent<Button>();
   label(widget("Text", back, {0, 0}, {260, 76}), "BACK", 40);
 
-  AdService& ads = AdService::create(*world);
+  AdService& ads = AdService::create(*world, game::AdConfig::Settings(true));  // the game's banner
   ads.showBanner();
   ads.showMessageBubble("YOU HAVE GOT '200'$.");
 
