@@ -58,7 +58,7 @@ constexpr float kStarMissedBehind = 3.0f;
 struct Outcome {
   bool finished = false;
   bool crashed = false;
-  int stars = 0;  // rating at the finish
+  int stars = 0;          // rating at the finish
   float progress = 0.0f;  // furthest x of the bike's frame
   int frames = 0;
 };
@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[2]) == "--throttle-only") {
     engine::setLogQuiet(true);
     Rider rider(levelNumber - 1, false);
-    const Outcome o = rider.ride(std::vector<uint8_t>(kMaxChunks / 4, Throttle), true);
+    std::vector<uint8_t> moves(kMaxChunks / 4, Throttle);
+    const Outcome o = rider.ride(moves, true);
     std::printf("{\"level\":%d,\"finished\":%s,\"crashed\":%s,\"x\":%.1f,\"seconds\":%.2f}\n",
                 levelNumber, o.finished ? "true" : "false", o.crashed ? "true" : "false",
                 o.progress, o.frames * kFrameTime);
@@ -249,10 +250,10 @@ int main(int argc, char** argv) {
   }
   if (out.empty()) {
     char name[64];
-    std::snprintf(name, sizeof name,
-                  starsGoal == 3 ? "content/runs/level-%02d-3star.tyrun"
-                                 : "content/runs/level-%02d.tyrun",
-                  levelNumber);
+    std::snprintf(
+        name, sizeof name,
+        starsGoal == 3 ? "content/runs/level-%02d-3star.tyrun" : "content/runs/level-%02d.tyrun",
+        levelNumber);
     out = name;
   }
   engine::setLogQuiet(true);

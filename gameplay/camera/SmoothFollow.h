@@ -6,8 +6,16 @@
 //
 // The target is a weak reference: the bike it points at is destroyed at every level start and
 // respawn, and a target that is gone leaves the camera where it is.
+//
+// The point followed may lead the target along the course (+x) by its speed, so that a rider
+// sees more of what is coming: `lookAheadTime` seconds of the target's speed, at most
+// `maxLookAheadShare` of the view's half width at the target's distance (so the bike stays well
+// in the picture), eased in and out at `lookAheadDamping`. The framing (distance, height, yaw)
+// is kept relative to that point.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+#include <glm/glm.hpp>
 
 namespace game {
 
@@ -23,11 +31,26 @@ class SmoothFollow : public engine::Behaviour {
   // Rates (per second) at which the camera's height and yaw follow the target's.
   float heightDamping = 2.0f;
   float rotationDamping = 3.0f;
+  // Look-ahead along +x; lookAheadTime 0 follows the target itself.
+  float lookAheadTime = 0.0f;
+  float maxLookAheadShare = 0.0f;
+  float lookAheadDamping = 1.5f;
+
+  // How far the followed point leads the target now (world units along x).
+  float lookAhead() const { return lookAhead_; }
 
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
   void lateUpdate() override;
+
+ private:
+  float targetSpeedX(engine::Transform& t, float dt);
+  float viewHalfWidth() const;
+
+  const engine::Transform* lastTarget_ = nullptr;
+  glm::vec3 lastTargetPosition_{0.0f};
+  float lookAhead_ = 0.0f;
 };
 
 }  // namespace game

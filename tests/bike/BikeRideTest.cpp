@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Glow.h"
 #include "game/CakeFactory.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "shared/Tags.h"
 #include "tests/bike/BikeFeel.h"
 
 using namespace bike_test;

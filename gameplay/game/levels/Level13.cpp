@@ -22,7 +22,9 @@ void Level13(LevelData& d) {
   d.SetObstacle(Pillar, {181.9f, 0, 0}, {0, 0, 0}, {1, 0.3933f, 1});
   d.SetObstacle(Ramp2, {179, 2.485f, 0}, {0, -90, 0});
   d.SetObstacle(Group12, {198.5f, 0, 0});
-  d.SetObstacle(Ramp1, {219.346f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
+  // The kicker stands right at the crates: taken flat out it throws the bike off their far end
+  // nose first, so the crates are ridden with a lean or a little less throttle.
+  d.SetObstacle(Ramp1, {220.846f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
   d.SetObstacle(Box_Grey, {223.179f, 0.86f, 0});
   d.SetObstacle(Box_Grey, {224.919f, 0.86f, 0});
   d.SetObstacle(Group15, {254.617f, 0, 0});

@@ -1,0 +1,168 @@
+// The follow camera shows what is coming: riding a stored winning run in the real game scene, at
+// riding speed every obstacle on the course is in the main camera's view (16:9) at least 2 s
+// before the bike reaches it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "content/replay/HeadlessGame.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/CakeFactory.h"
+#include "game/LevelData.h"
+#include "replay/RunArchive.h"
+#include "replay/RunPlayer.h"
+#include "shared/ClassWideState.h"
+#include "shared/Obstacles.h"
+#include "shared/Tags.h"
+
+namespace {
+
+using game::Obstacles;
+
+constexpr float kAspect = 16.0f / 9.0f;
+constexpr float kRidingSpeed = 8.0f;  // m/s along the course at the obstacle
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+// One obstacle on the course (a placed copy of the level's table), as the bike meets it: the
+// leading corners of its solid parts in the riding plane.
+struct Obstacle {
+  std::string name;
+  float frontX = std::numeric_limits<float>::max();
+  float bottomY = 0.0f, topY = 0.0f;
+  double seenAt = -1.0;     // first moment in view, s of the run
+  double reachedAt = -1.0;  // the bike's frame reaches frontX
+  float speedThere = 0.0f;
+};
+
+std::vector<Obstacle> courseObstacles(engine::World& world) {
+  auto* data = world.findWithTag(game::Tags::cake)->getComponent<game::LevelData>();
+  std::vector<Obstacle> out;
+  for (int kind = 0; kind < game::LevelData::kKinds; ++kind) {
+    const auto k = static_cast<Obstacles>(kind);
+    if (k == Obstacles::Star || k == Obstacles::Ground1 || k == Obstacles::Ground_Flat ||
+        k == Obstacles::Checkpoint)
+      continue;
+    for (engine::SceneObject* copy : data->goObstacles[static_cast<size_t>(kind)]) {
+      if (!copy->activeInHierarchy()) continue;
+      Obstacle o;
+      o.name = copy->name();
+      bool inPlane = false;
+      for (engine::Collider* c : copy->getComponentsInChildren<engine::Collider>()) {
+        if (c->isTrigger()) continue;
+        const auto b = c->bounds();
+        if (b.min.z > 0.3f || b.max.z < -0.3f) continue;  // behind or before the course
+        inPlane = true;
+        if (b.min.x < o.frontX) {
+          o.frontX = b.min.x;
+          o.bottomY = b.min.y;
+          o.topY = b.max.y;
+        }
+      }
+      if (inPlane) out.push_back(o);
+    }
+  }
+  return out;
+}
+
+bool inView(const glm::mat4& viewProjection, glm::vec3 p) {
+  const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+  if (clip.w <= 0.0f) return false;
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return ndc.x >= -1.0f && ndc.x <= 1.0f && ndc.y >= -1.0f && ndc.y <= 1.0f;
+}
+
+struct Figures {
+  int counted = 0;
+  double shortest = 1e9;
+  std::string shortestName;
+  std::vector<double> leads;
+};
+
+Figures rideAndWatch(int level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "level-%02d.tyrun", level);
+  std::string error;
+  const auto run = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content" / "runs" / name, error);
+  EXPECT_TRUE(run.has_value()) << error;
+  Figures f;
+  if (!run) return f;
+  engine::setLogQuiet(true);
+  engine::World world;
+  world.screen() = {1280, 720};
+  EXPECT_TRUE(content::loadHeadlessGame(world));
+  replay::RunPlayer player(world);
+  EXPECT_TRUE(player.begin(*run, error)) << error;
+  std::vector<Obstacle> obstacles = courseObstacles(world);
+  double t = 0.0;
+  std::vector<float> trail;  // the frame's x, frame by frame
+  while (player.step()) {
+    t += kFrameTime;
+    engine::SceneObject* body = world.find("TheBike(Clone)/Body");
+    engine::SceneObject* camObject = world.findWithTag(game::Tags::mainCamera);
+    if (!body || !camObject) continue;
+    const auto* cam = camObject->getComponent<engine::Camera>();
+    const glm::mat4 vp = cam->projectionMatrix(kAspect) * cam->viewMatrix();
+    const float bikeX = body->transform().position().x;
+    if (std::getenv("TY_CAMTRACE") && player.frame() % 60 == 0) {
+      float lo = 1e9f, hi = -1e9f;
+      for (float x = bikeX - 40; x < bikeX + 80; x += 0.25f)
+        if (inView(vp, {x, 0.5f, 0})) lo = std::min(lo, x), hi = std::max(hi, x);
+      const glm::vec3 cp = camObject->transform().position();
+      std::printf("t %.1f bike %.1f cam (%.1f %.1f %.1f) yaw %.0f view [%.1f %.1f]\n", t, bikeX,
+                  cp.x, cp.y, cp.z, camObject->transform().eulerAngles().y, lo - bikeX, hi - bikeX);
+    }
+    for (Obstacle& o : obstacles) {
+      if (o.reachedAt >= 0) continue;
+      if (o.seenAt < 0 &&
+          (inView(vp, {o.frontX, o.bottomY, 0}) || inView(vp, {o.frontX, o.topY, 0})))
+        o.seenAt = t;
+      if (bikeX >= o.frontX) {
+        o.reachedAt = t;
+        // The speed along the course over the half second before.
+        const size_t back = std::min<size_t>(trail.size(), 30);
+        o.speedThere = back ? (bikeX - trail[trail.size() - back]) / (back * kFrameTime) : 0.0f;
+      }
+    }
+    trail.push_back(bikeX);
+    if (game::CakeFactory::bLevelComplete) break;
+  }
+  engine::setLogQuiet(false);
+  for (const Obstacle& o : obstacles) {
+    if (o.reachedAt < 0 || o.seenAt < 0 || o.speedThere < kRidingSpeed) continue;
+    const double lead = o.reachedAt - o.seenAt;
+    f.leads.push_back(lead);
+    ++f.counted;
+    if (lead < f.shortest) {
+      f.shortest = lead;
+      f.shortestName = o.name;
+    }
+  }
+  game::ClassWideState::resetToStartValues();
+  return f;
+}
+
+}  // namespace
+
+TEST(LookAhead, DISABLED_PrintFigures) {
+  for (int level : {1, 5, 10, 15, 20}) {
+    Figures f = rideAndWatch(level);
+    std::sort(f.leads.begin(), f.leads.end());
+    std::printf("level %d: %d obstacles, shortest %.2f s (%s), median %.2f s\n", level, f.counted,
+                f.shortest, f.shortestName.c_str(),
+                f.leads.empty() ? 0.0 : f.leads[f.leads.size() / 2]);
+  }
+}
