@@ -86,6 +86,7 @@ bool inView(const glm::mat4& viewProjection, glm::vec3 p) {
 
 struct Figures {
   int counted = 0;
+  int bikeOutOfView = 0;  // frames in which the bike's frame was not in the picture
   double shortest = 1e9;
   std::string shortestName;
   std::vector<double> leads;
@@ -117,14 +118,9 @@ Figures rideAndWatch(int level) {
     const auto* cam = camObject->getComponent<engine::Camera>();
     const glm::mat4 vp = cam->projectionMatrix(kAspect) * cam->viewMatrix();
     const float bikeX = body->transform().position().x;
-    if (std::getenv("TY_CAMTRACE") && player.frame() % 60 == 0) {
-      float lo = 1e9f, hi = -1e9f;
-      for (float x = bikeX - 40; x < bikeX + 80; x += 0.25f)
-        if (inView(vp, {x, 0.5f, 0})) lo = std::min(lo, x), hi = std::max(hi, x);
-      const glm::vec3 cp = camObject->transform().position();
-      std::printf("t %.1f bike %.1f cam (%.1f %.1f %.1f) yaw %.0f view [%.1f %.1f]\n", t, bikeX,
-                  cp.x, cp.y, cp.z, camObject->transform().eulerAngles().y, lo - bikeX, hi - bikeX);
-    }
+    const glm::vec3 bike = body->transform().position();
+    // (The level start places the camera at the end of its first frame.)
+    if (t > 0.1 && !inView(vp, bike)) ++f.bikeOutOfView;
     for (Obstacle& o : obstacles) {
       if (o.reachedAt >= 0) continue;
       if (o.seenAt < 0 &&
@@ -157,6 +153,7 @@ Figures rideAndWatch(int level) {
 
 }  // namespace
 
+// The figures of docs/camera.md (run with --gtest_also_run_disabled_tests).
 TEST(LookAhead, DISABLED_PrintFigures) {
   for (int level : {1, 5, 10, 15, 20}) {
     Figures f = rideAndWatch(level);
@@ -164,5 +161,18 @@ TEST(LookAhead, DISABLED_PrintFigures) {
     std::printf("level %d: %d obstacles, shortest %.2f s (%s), median %.2f s\n", level, f.counted,
                 f.shortest, f.shortestName.c_str(),
                 f.leads.empty() ? 0.0 : f.leads[f.leads.size() / 2]);
+  }
+}
+
+// Without the look-ahead the next obstacle came into the picture 0.35 to 0.6 s before the bike
+// reached it; now it is there for most of a second, and the bike never leaves the picture.
+TEST(LookAhead, TheCourseAheadIsInViewLongBeforeTheBikeGetsThere) {
+  for (int level : {1, 5, 15}) {
+    Figures f = rideAndWatch(level);
+    ASSERT_GT(f.counted, 5) << "level " << level;
+    std::sort(f.leads.begin(), f.leads.end());
+    EXPECT_GE(f.shortest, 0.65) << "level " << level << ": " << f.shortestName;
+    EXPECT_GE(f.leads[f.leads.size() / 2], 0.85) << "level " << level;
+    EXPECT_EQ(f.bikeOutOfView, 0) << "level " << level;
   }
 }
