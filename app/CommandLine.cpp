@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "online/OnlineSettings.h"
+
 namespace app {
 namespace {
 
@@ -51,6 +53,8 @@ const char* helpText() {
          "  --debug-keys           switch on the debug keys (Delete erases the saved progress,\n"
          "                         Page Up / Page Down change level, keypad 0 sets off barrels)\n"
          "  --no-ads               show no house ads\n"
+         "  --server URL           the leaderboard server for this run (default: the saved\n"
+         "                         address, http://127.0.0.1:8080)\n"
          "  --no-save              play without saving (also when another copy of the game\n"
          "                         is using the data folder)\n"
          "  --timeout SECONDS      stop with status 3 when the run takes longer (wall clock)\n"
@@ -112,6 +116,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!value(out.app.screenshotPath)) return false;
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--server") {
+      if (!value(out.server)) return false;
+      if (auto problem = online::serverAddressProblem(out.server)) {
+        error = "--server: " + *problem;
+        return false;
+      }
     } else if (arg == "--show-template") {
       if (!value(out.showTemplate)) return false;
     } else if (arg == "--sandbox") {

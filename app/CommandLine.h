@@ -16,6 +16,7 @@ struct CommandLine {
   // Wall-clock limit of the whole run in seconds; 0: none.
   double timeoutSeconds = 0;
   std::string dataDir;
+  std::string server;  // --server URL: the leaderboard's address for this run
   std::string writeSoundsDir;
   std::string verifyRun;     // --verify FILE (headless): ride a recorded run again and report
   std::string replayRun;     // --replay FILE: watch a recorded run in the window

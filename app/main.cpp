@@ -26,6 +26,8 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
+#include "online/LeaderboardClient.h"
+#include "online/OnlineSettings.h"
 #include "replay/RunArchive.h"
 #include "shared/DebugKeys.h"
 
@@ -170,6 +172,15 @@ int main(int argc, char** argv) {
   }
 
   catchStopSignals();
+  // Runs submitted while no server answered wait in the data folder; a game that may save
+  // sends them in the background.
+  online::setServerOverride(cl.server);
+  std::unique_ptr<online::LeaderboardClient> leaderboard;
+  if (!cl.noSave && !cl.app.headless && cl.showLevel == 0) {
+    const auto folder = engine::dataDirectory();
+    leaderboard = std::make_unique<online::LeaderboardClient>(
+        online::serverAddress(online::OnlineSettings::load(folder)), folder);
+  }
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip

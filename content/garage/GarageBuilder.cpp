@@ -27,11 +27,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
+#include "menus/AutoScaleDisappear.h"
 #include "progress/PlayerSelection.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
@@ -51,19 +53,26 @@ const glm::vec4 kGrey{0.55f, 0.57f, 0.62f, 1.0f};
 struct RiderSheet {
   const char* name;
   const char* line;
+  const char* checkpoints;     // where a crash after the checkpoint goes on from it
   std::array<float, 3> stats;  // top speed, grip, style; 0..1
   glm::vec4 color;
 };
 const std::array<RiderSheet, 3> kRiders{{
     {"YARD RIDER",
      "The yard's own. Steady, forgiving.",
+     "Checkpoints: no restarts",
      {0.55f, 0.70f, 0.45f},
      {0.93f, 0.55f, 0.18f, 1}},
     {"NIGHT SHIFT",
      "A stiffer frame and more pull.",
+     "Checkpoints: restarts in levels 11-14",
      {0.75f, 0.75f, 0.70f},
      {0.28f, 0.58f, 0.95f, 1}},
-    {"IRON JACKET", "Flat out, all the way.", {0.95f, 0.85f, 0.95f}, {0.86f, 0.20f, 0.22f, 1}},
+    {"IRON JACKET",
+     "Flat out, all the way.",
+     "Checkpoints: restarts in levels 11-20",
+     {0.95f, 0.85f, 0.95f},
+     {0.86f, 0.20f, 0.22f, 1}},
 }};
 const std::array<const char*, 3> kStatNames{"TOP SPEED", "GRIP", "STYLE"};
 
@@ -180,6 +189,9 @@ SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider, flo
     bar.fillColor = r.color;
     bar.setValueWithoutNotify(i == 0 && topSpeed >= 0 ? topSpeed : r.stats[i]);
   }
+  auto& checkpoints =
+      text(widget(world, "Checkpoints", p, {0, -136}, {380, 28}), r.checkpoints, 20, kSand, false);
+  checkpoints.align = engine::TextAlign::Left;
   return p;
 }
 
@@ -355,6 +367,11 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   fill(poor, glm::vec4(0.55f, 0.08f, 0.06f, 0.92f));
   text(widget(world, "Text", poor, {0, 0}, {520, 60}), "NOT ENOUGH MONEY", 32, kWhite, true);
   poor.getComponent<engine::UiRect>()->depth = 3;
+  // Scales in with the "no money" sound and hides itself after a second.
+  poor.addComponent<engine::ScaleTween>(glm::vec3(0.3f, 0.3f, 1.0f), glm::vec3(1.0f), 0.25f, 0.0f,
+                                        engine::Ease::OutBack);
+  poor.addComponent<game::AutoScaleDisappear>();
+  poor.setActive(false);
   selection.noMoney = &poor;
 
   button(world, "WatchVideo", controls, {-230, -308}, {420, 64}, "WATCH A VIDEO  +$200",

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "ads/AdConfig.h"
 #include "ads/AdRequests.h"
 #include "content/GameSetup.h"
 #include "content/bike/BikeTemplate.h"
@@ -63,7 +64,9 @@ void buildGameScene(engine::World& world) {
   // The advertising service, once for the program, and the placements on the main camera.
   game::AdRequests::SetUp(world, gameSettings().adsEnabled);
 
-  GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake);
+  const float bannerStrip =
+      game::AdRequests::IsOff() ? 0.0f : game::AdConfig::Settings(true).bannerHeight;
+  GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake, bannerStrip);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
   wireCameraControls(world, screens);
   buildGarageContent(world, screens, touchZone);

@@ -54,9 +54,11 @@ struct GameScreens {
   std::array<engine::SceneObject*, 3> completeStars{};  // level complete: the rating stars
 };
 
+// bannerStrip: UI units kept free along the top of the menus that may show the banner (0 when
+// the game shows no ads).
 GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
                              game::LevelLoader& levelLoader, game::SoundControl& sound,
-                             game::CakeFactory& cake);
+                             game::CakeFactory& cake, float bannerStrip = 0.0f);
 
 // Moves the level assembly's progress and checkpoint sliders into the riding screen's bar.
 void placeLevelSliders(GameScreens& screens, engine::ProgressBar* progress,

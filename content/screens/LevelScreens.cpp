@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
-#include "shared/Tags.h"
+#include "menus/CheckpointHint.h"
 #include "menus/LevelLoader.h"
 #include "menus/LevelLockStatus.h"
 #include "menus/LevelLockSwitch.h"
@@ -21,6 +21,7 @@
 #include "menus/TouchZone.h"
 #include "replay/BestRunBadge.h"
 #include "replay/RunRecorder.h"
+#include "shared/Tags.h"
 
 namespace content::parts {
 namespace {
@@ -143,6 +144,10 @@ void buildLevelFail(Wiring& w) {
   SceneObject& box = endPanel(world, root, {700, 460}, "LEVEL FAILED", {1.0f, 0.42f, 0.3f, 1.0f});
   SceneObject& note = widget(world, "Note", box, {0, 80}, {640, 40});
   text(note, "The rider hit the ground. Try again!", 30, kPale, false);
+  // Who would have gone on from the checkpoint, after a crash past it (levels 11 to 20).
+  SceneObject& hint = widget(world, "CheckpointHint", box, {0, 44}, {640, 32});
+  text(widget(world, "Text", hint, {0, 0}, {640, 32}), "", 24, kGold, false);
+  hint.addComponent<game::CheckpointHint>();
   button(world, "Restart", box, {0, -20}, {420, 100}, "TRY AGAIN", kGreen,
          [&tz] { tz.ResetLevel(); });
   button(world, "Home", box, {-115, -150}, {210, 80}, "MENU", kSteel, [&tz] { tz.ClickHome(); });

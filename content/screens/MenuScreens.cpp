@@ -82,7 +82,8 @@ void buildMainMenu(Wiring& w) {
   shade.getComponent<engine::UiRect>()->stretchWidth = true;
   shade.addComponent<engine::Sprite>(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)).texture = verticalFade();
 
-  SceneObject& logo = widget(world, "Logo", root, {0, -100}, {940, 190}, {0.5f, 1.0f});
+  // Close under the top edge, which sits below the banner's strip when the game shows ads.
+  SceneObject& logo = widget(world, "Logo", root, {0, -40}, {940, 190}, {0.5f, 1.0f});
   SceneObject& name = widget(world, "Name", logo, {0, 28}, {940, 120});
   text(name, "THROTTLE YARD", 92, kGold);
   SceneObject& tag = widget(world, "Tagline", logo, {0, -58}, {900, 40});
@@ -155,7 +156,8 @@ void buildInstructions(Wiring& w) {
           star());
   helpRow(world, page2, "Finish", 185, 125, "⚑", kGreen, "Cross the finish line to win");
   helpRow(world, page2, "Crash", -185, 10, "!", kRed, "The rider must never touch the ground");
-  helpRow(world, page2, "Checkpoint", 185, 10, "✔", kSteel, "From level 11 checkpoints save runs");
+  helpRow(world, page2, "Checkpoint", 185, 10, "✔", kSteel,
+          "Riders from the garage go on from checkpoints");
   SceneObject& tip2 = widget(world, "Tip", page2, {0, -95}, {780, 40});
   text(tip2, "Money buys faster riders in the garage.", 28, kWhite, false);
 

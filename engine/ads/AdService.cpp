@@ -101,7 +101,9 @@ void AdService::buildPanels() {
     SceneObject& line = widget(w, "Text", *banner_, {0, 0});
     line.getComponent<UiRect>()->stretchWidth = true;
     line.getComponent<UiRect>()->stretchHeight = true;
-    bannerText_ = &text(line, "", 30, kWhite, true);
+    // Two lines where a narrow screen (4:3) has no room for the copy on one.
+    bannerText_ = &text(line, "", 28, kWhite, true);
+    bannerText_->wrap = true;
     banner_->setActive(false);
   }
 

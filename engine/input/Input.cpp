@@ -99,6 +99,8 @@ void Input::releaseAll() {
 }
 
 void Input::beginFrame() {
+  windowLeft_ = queuedWindowLeft_;
+  queuedWindowLeft_ = false;
   pressed_.fill(false);
   released_.fill(false);
   joyPressed_.fill(false);

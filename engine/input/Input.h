@@ -50,6 +50,9 @@ class Input {
   const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
   const std::vector<Pointer>& pointersDown() const { return pointers_; }
   glm::vec2 mousePosition() const { return mouse_; }
+  // The game's window lost the player this frame: it lost focus, was minimised, or (in a
+  // browser) its tab was hidden.
+  bool windowLeft() const { return windowLeft_; }
 
   // --- feeding, from devices or scripts ---
   void queueKey(Key k, bool down);
@@ -60,6 +63,8 @@ class Input {
   // Forces an axis to a value until cleared (scripts); NaN clears it.
   void setAxisOverride(std::string_view name, float value);
   void releaseAll();
+  // The window lost focus or was hidden; seen as windowLeft() in the next frame.
+  void queueWindowLeft() { queuedWindowLeft_ = true; }
 
   // The frame loop's input phase.
   void beginFrame();
@@ -91,6 +96,8 @@ class Input {
   float verticalOverride_ = 0;
   bool hasHorizontalOverride_ = false;
   bool hasVerticalOverride_ = false;
+  bool windowLeft_ = false;
+  bool queuedWindowLeft_ = false;
 };
 
 }  // namespace engine

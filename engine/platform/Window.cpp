@@ -230,6 +230,7 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
           return false;
         case SDL_WINDOWEVENT_MINIMIZED:
           minimized_ = true;
+          input.queueWindowLeft();
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -238,6 +239,7 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A key held while the window lost focus would never see its release.
           input.releaseAll();
+          input.queueWindowLeft();
           break;
         default:
           break;

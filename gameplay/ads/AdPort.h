@@ -20,6 +20,10 @@ class AdPort {
   virtual void showMessageBubble(std::string text) = 0;
   virtual void openRatingPage() = 0;
   virtual void openOtherGames() = 0;
+  // An interstitial or a video covers the whole screen now (none by default).
+  virtual bool fullScreenShown() const { return false; }
+  // Closes it, as its close button does.
+  virtual void closeFullScreen() {}
 };
 
 }  // namespace game

@@ -38,6 +38,16 @@ class LiveService final : public AdPort {
   void openOtherGames() override {
     if (auto* s = engine::AdService::instance()) s->openOtherGames();
   }
+  bool fullScreenShown() const override {
+    const auto* s = engine::AdService::instance();
+    return s && (s->interstitialShown() || s->rewardedVideoShown());
+  }
+  void closeFullScreen() override {
+    auto* s = engine::AdService::instance();
+    if (!s) return;
+    if (s->interstitialShown()) s->closeInterstitial();
+    if (s->rewardedVideoShown()) s->closeRewardedVideo();
+  }
 };
 
 LiveService gLive;
@@ -56,6 +66,14 @@ void AdRequests::SetUp(engine::World& world, bool adsEnabled) {
   if (!holder) holder = &service.gameObject();
   if (!holder->getComponent<AD_Banner>()) holder->addComponent<AD_Banner>();
   if (!holder->getComponent<AD_Interstitial>()) holder->addComponent<AD_Interstitial>();
+}
+
+bool AdRequests::FullScreenShown() {
+  return !gOff && gPort->fullScreenShown();
+}
+
+void AdRequests::CloseFullScreen() {
+  if (!gOff) gPort->closeFullScreen();
 }
 
 void AdRequests::ShowBanner() {

@@ -37,6 +37,9 @@ class AdRequests {
   static void ShowMessage(std::string text);
   static void OpenRatingPage();
   static void OpenOtherGames();
+  // An interstitial or video over the whole screen, and closing it (Escape does).
+  static bool FullScreenShown();
+  static void CloseFullScreen();
 
   // --no-ads: no banner or interstitial is asked for again in this run of the program.
   static void TurnOffForGood();

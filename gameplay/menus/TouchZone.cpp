@@ -13,16 +13,16 @@
 #include "engine/input/Keys.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PositionTween.h"
-#include "shared/BikeSounds.h"
 #include "game/CakeFactory.h"
-#include "shared/EnumIndex.h"
 #include "game/LevelData.h"
-#include "shared/OtherSounds.h"
-#include "shared/Tags.h"
 #include "menus/LevelCalls.h"
 #include "menus/LevelLoader.h"
 #include "progress/GarageBlink.h"
 #include "progress/PlayerPrefsData.h"
+#include "shared/BikeSounds.h"
+#include "shared/EnumIndex.h"
+#include "shared/OtherSounds.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -86,14 +86,30 @@ void TouchZone::start() {
 
 void TouchZone::update() {
   const engine::Input& input = world().input();
+  // A ride never runs on while the player is away from the window.
+  if (input.windowLeft() && menuState == MenuState::InGame) Pause();
   if (!bKeysEnabled) return;
+  // An ad over the whole screen takes the keys: Escape closes it, as its close button does, and
+  // nothing under it moves (a ride paused under it stays paused).
+  if (AdRequests::FullScreenShown()) {
+    if (input.keyUp(engine::Key::Escape)) AdRequests::CloseFullScreen();
+    return;
+  }
   if (input.keyUp(engine::Key::R)) keyR();
   if (input.keyUp(engine::Key::Escape)) escape();
 }
 
 void TouchZone::keyR() {
+  // Before any level is chosen there is nothing to restart: R would open a riding screen with
+  // no level behind it.
+  if (CakeFactory::iCurrentLevel < 0) return;
   bLevelCompleted = false;
-  if (CakeFactory::iCurrentLevel <= 9) {
+  // On the level-failed or level-complete screen the checkpoint would put the bike back behind
+  // the panel, riding on under it: there R rides the level again from its start, as TRY AGAIN.
+  const bool onEndScreen = menuState == MenuState::LevelFail ||
+                           menuState == MenuState::LevelComplete ||
+                           menuState == MenuState::GameComplete;
+  if (CakeFactory::iCurrentLevel <= 9 || onEndScreen) {
     Reset();
     return;
   }
@@ -159,6 +175,9 @@ engine::Routine TouchZone::MenuAnim() {
 // Pause and resume
 
 void TouchZone::Pause() {
+  // A failed or finished run plays out towards its screen: pausing it in between would let a
+  // resume bring the riding screen back over a run that has ended.
+  if (menuState == MenuState::LevelFail || menuState == MenuState::LevelComplete) return;
   setTimeScale(0.0f);
   activate(inGame, false);
   activate(pauseMenu, true);
@@ -295,8 +314,8 @@ void TouchZone::DisplayExitMenu() {
 }
 
 void TouchZone::CloseExitMenu() {
+  // No banner comes back with STAY: the ad placements list none for it.
   activate(exitMenu, false);
-  showBanner();
 }
 
 void TouchZone::QuitGame() {

@@ -11,11 +11,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
+#include "progress/GarageBlink.h"
+#include "progress/PlayerPrefsData.h"
 #include "shared/MenuSounds.h"
 #include "shared/RiderAnimations.h"
 #include "shared/Tags.h"
-#include "progress/GarageBlink.h"
-#include "progress/PlayerPrefsData.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -256,6 +256,8 @@ void PlayerSelection::Buy() {
   if (iCurRiderCount < 0 || iCurRiderCount >= kRiderCount || owned(iCurRiderCount)) return;
   const int32_t price = iBikePrice[static_cast<size_t>(iCurRiderCount)];
   if (price > playerPrefsData->iTotalMoney) {
+    // Shown afresh on every try: it scales in again with its sound and hides itself later.
+    show(noMoney, false);
     show(noMoney, true);
     return;
   }

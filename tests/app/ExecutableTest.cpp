@@ -128,6 +128,9 @@ TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
       "--verify " + script,                             // re-riding a run is headless
       "--headless --replay " + script,                  // watching one needs the window
       "--benchmark",                                    // of a replay
+      "--headless --server \"\"",
+      "--headless --server ftp://example.org",   // the leaderboard speaks HTTP
+      "--headless --server http://host/path?x",  // an address, nothing after it
   };
   for (const std::string& args : cases) {
     const Result r = runGame(args + " --data-dir " + folder.str());

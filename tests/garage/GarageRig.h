@@ -18,12 +18,12 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "game/LevelData.h"
-#include "shared/MenuSounds.h"
-#include "shared/Tags.h"
 #include "placements/RecordingAds.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/PlayerSelection.h"
 #include "progress/SaveOnExit.h"
+#include "shared/MenuSounds.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace garagetest {
@@ -49,6 +49,10 @@ struct GarageRig {
                   .addComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>(
                       "Select", std::vector<float>(44100, 0.0f)));
     sound->menuSounds[static_cast<size_t>(game::MenuSounds::Select)] = select;
+    noMoney = &world.createObject("NoMoney", &soundObject)
+                   .addComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>(
+                       "NoMoney", std::vector<float>(44100, 0.0f)));
+    sound->menuSounds[static_cast<size_t>(game::MenuSounds::NoMoney)] = noMoney;
 
     engine::SceneObject& canvas = world.createObject("Canvas");
     canvas.addComponent<engine::UiRoot>();
@@ -82,6 +86,7 @@ struct GarageRig {
   game::LevelData* levelData = nullptr;
   game::SoundControl* sound = nullptr;
   engine::AudioSource* select = nullptr;
+  engine::AudioSource* noMoney = nullptr;
   engine::SceneObject* screen = nullptr;
   content::GarageParts parts;
   game::PlayerSelection* garage = nullptr;

@@ -10,10 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "garage/GarageRig.h"
 #include "progress/GarageBlink.h"
 #include "progress/UnlockStunt.h"
+#include "shared/ClassWideState.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -122,6 +122,22 @@ TEST_F(Garage, BuyingNeedsTheWholePriceAndSavesAtOnce) {
       EXPECT_EQ(rig.prefs->GetTotalMoney(), 5000);
     } else {
       EXPECT_TRUE(shown(g.noMoney));
+      rig.frame();
+      EXPECT_TRUE(rig.noMoney->isPlaying()) << "the notice sounds";
+      // It hides itself after a second, and a second try brings it back with its sound.
+      rig.seconds(1.2f);
+      EXPECT_FALSE(shown(g.noMoney));
+      rig.noMoney->stop();
+      g.Buy();
+      rig.frame();
+      EXPECT_TRUE(shown(g.noMoney));
+      EXPECT_TRUE(rig.noMoney->isPlaying());
+      rig.seconds(0.5f);
+      g.Buy();
+      rig.seconds(0.7f);
+      EXPECT_TRUE(shown(g.noMoney)) << "every try shows it for a whole second";
+      rig.seconds(0.5f);
+      EXPECT_FALSE(shown(g.noMoney));
       EXPECT_EQ(rig.prefs->GetTotalMoney(), 3999);
       EXPECT_FALSE(rig.prefs->GetRiderOwnedStatus(1));
       EXPECT_EQ(CakeFactory::iSelectedRider, -1);

@@ -163,6 +163,48 @@ TEST_F(ScreenFlow, AFailurePlaysOnInSlowMotionBeforeTheFailScreen) {
   EXPECT_EQ(state(), MenuState::LevelFail);
 }
 
+// R rides again where a level is being played; it never leaves a ride running behind a panel,
+// and opens nothing before a level has been chosen.
+TEST_F(ScreenFlow, TheRKeyNeverRidesBehindAPanelNorIntoNoLevel) {
+  ASSERT_EQ(state(), MenuState::MainMenu);
+  ASSERT_LT(CakeFactory::iCurrentLevel, 0) << "no level chosen yet";
+  driver->tapKey(engine::Key::R);
+  driver->step(3);
+  EXPECT_EQ(state(), MenuState::MainMenu);
+  EXPECT_FALSE(shown("Canvas/InGame"));
+
+  for (int level : {1, 11, 20}) {
+    SCOPED_TRACE(level);
+    riding(level);
+    inNextFrame([&] { tz->DisplayLevelFailed(); });
+    ASSERT_TRUE(driver->stepUntil([&] { return shown("Canvas/LevelFail"); }, 400));
+    driver->tapKey(engine::Key::R);
+    driver->step(3);
+    EXPECT_EQ(state(), MenuState::InGame);
+    EXPECT_FALSE(shown("Canvas/LevelFail")) << "the ride is not left running under the panel";
+    EXPECT_TRUE(shown("Canvas/InGame"));
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  }
+}
+
+// The pause button pressed while a crash plays out in slow motion: the run has ended, so there
+// is nothing to pause; the fail screen comes as it would, and the menus stay in step with it.
+TEST_F(ScreenFlow, APauseDuringTheCrashSlowMotionDoesNotUndoTheFailure) {
+  riding(3);
+  inNextFrame([&] { tz->DisplayLevelFailed(); });
+  driver->step(10);
+  ASSERT_TRUE(driver->click("Canvas/InGame/Pause"));
+  EXPECT_EQ(state(), MenuState::LevelFail);
+  EXPECT_GT(timeScale(), 0.0f);
+  EXPECT_FALSE(shown("Canvas/Pause"));
+  ASSERT_TRUE(driver->stepUntil([&] { return shown("Canvas/LevelFail"); }, 400));
+  EXPECT_EQ(state(), MenuState::LevelFail);
+  EXPECT_FALSE(shown("Canvas/Pause"));
+  driver->tapKey(engine::Key::Escape);
+  driver->step(2);
+  EXPECT_FALSE(shown("Canvas/Pause")) << "Escape never stacks the pause screen on the fail one";
+}
+
 TEST_F(ScreenFlow, ACompletionPlaysOnForTwoSecondsAtItsOwnPace) {
   riding();
   inNextFrame([&] { tz->DisplayLevelComplete(); });

@@ -139,7 +139,7 @@ TEST_F(PlacementTable, EveryMomentAsksForItsOwnAdsAndNoOthers) {
   EXPECT_EQ(requestsOf([&] { z.ExitSettings(); }), (Log{kShow, kMenuInterstitial, kShow}))
       << "settings back home";
   EXPECT_EQ(requestsOf([&] { z.DisplayExitMenu(); }), (Log{kHide})) << "exit dialogue";
-  z.CloseExitMenu();
+  EXPECT_EQ(requestsOf([&] { z.CloseExitMenu(); }), Log{}) << "STAY asks for no banner";
   EXPECT_EQ(requestsOf([&] { z.ResetRider(); }), (Log{kHide})) << "forgetting the rider";
   EXPECT_EQ(requestsOf([&] { z.ClickGarage(); }), (Log{kMenuInterstitial, kHide}))
       << "garage button";

@@ -1,0 +1,76 @@
+// The level-failed screen says truly when a checkpoint would have carried the run on: only a
+// rider bought in the garage goes on from it (levels 11 to 14: any but the first; 15 to 20: the
+// third).
+#include <gtest/gtest.h>
+
+#include "content/GameSetup.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/World.h"
+#include "engine/store/DataPaths.h"
+#include "engine/ui/Label.h"
+#include "game/CakeFactory.h"
+#include "game/LevelData.h"
+#include "menus/CheckpointHint.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
+#include "store/TempFolder.h"
+
+namespace {
+
+using game::CheckpointHint;
+
+TEST(CheckpointHint, SaysWhoWouldHaveGoneOnWhereTheRuleWouldNotRespawn) {
+  struct Case {
+    int level;  // index
+    int rider;
+    bool reached;
+    bool says;
+  };
+  const Case cases[] = {
+      {9, 0, true, false},    // level 10 has no checkpoint
+      {10, 0, false, false},  // not reached
+      {10, 0, true, true},   {10, -1, true, true}, {10, 1, true, false}, {13, 2, true, false},
+      {14, 1, true, true},   {19, 0, true, true},  {19, 2, true, false}, {20, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level index " << c.level << ", rider " << c.rider);
+    EXPECT_EQ(!CheckpointHint::textFor(c.level, c.rider, c.reached).empty(), c.says);
+  }
+  EXPECT_NE(CheckpointHint::textFor(14, 1, true).find("IRON JACKET"), std::string::npos);
+}
+
+TEST(CheckpointHint, TheGamesFailScreenShowsItOnlyAfterTheCheckpoint) {
+  game::ClassWideState::resetToStartValues();
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  {
+    engine::World world;
+    world.screen() = {1280, 720};
+    content::registerGame(world);
+    engine::HeadlessDriver driver(world);
+    world.loadScene(0);
+    ASSERT_TRUE(driver.stepUntil([&] { return world.activeSceneName() == "Game"; }, 10));
+    driver.step(2);
+    auto& level = *world.findWithTag(game::Tags::cake)->getComponent<game::LevelData>();
+    engine::SceneObject* screen = world.find("Canvas/LevelFail");
+    engine::SceneObject* hint = world.find("Canvas/LevelFail/Panel/CheckpointHint");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(hint, nullptr);
+    game::CakeFactory::iCurrentLevel = 11;
+    game::CakeFactory::iSelectedRider = 0;
+    level.respawnPos = level.tReveze->position();  // the checkpoint not reached
+    screen->setActive(true);
+    driver.step(1);
+    EXPECT_FALSE(hint->transform().child(0)->gameObject().activeSelf());
+    screen->setActive(false);
+    level.respawnPos = level.tReveze->position() + glm::vec3(130, 6, 0);  // past it
+    screen->setActive(true);
+    driver.step(1);
+    auto* text = hint->getComponentInChildren<engine::Label>();
+    ASSERT_NE(text, nullptr) << "shown";
+    EXPECT_EQ(text->text, CheckpointHint::textFor(11, 0, true));
+  }
+  engine::setDataDirectoryOverride({});
+}
+
+}  // namespace
