@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Stored {
   int level;
   bool threeStars;
 };
+void PrintTo(const Stored& s, std::ostream* os) {
+  *os << "level " << s.level << (s.threeStars ? ", three stars" : "");
+}
 
 class StoredRun : public ::testing::TestWithParam<Stored> {};
 
