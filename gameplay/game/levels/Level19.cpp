@@ -24,11 +24,13 @@ void Level19(LevelData& d) {
   d.SetObstacle(Ramp5, {200.798f, 1, 0}, {0, -90, 0});
   d.SetObstacle(BlastBarrel, {204.758f, 0, 0});
   d.SetObstacle(BoardDown, {209.219f, 0.5f, 0});
-  d.SetObstacle(AnimGroup5, {229.516f, 0, 0});
-  d.SetObstacle(Ramp1, {245.841f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
-  d.SetObstacle(Box_Grey, {249.674f, 0.86f, 0});
-  d.SetObstacle(Box_Orange, {251.414f, 0.86f, 0});
-  d.SetObstacle(Box_Grey, {253.154f, 0.86f, 0});
+  // The crusher's container is built big here: higher under the press and with longer ramps, so
+  // the heavier bike has a window to pass under it and room to land before the crates.
+  d.SetObstacle(AnimGroup5, {229.516f, 0, 0}, {0, 0, 0}, {1.4f, 1.4f, 1});
+  d.SetObstacle(Ramp1, {249.841f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
+  d.SetObstacle(Box_Grey, {253.674f, 0.86f, 0});
+  d.SetObstacle(Box_Orange, {255.414f, 0.86f, 0});
+  d.SetObstacle(Box_Grey, {257.154f, 0.86f, 0});
   d.SetObstacle(Ramp7, {272.331f, 2, 0}, {0, -90, 0});
   d.SetObstacle(Train, {285.331f, 2, 0});
   d.SetObstacle(Ramp1, {299.3f, 1.905f, 0}, {-18.435f, -90, 0}, {1, 1, 2.7498f});
