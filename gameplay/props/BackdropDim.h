@@ -5,8 +5,6 @@
 // Placed back on the course it shows its own colours again. Only the look changes: nothing of
 // its shape, physics or behaviour does.
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -14,7 +12,6 @@
 
 namespace engine {
 class Material;
-class MeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -23,13 +20,6 @@ class BackdropDim : public engine::Behaviour {
  public:
   ENGINE_CLONEABLE(BackdropDim)
   BackdropDim() = default;
-  // A copy starts undimmed and finds its own renderers.
-  BackdropDim(const BackdropDim& other)
-      : engine::Behaviour(other),
-        courseDepth(other.courseDepth),
-        amount(other.amount),
-        haze(other.haze) {}
-  BackdropDim& operator=(const BackdropDim&) = delete;
 
   float courseDepth = 5.0f;             // world z beyond which a piece is scenery
   float amount = 0.6f;                  // share of the haze in its colours
@@ -39,17 +29,19 @@ class BackdropDim : public engine::Behaviour {
 
  protected:
   void lateUpdate() override;
-  void onDisable() override;
 
  private:
+  // Swaps the materials of the renderers below it (no pointers to them are kept: a level's
+  // pieces come and go with their world).
   void setDimmed(bool dim);
 
   bool dimmed_ = false;
-  std::vector<std::pair<engine::MeshRenderer*, std::shared_ptr<engine::Material>>> own_;
 };
 
 // The hazed copy of a material, made once and shared by every piece that shows it.
 std::shared_ptr<engine::Material> hazedMaterial(const std::shared_ptr<engine::Material>& original,
                                                 glm::vec3 haze, float amount);
+// The material a hazed copy was made from; none for any other material.
+std::shared_ptr<engine::Material> unhazedMaterial(const engine::Material* material);
 
 }  // namespace game
