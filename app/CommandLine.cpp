@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,7 @@ const char* helpText() {
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+  std::set<std::string> seen;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string& into) {
@@ -84,6 +86,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       return true;
     };
     std::string v;
+    // Given twice, an option would silently take its last value.
+    const std::string name = arg == "-h" ? std::string("--help") : std::string(arg);
+    if (name.starts_with("--") && !seen.insert(name).second) {
+      error = name + " is given more than once";
+      return false;
+    }
     if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else if (arg == "--verify") {
@@ -177,9 +185,14 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       const auto x = v.find('x');
       int w = 0, h = 0;
       if (x == std::string::npos || !toInt(std::string_view(v).substr(0, x), w) ||
-          !toInt(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64 || w > 16384 ||
-          h > 16384) {
+          !toInt(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64) {
         error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+        return false;
+      }
+      if (w > kMaxSizeSide || h > kMaxSizeSide ||
+          static_cast<long>(w) * static_cast<long>(h) > kMaxSizePixels) {
+        error = "--size " + v + " is too large: at most " + std::to_string(kMaxSizeSide) +
+                " a side and 7680x4320 pixels in all";
         return false;
       }
       out.app.width = w;

@@ -30,6 +30,11 @@ struct CommandLine {
 };
 
 inline constexpr double kMaxTimeoutSeconds = 86400;
+// Largest --size a side may have and the most pixels in all: an 8K picture. A larger one only
+// costs seconds and gigabytes; the GL driver's own limit, known once the window is open, may be
+// smaller still (ApplicationOptions::width, height).
+inline constexpr int kMaxSizeSide = 8192;
+inline constexpr long kMaxSizePixels = 7680L * 4320L;
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
 const char* helpText();

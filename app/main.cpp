@@ -35,6 +35,8 @@ namespace {
 
 // Exit status of a copy that found the data folder held by another.
 constexpr int kFolderInUse = 4;
+// Exit status of a headless run whose progress could not be saved.
+constexpr int kProgressNotSaved = 5;
 
 // The signal that asked the game to stop (0: none yet).
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -167,10 +169,17 @@ int main(int argc, char** argv) {
                 << "; close it first, or start with --no-save to play without saving\n";
       return kFolderInUse;
     }
-    // Without a lock (a read-only folder, ...) the store reports its own failures to save.
-    if (!lock) std::cerr << "throttle-yard: warning: " << detail << "\n";
+    // Without the lock no one can tell whether another copy saves there too.
+    if (!lock) {
+      std::cerr << "throttle-yard: the saved progress in " << folder.string()
+                << " cannot be held for this copy of the game (" << detail
+                << "); put that right, or start with --no-save to play without saving\n";
+      return kFolderInUse;
+    }
   }
 
+  // The kept runs are swept like the progress files when the store loads.
+  if (lock) replay::RunArchive::inDataFolder().removeStaleTemporaries();
   catchStopSignals();
   // Runs submitted while no server answered wait in the data folder; a game that may save
   // sends them in the background.
@@ -201,13 +210,22 @@ int main(int argc, char** argv) {
     });
   }
   const bool saving = !cl.noSave;
-  const int status = application.run([&settings, saving, &showcases](engine::World& world) {
-    world.system<StopOnSignal>();
-    world.system<engine::KeyValueStore>().setSavingEnabled(saving);
-    content::registerGame(world, settings);
-    for (const auto& c : showcases) c.showcase->build(world, c.value);
-  });
+  // Whether the last save the run tried failed: a headless run must not end as a success then.
+  auto unsaved = std::make_shared<bool>(false);
+  const int status =
+      application.run([&settings, saving, &showcases, unsaved](engine::World& world) {
+        world.system<StopOnSignal>();
+        world.system<engine::KeyValueStore>().setSavingEnabled(saving);
+        world.system<engine::KeyValueStore>().setSaveObserver(
+            [unsaved](bool saved) { *unsaved = !saved; });
+        content::registerGame(world, settings);
+        for (const auto& c : showcases) c.showcase->build(world, c.value);
+      });
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
+  if (cl.app.headless && *unsaved && status == 0) {
+    std::cerr << "throttle-yard: the progress of this run could not be saved\n";
+    return kProgressNotSaved;
+  }
   return status;
 }

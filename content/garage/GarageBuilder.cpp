@@ -321,15 +321,16 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
       &arrow(world, "RiderRight", window, {300, 0}, true, [sel] { sel->NextRider(); });
   selection.lockImg = &padlock(world, window, {0, 20});
 
-  // Money, top right.
-  SceneObject& wallet = widget(world, "Wallet", controls, {-40, -40}, {300, 64}, {1, 1});
+  // Money, top right in the frame's top bar: on the screen itself, not among the controls that
+  // shrink to fit a narrow screen, so it stays in the bar at every shape.
+  SceneObject& wallet = widget(world, "Wallet", garageScreen, {-24, -30}, {240, 60}, {1, 1});
   wallet.getComponent<engine::UiRect>()->pivot = {1, 1};
   fill(wallet, kPanel);
-  widget(world, "Coin", wallet, {-110, 0}, {44, 44}).addComponent<engine::Sprite>(kSand);
-  text(widget(world, "Dollar", wallet, {-110, 0}, {44, 44}), "$", 32,
+  widget(world, "Coin", wallet, {-88, 0}, {44, 44}).addComponent<engine::Sprite>(kSand);
+  text(widget(world, "Dollar", wallet, {-88, 0}, {44, 44}), "$", 32,
        glm::vec4(0.45f, 0.25f, 0.05f, 1), false);
-  selection.totalMoney = &text(widget(world, "TotalMoney", wallet, {30, 0}, {200, 60}),
-                               game::PlayerSelection::MoneyText(0), 38, kWhite, true);
+  selection.totalMoney = &text(widget(world, "TotalMoney", wallet, {28, 0}, {160, 56}),
+                               game::PlayerSelection::MoneyText(0), 36, kWhite, true);
   selection.totalMoney->align = engine::TextAlign::Left;
 
   // The rider's sheet, right of the window.
@@ -374,7 +375,7 @@ GarageParts buildGarage(engine::World& world, engine::SceneObject& garageScreen,
   poor.setActive(false);
   selection.noMoney = &poor;
 
-  button(world, "WatchVideo", controls, {-230, -308}, {420, 64}, "WATCH A VIDEO  +$200",
+  button(world, "WatchVideo", controls, {-230, -308}, {520, 64}, "WATCH A VIDEO  +$200",
          glm::vec4(0.20f, 0.36f, 0.62f, 1), [sel] { sel->WatchVideo(); });
 
   selection.fireworksL = &fwL;

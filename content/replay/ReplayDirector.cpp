@@ -13,8 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
@@ -23,6 +23,9 @@ using namespace content::kit;
 
 constexpr float kWaitFrame = 1.0f / 60.0f;
 constexpr float kSeekStepSeconds = 5.0f;
+// A seek rides at most this many frames, or this long, between two window frames.
+constexpr int kSeekSliceFrames = 240;
+constexpr auto kSeekSliceTime = std::chrono::milliseconds(25);
 
 std::string clockText(float seconds) {
   const int tenths = static_cast<int>(std::floor(std::max(0.0f, seconds) * 10.0f));
@@ -73,13 +76,17 @@ void ReplayDirector::stop(engine::World& world) {
   started_ = false;
   paused_ = false;
   ended_ = false;
-  backRequest_ = pauseRequest_ = false;
+  backRequest_ = false;
+  pauseRequests_ = 0;
   seekRequest_.reset();
+  seekTarget_.reset();
   speedRequest_ = 0;
   speed_ = 1.0f;
   world.time().setTimeScale(1.0f);
+  // The replay's level end wrote its money and stars into the store: the progress in memory
+  // goes back to what it was, including what could not be saved yet (never what is on disk).
   auto& store = world.system<engine::KeyValueStore>();
-  if (!store.file().empty()) store.open(store.file());
+  store.restore(std::move(progress_));
   store.setSavingEnabled(resumeSaving_);
   world.loadScene(world.activeSceneIndex());
 }
@@ -114,6 +121,8 @@ bool ReplayDirector::start(engine::World& world) {
     if (auto* tz = controller->getComponent<game::TouchZone>()) tz->bKeysEnabled = false;
   }
   if (!benchmark_) buildOverlay(world);
+  // Keys pressed before the replay began (the click that asked for it...) are not its own.
+  if (!seekTarget_) forgetPresses(world);
   benchStart_ = std::chrono::steady_clock::now();
   return true;
 }
@@ -137,10 +146,9 @@ void ReplayDirector::buildOverlay(engine::World& world) {
   status_ = &caption(world, top, "REPLAY", 28, kGold);
   engine::SceneObject& bar = panel(world, "Controls", root, {0, 20}, {1000, 110}, {0.5f, 0.0f});
   button(world, "Back", bar, {-410, 0}, {150, 80}, "BACK", kRed, [this] { backRequest_ = true; });
-  button(world, "Pause", bar, {-255, 0}, {130, 80}, "❚❚ / ▶", kGreen,
-         [this] { pauseRequest_ = true; });
-  button(world, "Slower", bar, {-140, 0}, {80, 80}, "−", kBlue, [this] { speedRequest_ = -1; });
-  button(world, "Faster", bar, {-50, 0}, {80, 80}, "+", kBlue, [this] { speedRequest_ = 1; });
+  button(world, "Pause", bar, {-255, 0}, {130, 80}, "❚❚ / ▶", kGreen, [this] { ++pauseRequests_; });
+  button(world, "Slower", bar, {-140, 0}, {80, 80}, "−", kBlue, [this] { --speedRequest_; });
+  button(world, "Faster", bar, {-50, 0}, {80, 80}, "+", kBlue, [this] { ++speedRequest_; });
   engine::SceneObject& scrubArea = widget(world, "Scrub", bar, {215, 0}, {380, 40});
   scrub_ = &scrubArea.addComponent<engine::Slider>();
   scrub_->fillColor = kOrange;
@@ -169,45 +177,73 @@ void ReplayDirector::updateOverlay(engine::World& world) {
   if (auto* renderer = world.findSystem<engine::Renderer>()) renderer->invalidate();
 }
 
+uint32_t ReplayDirector::newPresses(const engine::World& world, engine::Key key) {
+  uint32_t& seen = seenPresses_[static_cast<size_t>(key)];
+  const uint32_t now = world.input().keyPresses(key);
+  const uint32_t presses = now - seen;
+  seen = now;
+  return presses;
+}
+
+void ReplayDirector::forgetPresses(const engine::World& world) {
+  for (size_t k = 0; k < seenPresses_.size(); ++k)
+    seenPresses_[k] = world.input().keyPresses(static_cast<engine::Key>(k));
+}
+
 void ReplayDirector::handleKeys(engine::World& world) {
-  const engine::Input& in = world.input();
-  if (in.keyDown(engine::Key::Space) || in.keyDown(engine::Key::P)) pauseRequest_ = true;
-  if (in.keyDown(engine::Key::Up)) speedRequest_ = 1;
-  if (in.keyDown(engine::Key::Down)) speedRequest_ = -1;
-  if (in.keyDown(engine::Key::Escape) || in.keyDown(engine::Key::Backspace)) backRequest_ = true;
+  // Counted presses, not this frame's key state: at a higher speed several game frames run
+  // between two looks, and a press seen by one of them would otherwise be lost.
+  using engine::Key;
+  pauseRequests_ += static_cast<int>(newPresses(world, Key::Space) + newPresses(world, Key::P));
+  speedRequest_ += static_cast<int>(newPresses(world, Key::Up));
+  speedRequest_ -= static_cast<int>(newPresses(world, Key::Down));
+  if (newPresses(world, Key::Escape) + newPresses(world, Key::Backspace) > 0) backRequest_ = true;
+  const uint32_t right = newPresses(world, Key::Right);
+  const uint32_t left = newPresses(world, Key::Left);
+  const bool home = newPresses(world, Key::Home) > 0;
+  if (!player_) return;
   const size_t step = static_cast<size_t>(kSeekStepSeconds * 60.0f);
-  if (player_ && in.keyDown(engine::Key::Right))
-    seekRequest_ = std::min(run_.frames.size(), player_->frame() + step);
-  if (player_ && in.keyDown(engine::Key::Left))
-    seekRequest_ = player_->frame() > step ? player_->frame() - step : 0;
-  if (player_ && in.keyDown(engine::Key::Home)) seekRequest_ = 0;
+  size_t target = seekRequest_.value_or(seekTarget_.value_or(player_->frame()));
+  if (home) target = 0;
+  if (right > 0) target = std::min(run_.frames.size(), target + step * right);
+  if (left > 0) target = target > step * left ? target - step * left : 0;
+  if (home || right > 0 || left > 0) seekRequest_ = target;
 }
 
 void ReplayDirector::seekTo(engine::World& world, size_t frame) {
   frame = std::min(frame, run_.frames.size());
-  if (player_ && frame >= player_->frame()) {
-    // Forward: ride on from here.
-    setDrawing(world, false);
-    while (player_->frame() + 1 < frame && player_->step()) {
-    }
-    setDrawing(world, true);
-  } else {
+  if (!player_ || frame < player_->frame()) {
     // Back: the game scene is built again and the run ridden from its start.
     status_ = nullptr;
     scrub_ = nullptr;
     player_.reset();
+    seekTarget_ = frame;  // keeps start() from forgetting presses made meanwhile
     world.loadScene(world.activeSceneIndex());
     setDrawing(world, false);
     for (int i = 0; i < 10 && world.activeSceneName() != "Game"; ++i) world.runFrame(kWaitFrame);
     setDrawing(world, true);
-    if (!start(world)) return;
-    setDrawing(world, false);
-    while (player_->frame() + 1 < frame && player_->step()) {
+    if (!start(world)) {
+      seekTarget_.reset();
+      return;
     }
-    setDrawing(world, true);
   }
+  seekTarget_ = frame;
+  budget_ = 0.0;
+}
+
+bool ReplayDirector::continueSeek(engine::World& world) {
+  if (!seekTarget_ || !player_) return true;
+  const auto until = std::chrono::steady_clock::now() + kSeekSliceTime;
+  setDrawing(world, false);
+  for (int i = 0; i < kSeekSliceFrames && player_->frame() + 1 < *seekTarget_; ++i) {
+    if (!player_->step() || std::chrono::steady_clock::now() >= until) break;
+  }
+  setDrawing(world, true);
+  const bool there = player_->frame() + 1 >= *seekTarget_ || player_->frame() >= run_.frames.size();
+  if (there) seekTarget_.reset();
   ended_ = player_->frame() >= run_.frames.size();
   budget_ = 0.0;
+  return there;
 }
 
 std::optional<float> ReplayDirector::clock(engine::World& world, float measured) {
@@ -218,11 +254,12 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
     gRequest.reset();
     idle_ = false;
     failed_ = false;
-    // Watching pays nothing and saves nothing: the progress is kept as it is now and read back
+    // Watching pays nothing and saves nothing: the progress is kept as it is now and put back
     // when the replay ends.
     auto& store = world.system<engine::KeyValueStore>();
     resumeSaving_ = store.savingEnabled();
     if (resumeSaving_) store.flush();
+    progress_ = store.snapshot();
     store.setSavingEnabled(false);
     world.loadScene(world.activeSceneIndex());
   }
@@ -233,7 +270,8 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
     started_ = true;
     if (!start(world)) return measured;
   }
-  if (paused_ || (player_ && !benchmark_ && player_->frame() >= run_.frames.size())) {
+  if (!seekTarget_ &&
+      (paused_ || (player_ && !benchmark_ && player_->frame() >= run_.frames.size()))) {
     // No frame runs while paused or at the end, so the replay cannot drift; the input is read
     // here instead, and the replay's own controls still take clicks.
     world.input().beginFrame();
@@ -245,23 +283,28 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
     stop(world);
     return fromGame_ ? std::optional<float>(measured) : std::nullopt;
   }
-  if (pauseRequest_) {
-    pauseRequest_ = false;
-    paused_ = !paused_;
+  if (pauseRequests_ != 0) {
+    if (pauseRequests_ % 2 != 0) paused_ = !paused_;
+    pauseRequests_ = 0;
     changed = true;
   }
   if (speedRequest_ != 0) {
-    speed_ = std::clamp(speedRequest_ > 0 ? speed_ * 2.0f : speed_ / 2.0f, kMinSpeed, kMaxSpeed);
-    speedRequest_ = 0;
+    for (; speedRequest_ > 0; --speedRequest_) speed_ = std::min(speed_ * 2.0f, kMaxSpeed);
+    for (; speedRequest_ < 0; ++speedRequest_) speed_ = std::max(speed_ / 2.0f, kMinSpeed);
     changed = true;
   }
   if (seekRequest_) {
     const size_t target = *seekRequest_;
     seekRequest_.reset();
     seekTo(world, target);
-    changed = true;
   }
   if (!player_) return std::nullopt;
+  if (seekTarget_) {
+    // One slice of the seek a window frame; the held picture stays on screen meanwhile.
+    continueSeek(world);
+    updateOverlay(world);
+    return std::nullopt;
+  }
   if (benchmark_) {
     if (player_->frame() >= run_.frames.size()) {
       figures_.seconds =

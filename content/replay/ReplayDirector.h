@@ -8,10 +8,14 @@
 // It sits between the window's frames (ApplicationOptions::frameClock): each call gives the
 // time of the next recorded frame, or nothing while paused or ahead of real time. Owns the
 // replay's state; the World owns the overlay objects it builds on the game's canvas.
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "engine/input/Keys.h"
+#include "engine/store/KeyValueStore.h"
 #include "replay/RunPlayer.h"
 
 namespace engine {
@@ -44,6 +48,8 @@ class ReplayDirector {
   };
   const Figures& figures() const { return figures_; }
   bool finishedPlaying() const { return ended_; }
+  // A seek is under way (it rides on a slice a window frame).
+  bool seeking() const { return seekTarget_.has_value(); }
 
   static constexpr float kMinSpeed = 0.25f;
   static constexpr float kMaxSpeed = 4.0f;
@@ -53,8 +59,15 @@ class ReplayDirector {
   void buildOverlay(engine::World& world);
   void updateOverlay(engine::World& world);
   void handleKeys(engine::World& world);
-  // Rides the run again from its start up to `frame`, without drawing.
+  // Starts a seek to `frame`: backwards the game scene is built again and the run ridden from
+  // its start. The riding itself goes on in slices (continueSeek), one a window frame, so that
+  // the window keeps answering however far the seek goes.
   void seekTo(engine::World& world, size_t frame);
+  // Rides on towards the seek's frame for one slice, without drawing; true when it is there.
+  bool continueSeek(engine::World& world);
+  // Presses of `key` since the last look, each counted once at any speed.
+  uint32_t newPresses(const engine::World& world, engine::Key key);
+  void forgetPresses(const engine::World& world);
   float runTime(size_t frames) const;
 
   void stop(engine::World& world);
@@ -64,6 +77,8 @@ class ReplayDirector {
   bool idle_ = false;  // in the game, waiting for a run to show
   bool fromGame_ = false;
   bool resumeSaving_ = true;
+  // The progress as it was when the replay was asked for, saved or not: put back at its end.
+  engine::KeyValueStore::Snapshot progress_;
   std::unique_ptr<replay::RunPlayer> player_;
   bool started_ = false;
   bool failed_ = false;
@@ -72,9 +87,11 @@ class ReplayDirector {
   float speed_ = 1.0f;
   double budget_ = 0.0;
   std::optional<size_t> seekRequest_;
+  std::optional<size_t> seekTarget_;  // a seek under way
   bool backRequest_ = false;
-  bool pauseRequest_ = false;
+  int pauseRequests_ = 0;
   int speedRequest_ = 0;
+  std::array<uint32_t, static_cast<size_t>(engine::Key::Count)> seenPresses_{};
   engine::Label* status_ = nullptr;
   engine::Slider* scrub_ = nullptr;
   Figures figures_;

@@ -19,6 +19,7 @@
 #include "game/LevelContent.h"
 #include "menus/LevelLoader.h"
 #include "menus/SaveDamageNotice.h"
+#include "menus/SaveFailureNotice.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
@@ -72,6 +73,8 @@ void buildGameScene(engine::World& world) {
   buildGarageContent(world, screens, touchZone);
   // Tells the player once, on the main menu, when the save could not be read as it was.
   if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
+  // And on any screen, once, when its progress cannot be saved.
+  game::SaveFailureNotice::build(world);
 
   // The values scripts and tests read by name.
   registerGameValues(world);

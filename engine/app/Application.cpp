@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,26 @@ void prepareWorld(World& world, const ApplicationOptions& options,
   setup(world);
 }
 
+// The largest picture the current GL context can draw into: its viewport, render buffers and
+// textures, and with OpenGL 4.3 or ES 3.1 its frame buffers.
+int largestFramebufferSide() {
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  GLint side = std::min(viewport[0], viewport[1]);
+  GLint value = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &value);
+  side = std::min(side, value);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &value);
+  side = std::min(side, value);
+  if (epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 43 : 31)) {
+    GLint width = 0, height = 0;
+    glGetIntegerv(GL_MAX_FRAMEBUFFER_WIDTH, &width);
+    glGetIntegerv(GL_MAX_FRAMEBUFFER_HEIGHT, &height);
+    if (width > 0 && height > 0) side = std::min({side, width, height});
+  }
+  return side;
+}
+
 }  // namespace
 
 int Application::run(const Setup& setup) {
@@ -55,6 +76,12 @@ int Application::run(const Setup& setup) {
   }
   if (!window) {
     logError(error);
+    return 2;
+  }
+  if (const int largest = largestFramebufferSide();
+      largest > 0 && (options_.width > largest || options_.height > largest)) {
+    logError("the size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
+             " is larger than the GL driver can draw (" + std::to_string(largest) + " a side)");
     return 2;
   }
   const RenderQuality quality =

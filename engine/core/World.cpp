@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -334,6 +335,26 @@ void World::unloadScene() {
   for (const auto& o : objects_)
     if (!o->transform_.parent() && !o->persistent_) destroy(*o);
   flushDestroyed();
+  // Its templates too: a scene built again makes its own, and kept ones would pile up (with
+  // their meshes and textures) at every reload.
+  if (sceneTemplatesFrom_ && *sceneTemplatesFrom_ < templates_.size()) {
+    const auto first = templates_.begin() + static_cast<std::ptrdiff_t>(*sceneTemplatesFrom_);
+    std::unordered_set<const SceneObject*> going;
+    for (auto it = first; it != templates_.end(); ++it) going.insert(it->get());
+    for (auto it = first; it != templates_.end(); ++it) {
+      SceneObject& o = **it;
+      for (System* system : systemsSnapshot()) system->onObjectFreed(*this, o);
+      for (auto& c : o.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+          std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+      // One made under a template that stays must not be left among its children.
+      if (const Transform* parent = o.transform_.parent();
+          parent && !going.count(&parent->gameObject()))
+        o.transform_.detachFromParent();
+    }
+    templates_.erase(first, templates_.end());
+    compactBehaviours();
+  }
 }
 
 void World::loadScene(int buildIndex) {
@@ -351,6 +372,7 @@ void World::loadScene(int buildIndex) {
   }
   unloadScene();
   activeScene_ = buildIndex;
+  sceneTemplatesFrom_ = templates_.size();
   beginBuild();
   it->second.builder(*this);
   endBuild();

@@ -216,6 +216,9 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<std::unique_ptr<SceneObject>> templates_;
+  // Templates from this index on were made by the active scene's builder (or while it ran):
+  // they belong to the scene and go with it. Ones made before any scene stay for the program.
+  std::optional<std::size_t> sceneTemplatesFrom_;
   std::vector<Behaviour*> behaviours_;  // creation order; nullptr once freed
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

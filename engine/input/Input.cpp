@@ -109,10 +109,12 @@ void Input::beginFrame() {
     auto& down = q.joystick ? joyDeviceDown_[q.index] : deviceDown_[q.index];
     if (down == q.down) continue;  // key repeat or a release without a press
     down = q.down;
-    if (q.joystick)
+    if (q.joystick) {
       (q.down ? joyPressed_ : joyReleased_)[q.index] = true;
-    else
+    } else {
       (q.down ? pressed_ : released_)[q.index] = true;
+      if (q.down) ++pressCount_[q.index];
+    }
   }
   queuedKeys_.clear();
   // Held for this frame: down now, or pressed and released within it.

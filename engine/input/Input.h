@@ -3,6 +3,7 @@
 // time; the frame loop turns them into this frame's state in its input phase, so a key pressed
 // and released between two frames reads as both pressed and released in the next one.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class Input {
   bool keyDown(Key k) const { return pressed_[index(k)]; }
   bool keyUp(Key k) const { return released_[index(k)]; }
   bool anyKeyDown() const;
+  // Every press of the key since the start, each counted once however many presses fall in one
+  // frame: for controls that run between frames and may see several frames, or none, at once.
+  uint32_t keyPresses(Key k) const { return pressCount_[index(k)]; }
   // Anything from the player this frame: a key or button held, pressed or let go, a pointer
   // event (a mouse move included), the stick off centre or an axis forced by a script.
   bool anyActivity() const;
@@ -82,6 +86,7 @@ class Input {
   std::array<bool, kKeys> pressed_{};
   std::array<bool, kKeys> released_{};
   std::array<bool, kKeys> deviceDown_{};
+  std::array<uint32_t, kKeys> pressCount_{};
   std::array<bool, kJoystickButtons> joyHeld_{};
   std::array<bool, kJoystickButtons> joyPressed_{};
   std::array<bool, kJoystickButtons> joyReleased_{};

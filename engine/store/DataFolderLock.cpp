@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,9 +22,20 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::p
   }
   const std::filesystem::path file = folder / kFileName;
   // No link is followed: the lock file is ours and lives in the folder itself.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+  // Non-blocking so that a pipe put in its place cannot hold the start.
+  const int fd =
+      ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0644);
   if (fd < 0) {
-    detail = "cannot open " + file.string() + ": " + std::strerror(errno);
+    const int code = errno;
+    detail = "cannot open " + file.string() + ": " +
+             (code == ELOOP ? std::string("it is a link") : std::strerror(code));
+    return nullptr;
+  }
+  // Only a plain file of its own is a lock two copies surely share.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    detail = "cannot lock " + file.string() + ": it is not a regular file";
+    ::close(fd);
     return nullptr;
   }
   int result;

@@ -17,7 +17,8 @@ class DataFolderLock {
   enum class Outcome {
     Locked,  // this process now holds the folder
     InUse,   // another process holds it; `detail` names it when it can
-    Failed,  // no lock could be taken (folder not writable, ...); `detail` says why
+    Failed,  // no lock could be taken (folder not writable, the lock file a folder or a link,
+             // ...); `detail` says why. The game refuses to save then, as for InUse.
   };
 
   // Takes the lock on `folder`, creating the folder when it is missing. Never blocks.

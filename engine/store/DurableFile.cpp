@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -150,6 +151,13 @@ bool DurableFile::replace(const std::filesystem::path& link, std::string_view by
   const std::filesystem::path file = resolveLinks(link);
   std::filesystem::path folder = folderOf(file);
   std::error_code ec;
+  // A rename over a folder, a device or a pipe would put a file where the system keeps
+  // something else.
+  const auto existing = std::filesystem::symlink_status(file, ec);
+  if (std::filesystem::exists(existing) && !std::filesystem::is_regular_file(existing)) {
+    error = file.string() + " is not a regular file; it is left as it is";
+    return false;
+  }
   std::filesystem::create_directories(folder, ec);
   if (ec) {
     error = "cannot create " + folder.string() + ": " + ec.message();
@@ -196,22 +204,80 @@ bool DurableFile::replace(const std::filesystem::path& link, std::string_view by
   return true;
 }
 
-bool DurableFile::keepAside(const std::filesystem::path& link, std::string_view tag,
-                            std::filesystem::path& kept, std::string& error) {
-  const std::filesystem::path file = resolveLinks(link);
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  std::string base = file.filename().string() + "." + std::string(tag) + "-" + stamp;
-  std::filesystem::path folder = folderOf(file);
+namespace {
 
-  constexpr int kMaxAttempts = 1000;
+// "<name>.<tag>-<UTC time>" beside `file`, and "-2", "-3"... after it.
+class AsideNames {
+ public:
+  AsideNames(const std::filesystem::path& file, std::string_view tag) : folder_(folderOf(file)) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    base_ = file.filename().string() + "." + std::string(tag) + "-" + stamp;
+  }
+  static constexpr int kMaxAttempts = 1000;
+  std::filesystem::path candidate(int attempt) const {
+    return folder_ / (attempt == 1 ? base_ : base_ + "-" + std::to_string(attempt));
+  }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string base_;
+};
+
+bool syncFolder(const std::filesystem::path& folder, std::string& error) {
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) {
+    error = "cannot open " + folder.string() + " to sync it: " + errnoText(errno);
+    return false;
+  }
+  FdGuard dirGuard(dirFd);
+  if (fsyncRetry(dirFd) != 0 && errno != EINVAL) {
+    error = "cannot sync " + folder.string() + ": " + errnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+// Largest file copied aside in place of a link's target.
+constexpr size_t kMaxCopyBytes = 64u << 20;
+
+}  // namespace
+
+bool DurableFile::isRegularFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::status(file, ec));
+}
+
+bool DurableFile::keepAside(const std::filesystem::path& file, std::string_view tag,
+                            std::filesystem::path& kept, std::string& error) {
+  std::error_code ec;
+  const auto itself = std::filesystem::symlink_status(file, ec);
+  if (!std::filesystem::exists(itself)) {
+    error = "no such file";
+    return false;
+  }
+  if (std::filesystem::is_symlink(itself)) {
+    if (!isRegularFile(file)) {
+      error = "it is a link to something that is not a regular file; left as it is";
+      return false;
+    }
+    // What the link points at may be anywhere: never rename it, keep a copy here instead.
+    std::string bytes;
+    if (readAll(file, bytes, error, kMaxCopyBytes) != ReadResult::Ok) return false;
+    return writeAside(file, tag, bytes, kept, error);
+  }
+  if (!std::filesystem::is_regular_file(itself)) {
+    error = "not a regular file; left as it is";
+    return false;
+  }
+  const AsideNames names(file, tag);
   int lastError = 0;
-  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-    std::filesystem::path candidate =
-        folder / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+  for (int attempt = 1; attempt <= AsideNames::kMaxAttempts; ++attempt) {
+    const std::filesystem::path candidate = names.candidate(attempt);
     lastError = renameNoReplace(file, candidate);
     if (lastError == 0) {
       kept = candidate;
@@ -223,28 +289,96 @@ bool DurableFile::keepAside(const std::filesystem::path& link, std::string_view 
   return false;
 }
 
-void DurableFile::removeStaleTemporaries(const std::filesystem::path& link) {
-  const std::filesystem::path file = resolveLinks(link);
-  std::string prefix = temporaryPrefix(file);
+bool DurableFile::writeAside(const std::filesystem::path& file, std::string_view tag,
+                             std::string_view bytes, std::filesystem::path& kept,
+                             std::string& error) {
+  const AsideNames names(file, tag);
+  for (int attempt = 1; attempt <= AsideNames::kMaxAttempts; ++attempt) {
+    const std::filesystem::path candidate = names.candidate(attempt);
+    const int fd = ::open(candidate.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      error = "cannot create " + candidate.string() + ": " + errnoText(errno);
+      return false;
+    }
+    FdGuard guard(fd);
+    int code = 0;
+    bool ok = writeAll(fd, bytes, code);
+    if (ok && fsyncRetry(fd) != 0) {
+      code = errno;
+      ok = false;
+    }
+    if (ok && guard.release() != 0) {
+      code = errno;
+      ok = false;
+    }
+    if (!ok) {
+      error = "cannot write " + candidate.string() + ": " + errnoText(code);
+      if (guard.get() >= 0) guard.release();
+      ::unlink(candidate.c_str());
+      return false;
+    }
+    kept = candidate;
+    return syncFolder(names.folder(), error);
+  }
+  error = "too many files kept aside already";
+  return false;
+}
+
+namespace {
+
+// The writer's process id of "<prefix><pid>-<n>", or 0 when `name` is not such a name.
+pid_t temporaryWriter(std::string_view rest) {
+  pid_t pid = 0;
+  auto [end, parseError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  const char* restEnd = rest.data() + rest.size();
+  if (parseError != std::errc() || end == rest.data() || end == restEnd || *end != '-' ||
+      pid <= 0) {
+    return 0;
+  }
+  return pid;
+}
+
+// Removes the folder's temporaries whose writer has gone; `match` gives the part of a name after
+// its prefix, or nothing for another file.
+template <typename Match>
+void sweep(const std::filesystem::path& folder, Match match) {
   std::error_code ec;
-  std::filesystem::directory_iterator it(folderOf(file), ec);
+  std::filesystem::directory_iterator it(folder, ec);
   if (ec) return;
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (ec) return;
-    std::string name = it->path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    std::string_view rest = std::string_view(name).substr(prefix.size());
-    pid_t pid = 0;
-    auto [end, parseError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-    const char* restEnd = rest.data() + rest.size();
-    if (parseError != std::errc() || end == rest.data() || end == restEnd || *end != '-' ||
-        pid <= 0) {
-      continue;
-    }
+    const std::string name = it->path().filename().string();
+    const std::optional<std::string_view> rest = match(std::string_view(name));
+    if (!rest) continue;
+    const pid_t pid = temporaryWriter(*rest);
+    if (pid == 0) continue;
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
+    // Only our own plain files: never a link or a folder someone gave such a name.
+    if (!std::filesystem::is_regular_file(it->symlink_status(ec))) continue;
     std::error_code removeError;
     std::filesystem::remove(it->path(), removeError);
   }
+}
+
+}  // namespace
+
+void DurableFile::removeStaleTemporaries(const std::filesystem::path& link) {
+  const std::filesystem::path file = resolveLinks(link);
+  const std::string prefix = temporaryPrefix(file);
+  sweep(folderOf(file), [&prefix](std::string_view name) -> std::optional<std::string_view> {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    return name.substr(prefix.size());
+  });
+}
+
+void DurableFile::removeStaleTemporariesIn(const std::filesystem::path& folder) {
+  sweep(folder, [](std::string_view name) -> std::optional<std::string_view> {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    return name.substr(at + 5);
+  });
 }
 
 }  // namespace engine

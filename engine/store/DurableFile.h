@@ -26,7 +26,8 @@ class DurableFile {
   // Replaces the file's content with `bytes`, creating missing parent folders. On failure the
   // old file is untouched, no temporary is left behind, and `error` holds the reason. A file that
   // is a symbolic link is written through: its final target is replaced, atomically in the
-  // target's own folder, and the link stays as it is.
+  // target's own folder, and the link stays as it is. Anything that is not a regular file (a
+  // folder, a device, a link to one) is refused and left as it is.
   static bool replace(const std::filesystem::path& file, std::string_view bytes,
                       std::string& error);
 
@@ -34,15 +35,26 @@ class DurableFile {
   // is none). A link to a missing file gives the missing target; a loop gives the path itself.
   static std::filesystem::path resolveLinks(const std::filesystem::path& file);
 
-  // Moves the file (a link's target) out of the way as "<name>.<tag>-<UTC time>" (with "-2",
-  // "-3"... when that name is taken), never replacing an existing file. `kept` receives the new
-  // path.
+  // Moves a regular file out of the way as "<name>.<tag>-<UTC time>" beside it (with "-2",
+  // "-3"... when that name is taken), never replacing an existing file. A link is never followed
+  // to rename what it points at: the bytes of its regular target are copied aside instead and
+  // the link and its target stay as they are. Anything that is not a regular file (a folder, a
+  // device, a link to one) is refused and left alone. `kept` receives the new path.
   static bool keepAside(const std::filesystem::path& file, std::string_view tag,
                         std::filesystem::path& kept, std::string& error);
+  // Writes `bytes` durably as a new file "<name>.<tag>-<UTC time>" beside `file` (in the folder
+  // that names it, never a link's target folder), never replacing an existing file.
+  static bool writeAside(const std::filesystem::path& file, std::string_view tag,
+                         std::string_view bytes, std::filesystem::path& kept, std::string& error);
+  // True when the path (a link's final target) is a regular file; false when it is missing.
+  static bool isRegularFile(const std::filesystem::path& file);
 
   // Deletes "<name>.tmp-<pid>-..." files beside `file` (its link target) whose writing process
   // has gone.
   static void removeStaleTemporaries(const std::filesystem::path& file);
+  // The same for every file of the folder ("<any name>.tmp-<pid>-<n>"), for folders of many
+  // files such as the kept runs.
+  static void removeStaleTemporariesIn(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

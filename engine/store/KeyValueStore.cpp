@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <system_error>
@@ -18,6 +19,19 @@ std::string printable(const std::filesystem::path& path) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
   return text;
+}
+
+// What a save error means for the player, in words of the game rather than of the system.
+std::string playerReason(const std::string& error) {
+  auto has = [&error](const char* text) { return error.find(text) != std::string::npos; };
+  if (has("No space left") || has("Disk quota") || has("File too large")) return "the disk is full";
+  if (has("Read-only file system")) return "the disk is read-only";
+  if (has("Permission denied") || has("Operation not permitted"))
+    return "the game may not write to its data folder";
+  if (has("Not a directory")) return "its data folder is a file, not a folder";
+  if (has("File name too long")) return "the path of its data folder is too long";
+  if (has("not a regular file")) return "its file is not a regular file";
+  return "the file cannot be written";
 }
 
 }  // namespace
@@ -41,6 +55,7 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   entries_.clear();
   dirty_ = false;
   keepAsidePending_ = false;
+  damagedBytes_.clear();
   writeBlocked_ = false;
   lastGood_.clear();
   problem_ = {};
@@ -55,16 +70,20 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
   std::string reason;
   const DurableFile::ReadResult read = DurableFile::readAll(file_, bytes, reason, kMaxFileBytes);
   StoreEntries recovered;
+  StoreFormat::Salvage salvage;
   switch (read) {
     case DurableFile::ReadResult::Missing:
-      return true;
+      problem_.kind = LoadProblem::Kind::Missing;
+      reason = "the file is missing";
+      break;
     case DurableFile::ReadResult::Ok:
       if (StoreFormat::decode(bytes, entries_, reason)) {
         lastGood_ = std::move(bytes);
         return true;
       }
       problem_.kind = LoadProblem::Kind::Damaged;
-      problem_.lostLines = StoreFormat::recover(bytes, recovered);
+      salvage = StoreFormat::recover(bytes, recovered);
+      damagedBytes_ = std::move(bytes);
       break;
     case DurableFile::ReadResult::Denied:
       // Nothing is wrong with the file that we know of: it is not ours to read. Saving over it
@@ -73,58 +92,123 @@ bool KeyValueStore::load(const std::filesystem::path& file) const {
       writeBlocked_ = true;
       break;
     case DurableFile::ReadResult::Failed:
-      problem_.kind = LoadProblem::Kind::Unreadable;
+      if (DurableFile::isRegularFile(file_)) {
+        problem_.kind = LoadProblem::Kind::Unreadable;
+      } else {
+        // A folder, a device or a link to one: whatever it is, it is not ours to move.
+        problem_.kind = LoadProblem::Kind::NotAFile;
+        writeBlocked_ = true;
+      }
       break;
   }
   problem_.reason = reason;
 
-  // What the damaged file lost comes from the previous good save, where there is one; what it
-  // still holds is newer and wins.
   const std::filesystem::path previous = previousFile();
   std::string previousBytes;
   std::string previousReason;
   StoreEntries older;
-  if (DurableFile::readAll(previous, previousBytes, previousReason, kMaxFileBytes) ==
-          DurableFile::ReadResult::Ok &&
-      StoreFormat::decode(previousBytes, older, previousReason)) {
-    lastGood_ = std::move(previousBytes);
-    for (auto& [key, value] : older) {
-      if (recovered.emplace(key, value).second) problem_.usedPrevious = true;
-    }
+  const bool havePrevious = DurableFile::readAll(previous, previousBytes, previousReason,
+                                                 kMaxFileBytes) == DurableFile::ReadResult::Ok &&
+                            StoreFormat::decode(previousBytes, older, previousReason);
+  if (problem_.kind == LoadProblem::Kind::Missing && !havePrevious) {
+    problem_ = {};  // nothing saved yet
+    return true;
   }
-  entries_ = std::move(recovered);
+  if (havePrevious) lastGood_ = std::move(previousBytes);
+
+  const bool believeLines =
+      problem_.kind == LoadProblem::Kind::Damaged && (salvage.trusted || !havePrevious);
+  if (believeLines) {
+    // What the damaged file lost comes from the previous good save; what it still holds is
+    // newer and wins.
+    entries_ = recovered;
+    for (auto& [key, value] : older) {
+      if (entries_.emplace(key, value).second) problem_.usedPrevious = true;
+    }
+  } else if (havePrevious) {
+    entries_ = std::move(older);
+    problem_.usedPrevious = problem_.restoredFromPrevious = true;
+  }
+  if (problem_.kind == LoadProblem::Kind::Damaged) {
+    const int read = static_cast<int>(recovered.size());
+    problem_.lostLines = salvage.lostLines;
+    // The count the file gives is exact unless it was damaged itself.
+    problem_.lostEntries =
+        salvage.declaredEntries >= read ? salvage.declaredEntries - read : salvage.lostLines;
+    problem_.lostUnknown = salvage.cutShort && salvage.declaredEntries < 0;
+    problem_.unchecked = !salvage.trusted && !havePrevious;
+  }
   problem_.keptEntries = static_cast<int>(entries_.size());
   const std::string kept = std::to_string(entries_.size()) + " saved value" +
                            (entries_.size() == 1 ? "" : "s") +
-                           (problem_.usedPrevious ? " (some from the previous save)" : "");
+                           (problem_.restoredFromPrevious ? " from the previous save"
+                            : problem_.usedPrevious       ? " (some from the previous save)"
+                                                          : "");
 
-  if (problem_.kind == LoadProblem::Kind::NoPermission) {
-    logWarning("cannot read saved data " + printable(file_) + ": " + reason +
-               " (check the file's permissions); it is left as it is and not saved over; going "
-               "on with " +
-               kept);
-    return false;
+  switch (problem_.kind) {
+    case LoadProblem::Kind::NoPermission:
+      logWarning("cannot read saved data " + printable(file_) + ": " + reason +
+                 " (check the file's permissions); it is left as it is and not saved over; "
+                 "going on with " +
+                 kept);
+      return false;
+    case LoadProblem::Kind::NotAFile:
+      logWarning("saved data " + printable(file_) + " is not a regular file (" + reason +
+                 "); it is left as it is and nothing is saved until it is put right; going on "
+                 "with " +
+                 kept);
+      return false;
+    default:
+      break;
   }
-  // The recovered values are written back at the next flush, so the file reads cleanly again.
-  dirty_ = !entries_.empty();
+  // The recovered values take the file's place at once, so the next start reads them cleanly.
+  dirty_ = true;
   if (!savingEnabled_) {
     logWarning("saved data " + printable(file_) + " is damaged (" + reason + "); going on with " +
                kept + " without saving");
     return false;
   }
-  std::filesystem::path keptAside;
-  std::string moveError;
-  if (DurableFile::keepAside(file_, "corrupt", keptAside, moveError)) {
-    problem_.keptAs = keptAside;
-    logWarning("saved data " + printable(file_) + " is damaged (" + reason + "); kept it as " +
-               printable(keptAside.filename()) + " and going on with " + kept);
+  std::string whatHappened;
+  if (problem_.kind == LoadProblem::Kind::Missing) {
+    whatHappened = "is missing; restored it with " + kept;
+  } else if (setDamagedAside()) {
+    whatHappened = "is damaged (" + reason + "); kept it as " +
+                   printable(problem_.keptAs.filename()) + " and going on with " + kept;
   } else {
-    keepAsidePending_ = true;
-    logWarning("saved data " + printable(file_) + " is damaged (" + reason +
-               ") and cannot be moved aside (" + moveError + "); going on with " + kept +
-               " and leaving the file alone");
+    whatHappened = "is damaged (" + reason + ") and cannot be set aside; going on with " + kept +
+                   " and leaving the file alone";
   }
+  if (!keepAsidePending_) {
+    std::string error;
+    if (DurableFile::replace(file_, StoreFormat::encode(entries_), error)) {
+      dirty_ = false;
+    } else {
+      whatHappened += ", but cannot save them yet (" + printable(error) + ")";
+      failSave(error, playerReason(error), true);  // told in the load's own warning
+    }
+  }
+  logWarning("saved data " + printable(file_) + " " + whatHappened);
   return false;
+}
+
+// Keeps the damaged file for whoever wants to look at it: its bytes are copied aside (nothing
+// is moved, so the file stays until the recovered save replaces it), or an unreadable file is
+// renamed. On failure the file is left alone and flush() tries again before writing over it.
+bool KeyValueStore::setDamagedAside() const {
+  std::filesystem::path keptAside;
+  std::string error;
+  const bool ok = problem_.kind == LoadProblem::Kind::Damaged
+                      ? DurableFile::writeAside(file_, "corrupt", damagedBytes_, keptAside, error)
+                      : DurableFile::keepAside(file_, "corrupt", keptAside, error);
+  keepAsidePending_ = !ok;
+  if (!ok) {
+    problem_.reason += "; cannot set it aside: " + error;
+    return false;
+  }
+  problem_.keptAs = keptAside;
+  damagedBytes_.clear();
+  damagedBytes_.shrink_to_fit();
+  return true;
 }
 
 std::filesystem::path KeyValueStore::previousFile() const {
@@ -201,19 +285,17 @@ bool KeyValueStore::flush() {
   if (!dirty_) return true;
   if (!savingEnabled_) return false;
   if (writeBlocked_) {
-    logWarning("not saving to " + printable(file_) +
-               ": it could not be read, and saving would replace it");
-    return false;
+    return failSave("it could not be read, and saving would replace it",
+                    problem_.kind == LoadProblem::Kind::NotAFile
+                        ? "its file is not a regular file"
+                        : "the game may not read its file");
   }
   if (keepAsidePending_) {
-    std::filesystem::path kept;
-    std::string moveError;
     std::error_code ec;
-    bool stillThere = std::filesystem::exists(std::filesystem::symlink_status(file_, ec));
-    if (stillThere && !DurableFile::keepAside(file_, "corrupt", kept, moveError)) {
-      logWarning("cannot save to " + printable(file_) + ": the unreadable file there cannot be " +
-                 "moved aside (" + moveError + ")");
-      return false;
+    const bool stillThere = std::filesystem::exists(std::filesystem::symlink_status(file_, ec));
+    if (stillThere && !setDamagedAside()) {
+      return failSave("the unreadable file there cannot be set aside (" + problem_.reason + ")",
+                      "the damaged save cannot be set aside");
     }
     keepAsidePending_ = false;
   }
@@ -226,13 +308,41 @@ bool KeyValueStore::flush() {
     logWarning("cannot keep the previous save as " + printable(previousFile()) + ": " +
                printable(error));
   }
-  if (!DurableFile::replace(file_, bytes, error)) {
-    logWarning("cannot save " + printable(file_) + ": " + printable(error));
-    return false;
-  }
+  if (!DurableFile::replace(file_, bytes, error)) return failSave(error, playerReason(error));
   lastGood_ = std::move(bytes);
   dirty_ = false;
+  saveFailing_ = false;
+  saveNoticeTaken_ = false;
+  saveError_.clear();
+  if (saveObserver_) saveObserver_(true);
   return true;
+}
+
+KeyValueStore::Snapshot KeyValueStore::snapshot() const {
+  ensureLoaded();
+  return {entries_, dirty_};
+}
+
+void KeyValueStore::restore(Snapshot snapshot) {
+  ensureLoaded();
+  entries_ = std::move(snapshot.entries);
+  dirty_ = snapshot.unsaved;
+}
+
+bool KeyValueStore::failSave(std::string error, std::string why, bool logged) const {
+  if (!logged) logWarning("cannot save " + printable(file_) + ": " + printable(error));
+  saveFailing_ = true;
+  saveError_ = std::move(error);
+  saveReason_ = std::move(why);
+  if (saveObserver_) saveObserver_(false);
+  return false;
+}
+
+std::optional<std::string> KeyValueStore::takeSaveNotice() {
+  if (!saveFailing_ || saveNoticeTaken_) return std::nullopt;
+  saveNoticeTaken_ = true;
+  return "Your progress cannot be saved: " + saveReason_ +
+         ". The game keeps trying; what you win now is lost if you quit.";
 }
 
 }  // namespace engine
@@ -248,15 +358,28 @@ std::optional<std::string> KeyValueStore::takeLoadNotice() {
   ensureLoaded();
   if (noticeTaken_ || problem_.kind == LoadProblem::Kind::None) return std::nullopt;
   noticeTaken_ = true;
-  const int lost = problem_.lostLines;
+  const int lost = problem_.lostEntries;
+  const std::string restored =
+      "It was restored from your previous save: what you did after that save is lost.";
   std::string kept;
   if (problem_.keptEntries == 0) {
     kept = "Nothing in it could be recovered: the game starts afresh.";
-  } else if (problem_.usedPrevious) {
-    kept = "What could still be read was kept, and the rest was taken from your previous save.";
+  } else if (problem_.restoredFromPrevious) {
+    kept = restored;
+  } else if (problem_.unchecked) {
+    kept = "What could still be read was kept, but some of it may not be what you saved.";
+  } else if (problem_.lostUnknown) {
+    kept = std::string(
+               "It was cut short: what it held up to the cut was kept, and what came "
+               "after it ") +
+           (problem_.usedPrevious ? "was taken from your previous save."
+                                  : "went back to its start values.");
   } else if (lost > 0) {
-    kept = std::to_string(lost) + (lost == 1 ? " entry" : " entries") +
-           " could not be read and went back to the start value; everything else was kept.";
+    kept = std::to_string(lost) + (lost == 1 ? " entry" : " entries") + " could not be read and " +
+           (problem_.usedPrevious
+                ? (lost == 1 ? "was" : "were") + std::string(" taken from your previous save")
+                : std::string("went back to the start value")) +
+           "; everything else was kept.";
   } else {
     kept = "Everything in it could still be read and was kept.";
   }
@@ -268,6 +391,14 @@ std::optional<std::string> KeyValueStore::takeLoadNotice() {
              (problem_.usedPrevious ? "It goes on with your previous save for now, "
                                     : "It starts from the beginning for now, ") +
              "and saves nothing until that is put right.";
+    case LoadProblem::Kind::NotAFile:
+      return std::string(
+                 "Your saved progress could not be opened: its file is not a regular file. ") +
+             (problem_.usedPrevious ? "The game goes on with your previous save for now, "
+                                    : "The game starts from the beginning for now, ") +
+             "and saves nothing until that is put right.";
+    case LoadProblem::Kind::Missing:
+      return "Your saved progress was missing. " + restored;
     case LoadProblem::Kind::Damaged:
       return "Your saved progress was damaged. " + kept;
     default:

@@ -8,15 +8,20 @@
 // either the previous or the new content. Every flush first keeps the content it replaces as
 // "<file>.previous", the last save that was known to be good.
 //
-// A damaged file is never overwritten: it is moved aside under a new name with a one-line
-// warning, every entry that can still be read from it is kept, and entries it lost are taken
-// from the previous save. A file that cannot be read because of its permissions is left alone
-// and not saved over (the game runs on the previous save or its defaults). What happened is kept
-// in loadProblem() so that the game can tell the player once. The text format is described in
-// StoreFormat.h.
+// A damaged file is never lost: its bytes are first copied aside under a new name with a
+// one-line warning, then the recovered values take its place at once (atomically), so a kill at
+// any moment leaves a save that reads. Entries that still read are kept and entries it lost are
+// taken from the previous save; a file whose checksum fails is not believed line by line and
+// the previous save takes its place. A missing file with a previous save beside it is restored
+// from that. Nothing that is not a regular file (a folder, a device, a link to one) is ever
+// renamed, replaced or saved over, and neither is a file this user may not read: the game runs
+// on the previous save or its defaults. What happened is kept in loadProblem() so that the game
+// can tell the player once; the same goes for a save that fails (takeSaveNotice). The text
+// format is described in StoreFormat.h.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,13 +47,21 @@ class KeyValueStore : public System {
       None,          // read as it is (or there was nothing yet)
       Damaged,       // some or all of it could not be read; it was moved aside
       NoPermission,  // this user may not read it; left alone, never saved over
-      Unreadable,    // not a regular file, too large, or a read error
+      Unreadable,    // too large, or a read error; moved aside
+      NotAFile,      // a folder, a device, a link to one...: left as it is, never saved over
+      Missing,       // gone, but the previous save was there and took its place
     };
     Kind kind = Kind::None;
-    int keptEntries = 0;           // entries the game goes on with
-    int lostLines = 0;             // lines of a damaged file that could not be read
-    bool usedPrevious = false;     // some entries came from the previous save
-    std::string reason;            // the technical cause, as logged
+    int keptEntries = 0;                // entries the game goes on with
+    int lostLines = 0;                  // lines of a damaged file that could not be read
+    int lostEntries = 0;                // entries of a damaged file that could not be read
+    bool lostUnknown = false;           // cut short without saying how many entries it had: more
+                                        // than lostEntries may have been lost
+    bool usedPrevious = false;          // some entries came from the previous save
+    bool restoredFromPrevious = false;  // the previous save was used instead of the file
+    bool unchecked = false;  // its checksum failed and there was no previous save: what was read
+                             // was kept, but may not be what was saved
+    std::string reason;      // the technical cause, as logged
     std::filesystem::path keptAs;  // where a damaged file was moved
   };
 
@@ -77,10 +90,31 @@ class KeyValueStore : public System {
   // since the last load or flush nothing is written.
   bool flush();
 
+  // Everything in memory, saved or not, to be put back later as it was (a replay plays the game
+  // on the store and must leave no trace of it, nor lose what is not saved yet).
+  struct Snapshot {
+    StoreEntries entries;
+    bool unsaved = false;
+  };
+  Snapshot snapshot() const;
+  void restore(Snapshot snapshot);
+
   const LoadProblem& loadProblem() const;
   // One or two sentences for the player about a problem with the saved progress, the first time
   // it is asked for after a load; nothing when the load went well or it was already taken.
   std::optional<std::string> takeLoadNotice();
+
+  // Whether the last flush that had something to write failed, and why (one line for the log).
+  bool saveFailing() const { return saveFailing_; }
+  const std::string& saveError() const { return saveError_; }
+  // One sentence for the player the first time saving fails (again after a save that worked);
+  // nothing otherwise.
+  std::optional<std::string> takeSaveNotice();
+  // Told the outcome of every flush that had something to write (true: saved). For whoever
+  // outlives the store, such as the program's exit status.
+  void setSaveObserver(std::function<void(bool saved)> observer) {
+    saveObserver_ = std::move(observer);
+  }
 
   // Off for a copy of the game that must not save (another copy holds the data folder): flush()
   // then writes nothing and returns false.
@@ -92,6 +126,10 @@ class KeyValueStore : public System {
   bool load(const std::filesystem::path& file) const;
   void set(std::string_view key, StoreValue value);
   std::filesystem::path previousFile() const;
+  bool setDamagedAside() const;
+  // Records a failed save (`why` for the player) and tells the observer; logs it unless the
+  // caller already has.
+  bool failSave(std::string error, std::string why, bool logged = false) const;
 
   // Loading is lazy so that const reads can trigger it; these are the store's cache of the file.
   mutable bool loaded_ = false;
@@ -102,6 +140,8 @@ class KeyValueStore : public System {
   // The file on disk is unreadable but could not be moved aside yet: flush() must not write
   // over it until it has been.
   mutable bool keepAsidePending_ = false;
+  // The damaged file's bytes, while they still have to be copied aside.
+  mutable std::string damagedBytes_;
   // The file may not be written over at all (it could not be read for its permissions).
   mutable bool writeBlocked_ = false;
   // The bytes of the last content known good (loaded cleanly or written): kept as the previous
@@ -110,6 +150,11 @@ class KeyValueStore : public System {
   mutable LoadProblem problem_;
   mutable bool noticeTaken_ = false;
   bool savingEnabled_ = true;
+  mutable bool saveFailing_ = false;
+  mutable bool saveNoticeTaken_ = false;
+  mutable std::string saveError_;
+  mutable std::string saveReason_;  // for the player
+  std::function<void(bool)> saveObserver_;
 };
 
 }  // namespace engine

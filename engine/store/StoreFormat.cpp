@@ -31,6 +31,74 @@ bool parseCount(std::string_view text, uint64_t& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+uint64_t fnv1a(std::string_view bytes) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string checksumText(uint64_t checksum) {
+  std::string out(16, '0');
+  for (int i = 15; i >= 0; --i, checksum >>= 4) out[static_cast<size_t>(i)] = kHex[checksum & 0xf];
+  return out;
+}
+
+// "kvstore 1" or "kvstore 2 <entries>"; any other version is read too so that it can be named.
+struct Header {
+  int version = 0;
+  int entries = -1;
+};
+
+bool parseHeader(std::string_view line, Header& header) {
+  if (!line.starts_with(kMagic) || line.size() < kMagic.size() + 2 || line[kMagic.size()] != ' ')
+    return false;
+  std::string_view rest = line.substr(kMagic.size() + 1);
+  const size_t space = rest.find(' ');
+  uint64_t version = 0;
+  if (!parseCount(rest.substr(0, space), version) || version > 1000) return false;
+  header.version = static_cast<int>(version);
+  header.entries = -1;
+  if (space == std::string_view::npos) return version != 2;
+  uint64_t entries = 0;
+  if (version != 2 || !parseCount(rest.substr(space + 1), entries) || entries > 1u << 30)
+    return false;
+  header.entries = static_cast<int>(entries);
+  return true;
+}
+
+// "end <entries>" in version 1, "end <entries> <checksum>" in version 2.
+struct EndLine {
+  int entries = 0;
+  uint64_t checksum = 0;
+};
+
+bool parseEndLine(std::string_view line, int version, EndLine& endLine) {
+  if (!line.starts_with(kEndMarker) || line.size() <= kEndMarker.size() ||
+      line[kEndMarker.size()] != ' ')
+    return false;
+  std::string_view rest = line.substr(kEndMarker.size() + 1);
+  const size_t space = rest.find(' ');
+  uint64_t count = 0;
+  if (!parseCount(rest.substr(0, space), count) || count > 1u << 30) return false;
+  endLine.entries = static_cast<int>(count);
+  if (version == 1) return space == std::string_view::npos;
+  if (space == std::string_view::npos) return false;
+  std::string_view digits = rest.substr(space + 1);
+  if (digits.size() != 16) return false;
+  uint64_t checksum = 0;
+  for (char c : digits) {
+    // Lower case only, as written: any change to the line is damage.
+    const int digit = c >= 'A' && c <= 'F' ? -1 : hexDigit(c);
+    if (digit < 0) return false;
+    checksum = checksum << 4 | static_cast<uint64_t>(digit);
+  }
+  endLine.checksum = checksum;
+  return true;
+}
+
 std::string lineError(size_t lineNumber, std::string_view what) {
   return "line " + std::to_string(lineNumber) + ": " + std::string(what);
 }
@@ -59,30 +127,58 @@ const char* StoreFormat::parseEntry(std::string_view line, std::string& key, Sto
   return nullptr;
 }
 
-int StoreFormat::recover(std::string_view text, StoreEntries& entries) {
+StoreFormat::Salvage StoreFormat::recover(std::string_view text, StoreEntries& entries) {
   entries.clear();
-  int lost = 0;
+  Salvage salvage;
+  const std::string_view whole = text;
+  int version = 0;
   bool first = true;
+  bool ended = false;
+  bool checksumHolds = false;
   while (!text.empty()) {
+    const size_t lineStart = whole.size() - text.size();
     const size_t newline = text.find('\n');
+    if (newline == std::string_view::npos) {
+      // Cut before its newline: even a line that reads may have lost the end of its number.
+      salvage.cutShort = true;
+      ++salvage.lostLines;
+      break;
+    }
     std::string_view line = text.substr(0, newline);
-    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-    const bool header = first && line.starts_with(kMagic);
-    first = false;
-    if (header) continue;
+    text.remove_prefix(newline + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (first) {
+      first = false;
+      Header header;
+      if (parseHeader(line, header)) {
+        version = header.version;
+        salvage.declaredEntries = header.entries;
+        continue;
+      }
+    }
     std::string key;
     StoreValue value;
     if (parseEntry(line, key, value) == nullptr) {
-      if (!entries.emplace(std::move(key), value).second) ++lost;
+      if (!entries.emplace(std::move(key), value).second) ++salvage.lostLines;
       continue;
     }
-    uint64_t count = 0;
-    const bool endLine = line.starts_with(kEndMarker) && line.size() > kEndMarker.size() &&
-                         line[kEndMarker.size()] == ' ' &&
-                         parseCount(line.substr(kEndMarker.size() + 1), count);
-    if (!endLine && !line.empty()) ++lost;
+    EndLine endLine;
+    if (parseEndLine(line, version, endLine)) {
+      ended = true;
+      if (salvage.declaredEntries < 0) salvage.declaredEntries = endLine.entries;
+      checksumHolds = endLine.checksum == fnv1a(whole.substr(0, lineStart));
+      continue;
+    }
+    if (!line.empty()) ++salvage.lostLines;
   }
-  return lost;
+  if (!ended) salvage.cutShort = true;
+  // Only a cut that left whole lines intact can be believed line by line in a checksummed file.
+  const int cutLine = salvage.cutShort && !whole.ends_with('\n') ? 1 : 0;
+  if (version != 1) {
+    salvage.trusted = version == kVersion && salvage.lostLines == cutLine &&
+                      (salvage.cutShort ? !ended : checksumHolds);
+  }
+  return salvage;
 }
 
 std::string StoreFormat::quoteKey(std::string_view key) {
@@ -192,6 +288,8 @@ std::string StoreFormat::encode(const StoreEntries& entries) {
   out += kMagic;
   out += ' ';
   out += std::to_string(kVersion);
+  out += ' ';
+  out += std::to_string(entries.size());
   out += '\n';
   for (const auto& [key, value] : entries) {
     if (const int32_t* i = std::get_if<int32_t>(&value)) {
@@ -207,9 +305,12 @@ std::string StoreFormat::encode(const StoreEntries& entries) {
     }
     out += '\n';
   }
+  const uint64_t checksum = fnv1a(out);
   out += kEndMarker;
   out += ' ';
   out += std::to_string(entries.size());
+  out += ' ';
+  out += checksumText(checksum);
   out += '\n';
   return out;
 }
@@ -223,10 +324,13 @@ bool StoreFormat::decode(std::string_view text, StoreEntries& entries, std::stri
   };
   if (text.empty()) return fail("the file is empty");
 
+  const std::string_view whole = text;
   size_t lineNumber = 0;
   bool ended = false;
+  Header header;
   while (!text.empty()) {
     ++lineNumber;
+    const size_t lineStart = whole.size() - text.size();
     size_t newline = text.find('\n');
     if (newline == std::string_view::npos) return fail(lineError(lineNumber, "cut short"));
     std::string_view line = text.substr(0, newline);
@@ -234,27 +338,27 @@ bool StoreFormat::decode(std::string_view text, StoreEntries& entries, std::stri
 
     if (ended) return fail(lineError(lineNumber, "text after the end line"));
     if (lineNumber == 1) {
-      if (!line.starts_with(kMagic) || line.size() < kMagic.size() + 2 ||
-          line[kMagic.size()] != ' ') {
-        return fail("not a key-value store file");
+      if (!parseHeader(line, header)) return fail("not a key-value store file");
+      if (header.version != 1 && header.version != kVersion) {
+        return fail("unsupported version " + std::to_string(header.version));
       }
-      uint64_t version = 0;
-      if (!parseCount(line.substr(kMagic.size() + 1), version)) {
-        return fail("not a key-value store file");
-      }
-      if (version != kVersion) return fail("unsupported version " + std::to_string(version));
       continue;
     }
     if (line.starts_with(kEndMarker) && line.size() > kEndMarker.size() &&
         line[kEndMarker.size()] == ' ') {
-      uint64_t count = 0;
-      if (!parseCount(line.substr(kEndMarker.size() + 1), count)) {
+      EndLine endLine;
+      if (!parseEndLine(line, header.version, endLine)) {
         return fail(lineError(lineNumber, "bad end line"));
       }
-      if (count != entries.size()) {
+      const size_t count = static_cast<size_t>(endLine.entries);
+      if (count != entries.size() ||
+          (header.entries >= 0 && static_cast<size_t>(header.entries) != count)) {
         return fail(lineError(lineNumber, "the end line counts " + std::to_string(count) +
                                               " entries but the file holds " +
                                               std::to_string(entries.size())));
+      }
+      if (header.version != 1 && endLine.checksum != fnv1a(whole.substr(0, lineStart))) {
+        return fail(lineError(lineNumber, "the checksum does not match: the file is damaged"));
       }
       ended = true;
       continue;

@@ -17,9 +17,9 @@ constexpr int kCanvasDepth = 1000;
 
 }  // namespace
 
-SaveDamageNotice& SaveDamageNotice::attachTo(engine::SceneObject& screen) {
+engine::SceneObject& SaveDamageNotice::buildPanel(engine::SceneObject& screen, const char* name) {
   engine::World& world = screen.world();
-  engine::SceneObject& holder = world.createObject("SaveDamageNotice", &screen);
+  engine::SceneObject& holder = world.createObject(name, &screen);
   auto& holderRect = holder.addComponent<engine::UiRect>(glm::vec2(0, 0));
   holderRect.stretchWidth = true;
   holderRect.stretchHeight = true;
@@ -42,8 +42,13 @@ SaveDamageNotice& SaveDamageNotice::attachTo(engine::SceneObject& screen) {
   label.color = {1.0f, 0.9f, 0.75f, 1.0f};
   label.outline = 1.5f;
   box.setActive(false);
+  return holder;
+}
+
+SaveDamageNotice& SaveDamageNotice::attachTo(engine::SceneObject& screen) {
+  engine::SceneObject& holder = buildPanel(screen, "SaveDamageNotice");
   SaveDamageNotice& notice = holder.addComponent<SaveDamageNotice>();
-  box.addComponent<engine::Button>().onClick = [&notice] { notice.Dismiss(); };
+  holder.find("Box")->addComponent<engine::Button>().onClick = [&notice] { notice.Dismiss(); };
   return notice;
 }
 

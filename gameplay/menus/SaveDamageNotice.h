@@ -25,6 +25,9 @@ class SaveDamageNotice : public engine::Behaviour {
   // The same on a canvas of its own ("SaveDamageCanvas"), above the game's screens, for a game
   // scene whose first screen is the main screen.
   static SaveDamageNotice& build(engine::World& world);
+  // The panel alone, hidden, for another notice of the same look (SaveFailureNotice): object
+  // `name` under `screen`, holding "Box" and "Box/Text".
+  static engine::SceneObject& buildPanel(engine::SceneObject& screen, const char* name);
 
   // How long the message stays, in real seconds (it shows while the game is paused too).
   float fShowSeconds = 10.0f;

@@ -77,6 +77,10 @@ std::optional<RunRecord> RunArchive::best(int level, std::string& error) const {
   return run;
 }
 
+void RunArchive::removeStaleTemporaries() const {
+  engine::DurableFile::removeStaleTemporariesIn(folder_);
+}
+
 bool RunArchive::hasBest(int level) const {
   std::string error;
   return best(level, error).has_value();

@@ -28,6 +28,8 @@ class RunArchive {
   // why; a missing file leaves it empty).
   std::optional<RunRecord> best(int level, std::string& error) const;
   bool hasBest(int level) const;
+  // Deletes what a writer killed in the middle of keeping a run left behind.
+  void removeStaleTemporaries() const;
 
   // Reads any run file, refusing what is not a usable run with a one-line reason.
   static std::optional<RunRecord> load(const std::filesystem::path& file, std::string& error);

@@ -217,6 +217,7 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
     return fail(reader.lineNumber(), "unreadable or too many frames");
   }
   parsed.frames.reserve(*frameCount);
+  double gameSeconds = 0.0;
 
   while (parsed.frames.size() < *frameCount) {
     if (!reader.nextLine(line)) return fail(reader.lineNumber() + 1, "the file is cut short");
@@ -248,6 +249,10 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
     frame.input.buttons = static_cast<uint8_t>(*buttons);
     frame.input.vertical = *vertical;
     frame.input.horizontal = *horizontal;
+    gameSeconds += static_cast<double>(*count) * RunRecord::gameSeconds(frame);
+    if (gameSeconds > RunRecord::kMaxGameSeconds) {
+      return fail(reader.lineNumber(), "the run covers more game time than a level allows");
+    }
     parsed.frames.insert(parsed.frames.end(), *count, frame);
   }
 

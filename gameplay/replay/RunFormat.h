@@ -33,8 +33,9 @@ struct RunFormat {
   static constexpr size_t kMaxFrames = 1u << 20;
 
   static std::string write(const RunRecord& run);
-  // Reads a whole file. On refusal returns false with a one-line reason in `error`; `run` is
-  // then left as it was.
+  // Reads a whole file; a run covering more game time than RunRecord::kMaxGameSeconds is
+  // refused like a damaged one. On refusal returns false with a one-line reason in `error`; `run`
+  // is then left as it was.
   static bool read(std::string_view text, RunRecord& run, std::string& error);
 };
 

@@ -57,8 +57,16 @@ struct RunRecord {
   // From the frame in which the level was set up to the end of the run.
   std::vector<RunFrame> frames;
 
+  // A level's time limit: the most game time a run may cover. Far beyond any real ride (the
+  // stored winning runs take under a minute), and small enough that riding a run again, or
+  // seeking in it, ends in seconds whatever a crafted file asks for.
+  static constexpr double kMaxGameSeconds = 60.0 * 60.0;
+
   // Total game time the frames cover.
   double duration() const;
+  // The game time one frame covers, as the game's clock advances it: its frame time, cut to the
+  // longest frame the clock takes, times its time scale.
+  static double gameSeconds(const RunFrame& frame);
   friend bool operator==(const RunRecord&, const RunRecord&) = default;
 };
 

@@ -10,11 +10,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "replay/GhostFile.h"
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
+#include "shared/Tags.h"
 
 namespace replay {
 
@@ -118,13 +118,17 @@ void RunRecorder::lateUpdate() {
         run.frames.push_back(previousFrame_);
       }
       run.frames.push_back(thisFrame);
+      runGameSeconds_ = 0.0;
+      for (const RunFrame& frame : run.frames) runGameSeconds_ += RunRecord::gameSeconds(frame);
       run_ = std::move(run);
       ghost_.begin();
       sampleGhost(false);
     }
   } else if (run_) {
-    if (run_->frames.size() >= RunFormat::kMaxFrames) {
-      run_.reset();  // longer than any run worth keeping
+    runGameSeconds_ += RunRecord::gameSeconds(thisFrame);
+    if (run_->frames.size() >= RunFormat::kMaxFrames ||
+        runGameSeconds_ > RunRecord::kMaxGameSeconds) {
+      run_.reset();  // longer than any run worth keeping, and than the reader accepts
     } else {
       run_->frames.push_back(thisFrame);
       sampleGhost(game::CakeFactory::bLevelComplete || game::CakeFactory::bLevelFail);

@@ -73,6 +73,7 @@ class RunRecorder : public engine::Behaviour {
   int runStarts_ = 0;
   bool restartPhysicsHistory_ = false;
   std::optional<RunRecord> run_;
+  double runGameSeconds_ = 0.0;  // the game time run_ covers
   std::optional<RunRecord> last_;
   GhostSampler ghost_;
 };

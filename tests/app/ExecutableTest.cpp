@@ -123,11 +123,18 @@ TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
       "--timeout \"\"",
       "--timeout 0",
       "--timeout soon",
-      "--headless --screenshot " + folder / "x.png",    // a headless run draws nothing
-      "--headless --script " + script + " --frames 3",  // the script says how long it runs
-      "--verify " + script,                             // re-riding a run is headless
-      "--headless --replay " + script,                  // watching one needs the window
-      "--benchmark",                                    // of a replay
+      "--headless --screenshot " + folder / "x.png",            // a headless run draws nothing
+      "--headless --script " + script + " --frames 3",          // the script says how long it runs
+      "--verify " + script,                                     // re-riding a run is headless
+      "--headless --replay " + script,                          // watching one needs the window
+      "--benchmark",                                            // of a replay
+      "--size 16384x16384 --screenshot " + folder / "big.png",  // gigabytes for one picture
+      "--size 8192x8192 --screenshot " + folder / "big.png",    // beyond 8K in all
+      "--size 9000x100 --screenshot " + folder / "big.png",     // beyond 8192 a side
+      "--headless --seed 1 --seed 2",                           // which one?
+      "--headless --frames 1 --frames 2",
+      "--headless --no-save --no-save",
+      "-h --help",
       "--headless --server \"\"",
       "--headless --server ftp://example.org",   // the leaderboard speaks HTTP
       "--headless --server http://host/path?x",  // an address, nothing after it
@@ -209,6 +216,14 @@ TEST(Executable, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
 
   // Once the first copy is gone, the folder is free again, however it ended.
   EXPECT_EQ(runGame("--headless --frames 1 --data-dir " + data).status, 0);
+
+  // A lock that is not a plain file cannot keep a second copy out: refused the same way.
+  const std::string odd = folder / "odd";
+  std::filesystem::create_directories(odd + "/progress.lock");
+  const Result refused = runGame("--headless --frames 1 --data-dir " + odd);
+  EXPECT_EQ(refused.status, 4) << refused.out;
+  EXPECT_NE(refused.out.find("--no-save"), std::string::npos) << refused.out;
+  EXPECT_FALSE(std::filesystem::exists(odd + "/progress.store"));
 }
 
 TEST(Executable, AHeadlessRunStoppedBySigtermOrSigintSaves) {
@@ -255,6 +270,42 @@ TEST(Executable, VerifyRidesAStoredRunAgainAndRefusesWhatIsNotOne) {
   EXPECT_EQ(cut.status, 2) << cut.out;
   EXPECT_NE(cut.out.find("cut short"), std::string::npos) << cut.out;
   EXPECT_EQ(std::count(cut.out.begin(), cut.out.end(), '\n'), 1) << "one line: " << cut.out;
+}
+
+TEST(Executable, TemporariesLeftInTheRunsFolderByAKilledWriterAreSweptAtStart) {
+  Folder folder;
+  const std::string runs = folder / "data/runs";
+  std::filesystem::create_directories(runs);
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string dead = runs + "/level-03-best.tyrun.tmp-" + std::to_string(child) + "-0";
+  const std::string alive = runs + "/level-03-last.tyrun.tmp-" + std::to_string(getpid()) + "-1";
+  std::ofstream(dead) << "half a run";
+  std::ofstream(alive) << "being written";
+  std::ofstream(runs + "/notes.txt") << "not ours";
+  const Result r = runGame("--headless --frames 1 --data-dir " + folder / "data");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(alive));
+  EXPECT_TRUE(std::filesystem::exists(runs + "/notes.txt"));
+}
+
+// A full disk (a file size limit stands in for one, and binds root too): the run goes on, says
+// why on stderr, and does not end as a success.
+TEST(Executable, AHeadlessRunWhoseProgressCouldNotBeSavedEndsWithStatus5) {
+  Folder folder;
+  const std::string data = folder / "data";
+  std::filesystem::create_directories(data);
+  ASSERT_EQ(runGame("--headless --frames 1 --data-dir " + data).status, 0);
+  std::ofstream(folder / "erase.script") << "wait frames 5\nkey tap Delete\nwait frames 2\n";
+  const std::string args =
+      "--headless --debug-keys --data-dir " + data + " --script " + folder / "erase.script";
+  const Result full = runGame(args, "trap '' XFSZ; ulimit -f 0;");
+  EXPECT_EQ(full.status, 5) << full.out;
+  EXPECT_NE(full.out.find("could not be saved"), std::string::npos) << full.out;
+  const Result room = runGame(args);
+  EXPECT_EQ(room.status, 0) << room.out;
 }
 
 TEST(Executable, EveryShowcaseTheHelpListsOpensItsSceneAndUnknownNamesAreRefused) {

@@ -101,3 +101,47 @@ TEST(SceneLoad, AnAsyncLoadCompletesAtTheEndOfTheSecondFrameAfterTheRequest) {
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
   }
 }
+
+namespace {
+
+int gLiveMarks = 0;
+
+class Mark : public Behaviour {
+ public:
+  ENGINE_CLONEABLE(Mark)
+  Mark() { ++gLiveMarks; }
+  Mark(const Mark&) : Behaviour() { ++gLiveMarks; }
+  ~Mark() override { --gLiveMarks; }
+};
+
+}  // namespace
+
+// A scene built again makes its templates again: the old ones go with the old scene, or every
+// reload would keep another set (with their meshes and textures) for the rest of the program.
+TEST(SceneLoad, TheTemplatesOfASceneGoWithItAndThoseOfTheProgramStay) {
+  gLiveMarks = 0;
+  {
+    World world;
+    SceneObject& lasting = world.createTemplate("Lasting");
+    lasting.addComponent<Mark>();
+    SceneObject* madeByScene = nullptr;
+    world.registerScene(0, "Yard", [&madeByScene](World& w) {
+      SceneObject& t = w.createTemplate("Crate");
+      t.addComponent<Mark>();
+      w.createTemplate("Lid", &t).addComponent<Mark>();
+      madeByScene = &t;
+      w.instantiate(t);
+    });
+    for (int i = 0; i < 5; ++i) {
+      world.loadScene(0);
+      world.runFrame(1.0f / 60.0f);
+      // The program's template, the scene's two and the copy of two.
+      EXPECT_EQ(gLiveMarks, 5) << "load " << i;
+    }
+    SceneObject& copy = world.instantiate(lasting);
+    world.runFrame(1.0f / 60.0f);
+    EXPECT_NE(copy.getComponent<Mark>(), nullptr);
+    EXPECT_NE(madeByScene, nullptr);
+  }
+  EXPECT_EQ(gLiveMarks, 0);
+}

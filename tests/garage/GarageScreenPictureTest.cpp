@@ -17,13 +17,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
 #include "progress/GarageBlink.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/PlayerSelection.h"
 #include "render/GlFixture.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -165,10 +165,14 @@ TEST_P(GarageOnOtherScreens, EveryControlOfTheGarageIsOnScreen) {
   const engine::Image img = seconds(2.0f);
   save(img, width * 3 == height * 4 ? "garage_4x3.png" : "garage_21x9.png");
   const char* base = "Canvas/PlayerSelection/GarageArea/GarageControls/";
-  for (const char* path : {"StandWindow", "StandWindow/RiderRight", "Wallet", "Sheet",
+  for (std::string path : {"StandWindow", "StandWindow/RiderRight", "../Wallet", "Sheet",
                            "Sheet/Choose", "Sheet/Play", "WatchVideo"}) {
     SCOPED_TRACE(path);
-    engine::SceneObject* o = world->find(std::string(base) + path);
+    if (path.starts_with("../"))
+      path = "Canvas/PlayerSelection/GarageArea/" + path.substr(3);
+    else
+      path = base + path;
+    engine::SceneObject* o = world->find(path);
     ASSERT_TRUE(o);
     auto rect = world->system<engine::UiSystem>().screenRectOf(*o);
     ASSERT_TRUE(rect);
@@ -177,6 +181,11 @@ TEST_P(GarageOnOtherScreens, EveryControlOfTheGarageIsOnScreen) {
     EXPECT_LE(rect->max.x, width + 0.5f);
     EXPECT_LE(rect->max.y, height + 0.5f);
   }
+  // The money sits in the frame's top bar (120 units high) at every shape, not below it.
+  const auto wallet = world->system<engine::UiSystem>().screenRectOf(
+      *world->find("Canvas/PlayerSelection/GarageArea/Wallet"));
+  ASSERT_TRUE(wallet);
+  EXPECT_LE(wallet->max.y, 120.0f * static_cast<float>(height) / 720.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GarageOnOtherScreens,

@@ -4,16 +4,12 @@
 
 #include <string>
 
+#include "scene/LiveGame.h"
+
 #include "ads/AdConfig.h"
-#include "content/GameSetup.h"
-#include "engine/app/HeadlessDriver.h"
-#include "engine/core/World.h"
-#include "engine/store/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
-#include "shared/ClassWideState.h"
-#include "store/TempFolder.h"
 
 namespace {
 
@@ -28,38 +24,28 @@ TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAtAnyShape) {
        {engine::ScreenSize{1024, 768}, engine::ScreenSize{1280, 720},
         engine::ScreenSize{2520, 1080}}) {
     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-    game::ClassWideState::resetToStartValues();
-    TempFolder data;
-    engine::setDataDirectoryOverride(data.path());
-    {
-      engine::World world;
-      world.screen() = shape;
-      content::registerGame(world);
-      engine::HeadlessDriver driver(world);
-      world.loadScene(0);
-      ASSERT_TRUE(driver.stepUntil([&] { return world.activeSceneName() == "Game"; }, 10));
-      driver.step(90);
-      const float pixelsPerUnit = static_cast<float>(shape.height) / engine::UiRoot::kVirtualHeight;
-      for (const char* menu : {"MainMenu", "ExitMenu", "Instructions", "Settings", "LevelSelection",
-                               "Pause", "LevelFail", "LevelComplete", "GameComplete"}) {
-        engine::SceneObject* root = world.find(std::string("Canvas/") + menu);
-        ASSERT_NE(root, nullptr) << menu;
-        const bool was = root->activeSelf();
-        root->setActive(true);
-        driver.step(1);
-        std::vector<engine::SceneObject*> buttons;
-        buttonsOf(*root, buttons);
-        for (engine::SceneObject* b : buttons) {
-          if (!b->activeInHierarchy()) continue;
-          const auto r = world.system<engine::UiSystem>().screenRectOf(*b);
-          ASSERT_TRUE(r.has_value()) << menu << "/" << b->name();
-          EXPECT_GE(r->min.y, banner * pixelsPerUnit - 0.5f)
-              << menu << "/" << b->name() << " lies under the banner";
-        }
-        root->setActive(was);
+    LiveGame live(shape);
+    engine::World& world = *live.world;
+    live.driver->step(30);
+    const float pixelsPerUnit = static_cast<float>(shape.height) / engine::UiRoot::kVirtualHeight;
+    for (const char* menu : {"MainMenu", "ExitMenu", "Instructions", "Settings", "LevelSelection",
+                             "Pause", "LevelFail", "LevelComplete", "GameComplete"}) {
+      engine::SceneObject* root = world.find(std::string("Canvas/") + menu);
+      ASSERT_NE(root, nullptr) << menu;
+      const bool was = root->activeSelf();
+      root->setActive(true);
+      live.driver->step(1);
+      std::vector<engine::SceneObject*> buttons;
+      buttonsOf(*root, buttons);
+      for (engine::SceneObject* b : buttons) {
+        if (!b->activeInHierarchy()) continue;
+        const auto r = world.system<engine::UiSystem>().screenRectOf(*b);
+        ASSERT_TRUE(r.has_value()) << menu << "/" << b->name();
+        EXPECT_GE(r->min.y, banner * pixelsPerUnit - 0.5f)
+            << menu << "/" << b->name() << " lies under the banner";
       }
+      root->setActive(was);
     }
-    engine::setDataDirectoryOverride({});
   }
 }
 

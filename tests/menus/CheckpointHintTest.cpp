@@ -3,17 +3,13 @@
 // third).
 #include <gtest/gtest.h>
 
-#include "content/GameSetup.h"
-#include "engine/app/HeadlessDriver.h"
-#include "engine/core/World.h"
-#include "engine/store/DataPaths.h"
+#include "scene/LiveGame.h"
+
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/CheckpointHint.h"
-#include "shared/ClassWideState.h"
 #include "shared/Tags.h"
-#include "store/TempFolder.h"
 
 namespace {
 
@@ -40,37 +36,26 @@ TEST(CheckpointHint, SaysWhoWouldHaveGoneOnWhereTheRuleWouldNotRespawn) {
 }
 
 TEST(CheckpointHint, TheGamesFailScreenShowsItOnlyAfterTheCheckpoint) {
-  game::ClassWideState::resetToStartValues();
-  TempFolder data;
-  engine::setDataDirectoryOverride(data.path());
-  {
-    engine::World world;
-    world.screen() = {1280, 720};
-    content::registerGame(world);
-    engine::HeadlessDriver driver(world);
-    world.loadScene(0);
-    ASSERT_TRUE(driver.stepUntil([&] { return world.activeSceneName() == "Game"; }, 10));
-    driver.step(2);
-    auto& level = *world.findWithTag(game::Tags::cake)->getComponent<game::LevelData>();
-    engine::SceneObject* screen = world.find("Canvas/LevelFail");
-    engine::SceneObject* hint = world.find("Canvas/LevelFail/Panel/CheckpointHint");
-    ASSERT_NE(screen, nullptr);
-    ASSERT_NE(hint, nullptr);
-    game::CakeFactory::iCurrentLevel = 11;
-    game::CakeFactory::iSelectedRider = 0;
-    level.respawnPos = level.tReveze->position();  // the checkpoint not reached
-    screen->setActive(true);
-    driver.step(1);
-    EXPECT_FALSE(hint->transform().child(0)->gameObject().activeSelf());
-    screen->setActive(false);
-    level.respawnPos = level.tReveze->position() + glm::vec3(130, 6, 0);  // past it
-    screen->setActive(true);
-    driver.step(1);
-    auto* text = hint->getComponentInChildren<engine::Label>();
-    ASSERT_NE(text, nullptr) << "shown";
-    EXPECT_EQ(text->text, CheckpointHint::textFor(11, 0, true));
-  }
-  engine::setDataDirectoryOverride({});
+  LiveGame game;
+  engine::World& world = *game.world;
+  auto& level = *world.findWithTag(game::Tags::cake)->getComponent<game::LevelData>();
+  engine::SceneObject* screen = world.find("Canvas/LevelFail");
+  engine::SceneObject* hint = world.find("Canvas/LevelFail/Panel/CheckpointHint");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(hint, nullptr);
+  game::CakeFactory::iCurrentLevel = 11;
+  game::CakeFactory::iSelectedRider = 0;
+  level.respawnPos = level.tReveze->position();  // the checkpoint not reached
+  screen->setActive(true);
+  game.driver->step(1);
+  EXPECT_FALSE(hint->transform().child(0)->gameObject().activeSelf());
+  screen->setActive(false);
+  level.respawnPos = level.tReveze->position() + glm::vec3(130, 6, 0);  // past it
+  screen->setActive(true);
+  game.driver->step(1);
+  auto* text = hint->getComponentInChildren<engine::Label>();
+  ASSERT_NE(text, nullptr) << "shown";
+  EXPECT_EQ(text->text, CheckpointHint::textFor(11, 0, true));
 }
 
 }  // namespace

@@ -4,19 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "content/GameSetup.h"
 #include "content/replay/ReplayDirector.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
+#include "shared/ClassWideState.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -56,6 +58,12 @@ struct Watching : ::testing::Test {
     world.input().queueKey(key, false);
     tick();
   }
+  // A seek key: pressed, then the passes it takes the seek to get there.
+  void seek(engine::Key key) {
+    press(key);
+    for (int i = 0; i < 1000 && director->seeking(); ++i) EXPECT_FALSE(tick());
+    EXPECT_FALSE(director->seeking());
+  }
   double bikeX() {
     engine::SceneObject* body = world.find("TheBike(Clone)/Body");
     return body ? body->transform().position().x : -1e9;
@@ -86,13 +94,58 @@ TEST_F(Watching, PausePlaysNoFramesAndSpeedChangesHowManyAreDue) {
 TEST_F(Watching, ASeekBackRidesTheRunAgainToTheSameMoment) {
   for (int i = 0; i < 600; ++i) tick();
   const double at10s = bikeX();
-  press(engine::Key::Right);  // five seconds on
+  seek(engine::Key::Right);  // five seconds on
   EXPECT_GT(bikeX(), at10s + 10.0);
-  press(engine::Key::Home);  // back to the start: a fresh game rides from the first frame
+  seek(engine::Key::Home);  // back to the start: a fresh game rides from the first frame
   EXPECT_LT(bikeX(), 2.0);
-  press(engine::Key::Right);
-  press(engine::Key::Right);  // ten seconds in again, reached by riding the run from its start
+  seek(engine::Key::Right);
+  seek(engine::Key::Right);  // ten seconds in again, reached by riding the run from its start
   EXPECT_NEAR(bikeX(), at10s, 3.0);
+}
+
+// Every tap reaches the replay's controls once, however many game frames a window frame runs.
+TEST_F(Watching, EveryKeyPressCountsOnceAtEverySpeed) {
+  for (int i = 0; i < 60; ++i) tick();
+  press(engine::Key::Up);
+  press(engine::Key::Up);  // four times as fast: several game frames a window frame
+  const double before = world.time().time();
+  for (int i = 0; i < 30; ++i) tick();
+  EXPECT_NEAR((world.time().time() - before) / (30 * kRealFrame), 4.0, 0.3) << "both taps held";
+  // Two taps within one window frame are two taps: pause, then play on.
+  world.input().queueKey(engine::Key::Space, true);
+  world.input().queueKey(engine::Key::Space, false);
+  world.input().queueKey(engine::Key::Space, true);
+  world.input().queueKey(engine::Key::Space, false);
+  tick();
+  tick();
+  EXPECT_TRUE(tick()) << "paused and played on again";
+  press(engine::Key::Escape);
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_TRUE(world.quitRequested()) << "one Escape tap at four times ends the replay";
+}
+
+// Seeking to the far end of a run rides in slices: every window frame comes back soon, and a
+// tap of Escape in the middle of it is heard.
+TEST_F(Watching, ASeekRidesInSlicesAndEscapeStillEndsIt) {
+  for (int i = 0; i < 30; ++i) tick();
+  for (int i = 0; i < 4; ++i) {  // twenty seconds on, tapped within one window frame
+    world.input().queueKey(engine::Key::Right, true);
+    world.input().queueKey(engine::Key::Right, false);
+  }
+  int64_t frames = world.time().frameCount();
+  int passes = 0;
+  for (int i = 0; i < 1000 && (i < 2 || director->seeking()); ++i) {
+    tick();
+    EXPECT_LE(world.time().frameCount() - frames, 241) << "one slice a window frame";
+    frames = world.time().frameCount();
+    if (director->seeking()) ++passes;
+  }
+  EXPECT_GT(passes, 1);
+  press(engine::Key::Right);
+  ASSERT_TRUE(director->seeking());
+  press(engine::Key::Escape);
+  tick();
+  EXPECT_TRUE(world.quitRequested());
 }
 
 TEST_F(Watching, TheWholeRunEndsAtTheFinishAsRidden) {
@@ -145,6 +198,53 @@ TEST(WatchingFromTheGame, AReplayPaysNothingAndBackReturnsToTheGame) {
     EXPECT_TRUE(store.savingEnabled());
     EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 100) << "watching paid nothing";
     EXPECT_EQ(world.find("Canvas/Replay"), nullptr) << "the replay's controls are gone";
+  }
+  engine::setDataDirectoryOverride({});
+}
+
+}  // namespace
+
+namespace {
+
+// Progress that could not be saved yet (a full disk, a folder that cannot be made) is still the
+// game's after a replay: the end of the replay never reads the store back from disk.
+TEST(WatchingFromTheGame, ProgressNotYetSavedSurvivesAReplay) {
+  TempFolder data;
+  std::ofstream(data / "file") << "x";
+  engine::setDataDirectoryOverride(data / "file");  // nothing can be saved under a file
+  std::string error;
+  auto run = replay::RunArchive::load(
+      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
+  ASSERT_TRUE(run.has_value()) << error;
+  {
+    game::ClassWideState::resetToStartValues();
+    engine::World world;
+    world.screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(world, settings);
+    content::ReplayDirector director;
+    auto tick = [&] {
+      if (const std::optional<float> dt = director.clock(world, kRealFrame)) world.runFrame(*dt);
+    };
+    world.loadScene(0);
+    for (int i = 0; i < 120; ++i) tick();
+    auto& store = world.system<engine::KeyValueStore>();
+    store.setInt(game::SaveKeys::iTotalMoney, 4321);
+    engine::setLogQuiet(true);
+    ASSERT_FALSE(store.flush());
+
+    content::requestReplay(*run);
+    for (int i = 0; i < 60 * 40 && !director.finishedPlaying(); ++i) tick();
+    ASSERT_TRUE(director.finishedPlaying());
+    world.input().queueKey(engine::Key::Escape, true);
+    tick();
+    world.input().queueKey(engine::Key::Escape, false);
+    for (int i = 0; i < 5; ++i) tick();
+    engine::setLogQuiet(false);
+    EXPECT_EQ(world.activeSceneName(), "Game");
+    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 4321);
+    EXPECT_TRUE(store.saveFailing()) << "still unsaved, and still to be retried";
   }
   engine::setDataDirectoryOverride({});
 }

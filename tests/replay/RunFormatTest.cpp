@@ -1,6 +1,7 @@
 // Recorded runs survive the trip to text and back bit for bit, and anything else is refused
 // with a reason instead of being ridden differently.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -126,6 +127,70 @@ TEST(RunArchive, KeepsTheBestRunApartFromTheLast) {
     if (entry.path().filename().string().find("unreadable") != std::string::npos) ++setAside;
   }
   EXPECT_EQ(setAside, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A few bytes can ask for millions of frames of a second each at a hundred times speed: riding
+// that again would take hours. A run is bounded by the game time a level allows.
+TEST(RunFormat, ARunCoveringMoreGameTimeThanALevelAllowsIsRefused) {
+  struct Case {
+    const char* what;
+    size_t frames;
+    float deltaTime, timeScale;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"a million seconds at time scale 100", 1000000, 1.0f, 100.0f, false},
+      {"just over the limit", 10801, 1.0f / 3.0f, 1.0f, false},
+      {"a long hitch counts as the clock takes it", 10000, 1.0f, 1.0f, true},
+      {"under an hour at 60 frames a second", 200000, 1.0f / 60.0f, 1.0f, true},
+      {"paused for a long time", 1000000, 0.25f, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    RunRecord run = sampleRun();
+    run.frames.assign(c.frames, RunFrame{c.deltaTime, c.timeScale, {}});
+    const std::string text = RunFormat::write(run);
+    RunRecord read;
+    std::string error;
+    EXPECT_EQ(RunFormat::read(text, read, error), c.accepted) << c.what << ": " << error;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("game time"), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(RunArchive, ABestRunThatIsALinkToAFolderOrAPipeIsNeverRenamed) {
+  const auto root = std::filesystem::path(TY_TEST_BINARY_DIR) / "replay-links";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "elsewhere");
+  replay::RunArchive archive(root / "runs");
+  std::filesystem::create_directories(root / "runs");
+  std::filesystem::create_directory(root / "elsewhere/photos");
+  ::mkfifo((root / "elsewhere/pipe").c_str(), 0600);
+  struct Case {
+    int level;
+    const char* target;
+  };
+  for (const Case c : {Case{6, "photos"}, Case{7, "pipe"}}) {
+    SCOPED_TRACE(c.target);
+    std::filesystem::create_symlink(root / "elsewhere" / c.target, archive.bestRunPath(c.level));
+    RunRecord run = sampleRun();
+    run.level = c.level;
+    std::string error;
+    EXPECT_FALSE(archive.keep(run, error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(archive.bestRunPath(c.level)));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(root / "elsewhere/photos"));
+  EXPECT_TRUE(std::filesystem::is_fifo(root / "elsewhere/pipe"));
+  size_t there = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(root / "elsewhere"))
+    ++there;
+  EXPECT_EQ(there, 2u) << "nothing renamed or added beside the targets";
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

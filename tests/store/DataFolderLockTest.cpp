@@ -2,6 +2,7 @@
 #include "engine/store/DataFolderLock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -40,4 +41,33 @@ TEST(DataFolderLock, AFolderThatCannotBeMadeIsAFailureNotAHolder) {
   EXPECT_EQ(lock, nullptr);
   EXPECT_EQ(outcome, Outcome::Failed);
   EXPECT_FALSE(detail.empty());
+}
+
+TEST(DataFolderLock, ALockFileThatIsNotAPlainFileIsRefused) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path& lockFile, const std::filesystem::path& elsewhere);
+  };
+  const Case cases[] = {
+      {"a folder", [](const auto& f, const auto&) { std::filesystem::create_directory(f); }},
+      {"a link to a file",
+       [](const auto& f, const auto& e) {
+         std::ofstream(e / "lock") << "";
+         std::filesystem::create_symlink(e / "lock", f);
+       }},
+      {"a link to nothing",
+       [](const auto& f, const auto& e) { std::filesystem::create_symlink(e / "none", f); }},
+      {"a pipe", [](const auto& f, const auto&) { ::mkfifo(f.c_str(), 0600); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder, elsewhere;
+    c.make(folder / DataFolderLock::kFileName, elsewhere.path());
+    Outcome outcome;
+    std::string detail;
+    auto first = DataFolderLock::acquire(folder.path(), outcome, detail);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_FALSE(detail.empty());
+  }
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/store/DataPaths.h"
+#include "engine/store/StoreFormat.h"
 #include "store/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -134,7 +135,7 @@ TEST_F(KeyValueStoreTest, DeleteAllEmptiesTheFileOnlyAtTheNextFlush) {
   EXPECT_FALSE(store.hasKey("bSound"));
   EXPECT_FALSE(store.hasKey("fSoundLevel"));
   EXPECT_FALSE(store.hasKey("level_times"));
-  EXPECT_EQ(readFile(storeFile()), "kvstore 1\nend 0\n");
+  EXPECT_EQ(readFile(storeFile()), engine::StoreFormat::encode({}));
 }
 
 TEST_F(KeyValueStoreTest, FirstUseLoadsFromTheDataDirectory) {
@@ -211,7 +212,10 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndWhatStillReadsIsKept) {
     auto kept = folder.namesStartingWith("progress.store.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(readFile(folder / kept[0]), c.bytes) << "kept aside byte for byte";
-    EXPECT_FALSE(std::filesystem::exists(file));
+    // What was recovered is already saved in the file's place.
+    KeyValueStore recovered;
+    EXPECT_TRUE(recovered.open(file));
+    EXPECT_EQ(recovered.getInt("iTotalMoney", 42), c.money);
 
     // Saving afterwards writes a fresh file and leaves the kept one alone.
     store.setInt("iTotalMoney", 1);
@@ -239,15 +243,19 @@ TEST_F(KeyValueStoreTest, LaterCorruptFilesNeverOverwriteEarlierKeptOnes) {
   EXPECT_EQ(contents, (std::set<std::string>{"broken 0", "broken 1", "broken 2"}));
 }
 
-TEST_F(KeyValueStoreTest, ADirectoryInPlaceOfTheFileIsKeptAside) {
+TEST_F(KeyValueStoreTest, ADirectoryInPlaceOfTheFileIsLeftAsItIsAndNeverSavedOver) {
   std::filesystem::create_directories(storeFile() / "inner");
   KeyValueStore store;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(store.open(storeFile()));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("warning"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("not a regular file"), std::string::npos);
+  EXPECT_EQ(store.loadProblem().kind, KeyValueStore::LoadProblem::Kind::NotAFile);
   store.setInt("a", 1);
-  EXPECT_TRUE(store.flush());
-  EXPECT_EQ(folder_.namesStartingWith("progress.store.corrupt-").size(), 1u);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.flush());
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(std::filesystem::is_directory(storeFile() / "inner"));
+  EXPECT_TRUE(folder_.namesStartingWith("progress.store.").empty());
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushReportsFalseKeepsTheOldFileAndRetries) {

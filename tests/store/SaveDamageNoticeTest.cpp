@@ -1,5 +1,6 @@
 // The player hears about a damaged save once, on the first screen, and never about a good one.
 #include "menus/SaveDamageNotice.h"
+#include "menus/SaveFailureNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,30 @@ TEST(SaveDamageNotice, AGoodSaveSaysNothing) {
   scene.world.runFrame(0.1f);
   EXPECT_FALSE(scene.box()->activeInHierarchy());
   EXPECT_TRUE(scene.notice->shownText().empty());
+}
+
+TEST(SaveFailureNotice, AFailedSaveIsToldOnceOnTopOfEveryScreen) {
+  TempFolder folder;
+  std::ofstream(folder / "file") << "x";
+  engine::World world;
+  auto& store = world.system<engine::KeyValueStore>();
+  store.open(folder / "file" / "progress.store");  // a data folder that is a file
+  game::SaveFailureNotice& notice = game::SaveFailureNotice::build(world);
+  engine::SceneObject* box = world.find("SaveFailureCanvas/SaveFailureNotice/Box");
+  ASSERT_NE(box, nullptr);
+  world.runFrame(0.1f);
+  EXPECT_FALSE(box->activeInHierarchy()) << "nothing to say yet";
+
+  store.setInt("iTotalMoney", 500);
+  engine::setLogQuiet(true);
+  EXPECT_FALSE(store.flush());
+  world.runFrame(0.1f);
+  EXPECT_TRUE(box->activeInHierarchy());
+  EXPECT_NE(notice.shownText().find("cannot be saved"), std::string::npos) << notice.shownText();
+  for (int i = 0; i < 100; ++i) world.runFrame(0.1f);
+  EXPECT_FALSE(box->activeInHierarchy()) << "for a few seconds";
+  EXPECT_FALSE(store.flush()) << "still tried at every save point";
+  engine::setLogQuiet(false);
+  world.runFrame(0.1f);
+  EXPECT_FALSE(box->activeInHierarchy()) << "and told only once";
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -56,12 +57,22 @@ TEST(StoreFormat, OddKeysSurviveEncodeDecode) {
 
 TEST(StoreFormat, WritesTheDocumentedLayout) {
   StoreEntries entries{{"b", 0.5f}, {"a \"q\"", int32_t{-7}}};
-  EXPECT_EQ(StoreFormat::encode(entries),
-            "kvstore 1\n"
-            "i \"a \\\"q\\\"\" -7\n"
-            "f \"b\" 0.5\n"
-            "end 2\n");
-  EXPECT_EQ(StoreFormat::encode({}), "kvstore 1\nend 0\n");
+  const std::string body =
+      "kvstore 2 2\n"
+      "i \"a \\\"q\\\"\" -7\n"
+      "f \"b\" 0.5\n";
+  // The checksum is 64-bit FNV-1a of every byte before the end line, in 16 hex digits.
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : body) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  EXPECT_EQ(StoreFormat::encode(entries), body + "end 2 " + hex + "\n");
+}
+
+TEST(StoreFormat, StillReadsVersionOneFiles) {
+  EXPECT_EQ(decodeOk("kvstore 1\ni \"iTotalMoney\" 12345\nend 1\n"),
+            (StoreEntries{{"iTotalMoney", int32_t{12345}}}));
+  EXPECT_EQ(decodeOk("kvstore 1\nend 0\n"), StoreEntries{});
 }
 
 TEST(StoreFormat, IntsAndFloatsRoundTripBitExactly) {
@@ -116,7 +127,12 @@ TEST(StoreFormat, RejectsDamagedText) {
       {"garbage", "\x89PNG\r\n\x1a\n binary junk"},
       {"wrong magic", "kvstorex 1\nend 0\n"},
       {"no version", "kvstore\nend 0\n"},
-      {"newer version", "kvstore 2\nend 0\n"},
+      {"newer version", "kvstore 3\nend 0\n"},
+      {"version 2 without its count", "kvstore 2\nend 0 1b0a3942f22a78cf\n"},
+      {"version 2 without its checksum", "kvstore 2 0\nend 0\n"},
+      {"version 2 with a wrong checksum", "kvstore 2 0\nend 0 1b0a3942f22a78ce\n"},
+      {"version 2 header and end line disagree", "kvstore 2 1\nend 0 0000000000000000\n"},
+      {"version 1 with a checksum", "kvstore 1\nend 0 1b0a3942f22a78cf\n"},
       {"header only", "kvstore 1\n"},
       {"cut inside an entry", "kvstore 1\ni \"a\" 1"},
       {"cut before the end line", "kvstore 1\ni \"a\" 1\n"},
