@@ -23,11 +23,14 @@
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
 #include "online/LeaderboardClient.h"
 #include "online/OnlineSettings.h"
+#include "online/SharedLeaderboard.h"
 #include "replay/RunArchive.h"
 #include "shared/DebugKeys.h"
 
@@ -95,12 +98,22 @@ int watchReplay(app::CommandLine& cl) {
   cl.app.frameClock = [director](engine::World& world, float measured) {
     return director->clock(world, measured);
   };
+  auto printFigures = [director] {
+    const auto& f = director->figures();
+    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
+                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
+  };
   if (cl.benchmark) {
     cl.app.fps = 0;
     cl.app.width = 1280;
     cl.app.height = 720;
+    // In a page the frame loop never returns here: the figures go out with the last frame.
+    if (engine::kBrowser)
+      cl.app.onFrame = [printFigures](engine::World& world, bool) {
+        if (world.quitRequested()) printFigures();
+      };
   }
-  content::sounds::soundLibrary().prepareInBackground();
+  if (!engine::kBrowser) content::sounds::soundLibrary().prepareInBackground();
   engine::Application application(cl.app);
   content::GameSettings settings;
   settings.adsEnabled = false;
@@ -108,11 +121,7 @@ int watchReplay(app::CommandLine& cl) {
     world.system<engine::KeyValueStore>().setSavingEnabled(false);
     content::registerGame(world, settings);
   });
-  if (cl.benchmark) {
-    const auto& f = director->figures();
-    std::printf("{\"frames\":%ld,\"seconds\":%.3f,\"fps\":%.1f}\n", f.frames, f.seconds,
-                f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0.0);
-  }
+  if (cl.benchmark) printFigures();
   return status;
 }
 
@@ -184,17 +193,19 @@ int main(int argc, char** argv) {
   // Runs submitted while no server answered wait in the data folder; a game that may save
   // sends them in the background.
   online::setServerOverride(cl.server);
-  std::unique_ptr<online::LeaderboardClient> leaderboard;
-  if (!cl.noSave && !cl.app.headless && cl.showLevel == 0) {
+  // (Not in a page: it runs on a thread, and a page has none.)
+  if (!cl.noSave && !cl.app.headless && cl.showLevel == 0 && !engine::kBrowser) {
     const auto folder = engine::dataDirectory();
-    leaderboard = std::make_unique<online::LeaderboardClient>(
-        online::serverAddress(online::OnlineSettings::load(folder)), folder);
+    online::SharedLeaderboard::share(std::make_shared<online::LeaderboardClient>(
+        online::serverAddress(online::OnlineSettings::load(folder)), folder));
   }
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
   // The sounds are synthesized on a loader thread while the window opens; headless, each clip
   // is made only if something plays it.
-  if (!cl.app.headless) content::sounds::soundLibrary().prepareInBackground();
+  // (A page has no threads: there each clip is made when first played.)
+  if (!cl.app.headless && !engine::kBrowser) content::sounds::soundLibrary().prepareInBackground();
+  engine::syncBrowserStorageAfterWrites();
   // "Watch replay" in the game: the window's replay director waits for a run to show.
   auto replays = std::make_shared<content::ReplayDirector>();
   if (!cl.app.headless && showcases.empty()) {
@@ -221,6 +232,8 @@ int main(int argc, char** argv) {
         content::registerGame(world, settings);
         for (const auto& c : showcases) c.showcase->build(world, c.value);
       });
+  // The request in flight ends (a few seconds at worst); unsent runs stay in the outbox.
+  online::SharedLeaderboard::reset();
   // The conventional status of a run ended by a signal, now that it has saved.
   if (gStopSignal != 0) return 128 + gStopSignal;
   if (cl.app.headless && *unsaved && status == 0) {

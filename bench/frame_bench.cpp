@@ -2,10 +2,10 @@
 // built beside this program: an SDL2 window with a GL 3.3 context that clears and swaps).
 // Every figure comes from a fresh process, run the way a player runs the game (a window, real
 // time, the default frame cap), and is printed with its ratio to the bare window's:
-//   - frames a second of the title screen, drawn anew every frame with no frame cap, and of a
-//     ride through level 1 at full throttle;
+//   - frames a second of the title screen, drawn anew every frame with no frame cap, and of
+//     rides through levels 1, 5 and 20 at full throttle with no frame cap;
 //   - CPU use on a menu where nothing moves (the pause menu over a ride), and on the title
-//     screen (where the bike idles and smokes), with the default frame cap;
+//     screen left alone (once its backdrop has come to rest), with the default frame cap;
 //   - launch to the first frame on screen (and to the first title frame);
 //   - peak memory (resident set) on the title screen and while riding level 20.
 // Run it on the machine kind it describes, for example:
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "content/GameSetup.h"
+#include "content/scenery/LeftAlone.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
@@ -81,9 +82,14 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
   o.title = content::kGameTitle;
   o.quality = quality;
   o.seed = 1;
-  // Riding: "ride1" (level 1, frames a second) or "ride20" (level 20, default frame cap).
+  // Riding: "rideN" rides level N at full throttle with no frame cap (frames a second).
   const int rideLevel = mode.rfind("ride", 0) == 0 ? std::atoi(mode.c_str() + 4) : 0;
-  if (mode == "fps" || rideLevel == 1) o.fps = 0;
+  if (mode == "fps" || rideLevel > 0) o.fps = 0;
+  // The title screen left alone: measured once its backdrop has come to rest.
+  const double titleWaitMs =
+      mode == "title"
+          ? (content::LeftAlone::kRestAfterSeconds + content::LeftAlone::kSettleSeconds + 1) * 1000
+          : 3000;
   double rideFrom = -1;
   bool levelAsked = false;
   bool firstSeen = false;
@@ -124,6 +130,7 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       if (now - rideFrom < 2000) return;  // the doors open, the bike starts
       if (windowStart < 0) {
         windowStart = now;
+        cpuStart = cpuSeconds();
         return;
       }
       ++frames;
@@ -138,6 +145,9 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       if (now - windowStart >= arg * 1000) {
         std::printf("fps %.2f\nframe_ms %.3f\n", frames / ((now - windowStart) / 1000),
                     (now - windowStart) / frames);
+        // CPU time a frame, the driver's threads included: steadier than the frame rate on a
+        // machine that is busy with other work.
+        std::printf("cpu_ms %.3f\n", (cpuSeconds() - cpuStart) * 1000 / frames);
         std::printf("draw_ms %.2f\nprepare_ms %.2f\ndraw_calls %.1f\nmeshes %.1f\nparticles %.1f\n",
                     drawSum / frames, prepSum / frames, callSum / frames, meshSum / frames,
                     particleSum / frames);
@@ -167,7 +177,7 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
         world.requestQuit();
       }
     } else {  // "idle" (the pause menu) or "title": the default frame cap, nothing touched
-      if (titleAt < 0 || now - titleAt < 3000) return;
+      if (titleAt < 0 || now - titleAt < titleWaitMs) return;
       if (mode == "idle") {
         // Level 1 started, then paused: a menu over a frozen ride, where nothing moves.
         if (!levelAsked) {
@@ -364,6 +374,7 @@ int main(int argc, char** argv) {
   const ChildResult bareTriangle = runChild({bare, "fps", std::to_string(seconds), "triangle"});
   const ChildResult gameFps = game("fps", std::to_string(seconds));
   const ChildResult gameRide = game("ride1", std::to_string(seconds));
+  const ChildResult gameRide5 = game("ride5", std::to_string(seconds));
   const ChildResult gameRide20 = game("ride20", std::to_string(seconds));
   const ChildResult bareIdle = runChild({bare, "idle", std::to_string(idleSeconds)});
   const ChildResult gameIdle = game("idle", std::to_string(idleSeconds));
@@ -392,14 +403,20 @@ int main(int argc, char** argv) {
       "fps");
   row("ride through level 1, ms a frame", number(gameRide, "frame_ms"), number(bareFps, "frame_ms"),
       "ms");
+  row("ride through level 5, frames a second", number(gameRide5, "fps"), number(bareFps, "fps"),
+      "fps");
+  row("ride through level 20, frames a second", number(gameRide20, "fps"), number(bareFps, "fps"),
+      "fps");
+  row("ride through level 5, CPU a frame", number(gameRide5, "cpu_ms"), -1, "ms (all threads)");
+  row("ride through level 20, CPU a frame", number(gameRide20, "cpu_ms"), -1, "ms (all threads)");
   row("idle menu (pause), CPU", number(gameIdle, "cpu_percent"), number(bareIdle, "cpu_percent"),
       "% of one core");
   std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n", "idle menu (pause), drawn",
               number(gameIdle, "frames_drawn"), "-", "", number(gameIdle, "frames_run"));
-  row("title screen (bike idling), CPU", number(gameTitleCpu, "cpu_percent"),
+  row("title screen left alone, CPU", number(gameTitleCpu, "cpu_percent"),
       number(bareIdle, "cpu_percent"), "% of one core");
   std::printf("%-34s %10.1f %10s %8s  frames a second (of %.1f run)\n",
-              "title screen (bike idling), drawn", number(gameTitleCpu, "frames_drawn"), "-", "",
+              "title screen left alone, drawn", number(gameTitleCpu, "frames_drawn"), "-", "",
               number(gameTitleCpu, "frames_run"));
   row("launch to first frame", median(gameFirst), median(bareFirst), "ms (median)");
   row("launch to first title frame", median(gameTitle), -1, "ms (median)");

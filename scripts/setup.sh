@@ -16,7 +16,15 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 fonts-dejavu-core
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpqxx-dev libssl-dev postgresql
+  # The browser build (scripts/web.sh) and its test in Chromium; dpkg-dev unpacks the source
+  # packages its libraries are built from.
+  emscripten chromium dpkg-dev
 )
+# The browser test's driver comes from the npm registry (tests/web/package.json); a Node.js
+# from elsewhere may bring its own npm.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 if [[ -n "${TY_EXTRA_PACKAGES:-}" ]]; then
   read -r -a extra <<<"$TY_EXTRA_PACKAGES"

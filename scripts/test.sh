@@ -2,8 +2,9 @@
 # Sets up the machine and runs every test:
 #   1. Release build in build/release; all its tests with no X server (SDL's offscreen video
 #      driver, Mesa's GL through EGL); the tests labelled "render" once more under Xvfb.
-#   2. The fuzz targets in fuzz/, built with clang's libFuzzer, each run for a short while.
-#   3. AddressSanitizer + UndefinedBehaviorSanitizer build in build/sanitize; all its tests with
+#   2. The browser build (scripts/web.sh) and its test in headless Chromium (scripts/web-test.sh).
+#   3. The fuzz targets in fuzz/, built with clang's libFuzzer, each run for a short while.
+#   4. AddressSanitizer + UndefinedBehaviorSanitizer build in build/sanitize; all its tests with
 #      no X server.
 # Both builds are incremental. A failed step of set-up or build stops at once; failed test runs
 # are collected and reported together at the end. Exit status 0 only when everything passed.
@@ -118,6 +119,9 @@ if [[ "$(count_tests "$TY_BUILD/release" -L "$render_labels")" -gt 0 ]]; then
 else
   results+=("skipped  release render under Xvfb (no tests labelled render)")
 fi
+
+# The browser build, driven in Chromium; its stored-run check compares with build/release.
+run_tests "browser" -- bash "$TY_SCRIPTS/web-test.sh"
 
 # The readers of files a player may be handed are fuzzed for a short while on every run.
 run_tests "fuzz" -- bash "$TY_SCRIPTS/fuzz.sh"

@@ -7,7 +7,8 @@
 // the one that gets furthest along the course without a crash, and commits its first half.
 // When every continuation crashes it backs up and tries again. After the finish line it brakes
 // until the run is scored. Every try rides the level from its start in one game, which the run
-// recorder's start of a run makes as good as a fresh one.
+// recorder's start of a run makes as good as a fresh one, with the moving parts set to the same
+// phase each time.
 //
 // With a stars goal of 3 a run must collect every star of the level: a star left behind ends the
 // try as a crash does, so the search backs up to catch it.
@@ -36,6 +37,7 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "replay/PropPhase.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
@@ -88,7 +90,12 @@ class Game {
     const int starts = recorder_->runStarts();
     world_.atNextFrame(engine::World::FramePoint::Input, [this] {
       game::CakeFactory::iCurrentLevel = level_;
+      // The moving parts follow the game's clock, which runs on from try to try: every try
+      // starts them from the same phase (clock 0, bars at 0), which the kept run records.
+      const replay::RunRecord startPhase;
+      replay::PropPhase::setClock(world_, startPhase);
       levelData_->LoadLevel();
+      replay::PropPhase::turnParts(world_, startPhase);
       touchZone_->ClickLevel();
     });
     world_.runFrame(kFrameTime);

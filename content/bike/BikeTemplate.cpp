@@ -28,9 +28,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "shared/GameLayers.h"
 #include "props/AddExplosionForce.h"
 #include "props/DestroyParticles.h"
+#include "shared/GameLayers.h"
 
 namespace content {
 using engine::PrimitiveMeshes;
@@ -102,13 +102,9 @@ SceneObject& buildBikeTemplate(engine::World& world) {
   controller.rearWheel = rear.getComponent<engine::RigidBody>();
   controller.frontWheel = front.getComponent<engine::RigidBody>();
   controller.tGrimRider = &rig.rider->transform();
-  engine::RigidBody** limbFields[15] = {
-      &controller.hips,       &controller.spine,        &controller.head,
-      &controller.leftUpLeg,  &controller.leftLeg,      &controller.leftFoot,
-      &controller.rightUpLeg, &controller.rightLeg,     &controller.rightFoot,
-      &controller.leftArm,    &controller.leftForeArm,  &controller.leftHand,
-      &controller.rightArm,   &controller.rightForeArm, &controller.rightHand};
-  for (int i = 0; i < 15; ++i) *limbFields[i] = rig.limbs[static_cast<std::size_t>(i)];
+  // The rig builds the limbs in the controller's order.
+  const auto limbFields = controller.limbFields();
+  for (std::size_t i = 0; i < limbFields.size(); ++i) *limbFields[i] = rig.limbs[i];
   controller.tailLight = fittings.tailLight;
   controller.exhaust = fittings.exhaust;
   controller.charJacket = rig.jacket;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bike/RiderRagdoll.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -26,9 +27,8 @@ struct RiderMaterials {
 
 struct RiderRig {
   engine::SceneObject* rider = nullptr;  // "GrimRider", carries the Animation
-  // In MotorcycleController's order: hips, spine, head, left up-leg, leg, foot, right up-leg,
-  // leg, foot, left arm, fore-arm, hand, right arm, fore-arm, hand.
-  std::array<engine::RigidBody*, 15> limbs{};
+  // In the order of game::RiderLimbs (bike/RiderRagdoll.h).
+  std::array<engine::RigidBody*, game::RiderLimbs::kCount> limbs{};
   engine::SceneObject* bodyTrigger = nullptr;  // carries the rider's trigger
   engine::SceneObject* jacket = nullptr;       // rider 2's jacket, hidden by default
 };

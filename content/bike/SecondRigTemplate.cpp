@@ -149,13 +149,9 @@ SceneObject& buildSecondRigTemplate(engine::World& world) {
   controller.rearWheel = &rear.transform();
   controller.frontWheel = &front.transform();
   controller.tGrimRider = &rig.rider->transform();
-  engine::RigidBody** limbFields[15] = {
-      &controller.hips,       &controller.spine,        &controller.head,
-      &controller.leftUpLeg,  &controller.leftLeg,      &controller.leftFoot,
-      &controller.rightUpLeg, &controller.rightLeg,     &controller.rightFoot,
-      &controller.leftArm,    &controller.leftForeArm,  &controller.leftHand,
-      &controller.rightArm,   &controller.rightForeArm, &controller.rightHand};
-  for (int i = 0; i < 15; ++i) *limbFields[i] = rig.limbs[static_cast<std::size_t>(i)];
+  // The rig builds the limbs in the controller's order.
+  const auto limbFields = controller.limbFields();
+  for (std::size_t i = 0; i < limbFields.size(); ++i) *limbFields[i] = rig.limbs[i];
   controller.tailLight = fittings.tailLight;
   controller.exhaust = fittings.exhaust;
   controller.charJacket = rig.jacket;

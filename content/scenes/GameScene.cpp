@@ -17,12 +17,18 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/LevelContent.h"
+#include "menus/Catalogue.h"
+#include "menus/ControlBindings.h"
+#include "menus/DisplayChoices.h"
 #include "menus/LevelLoader.h"
+#include "menus/PadFeedback.h"
 #include "menus/SaveDamageNotice.h"
 #include "menus/SaveFailureNotice.h"
 #include "menus/TouchZone.h"
+#include "menus/TranslatedLabel.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/SaveOnExit.h"
+#include "replay/BestTimeBoard.h"
 #include "replay/GhostRider.h"
 #include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
@@ -49,12 +55,16 @@ void buildGameScene(engine::World& world) {
       buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
   gameState.addComponent<replay::RunRecorder>();
   gameState.addComponent<replay::GhostRider>();
+  auto& bestTimes = gameState.addComponent<replay::BestTimeBoard>();
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
   engine::SceneObject& controller = world.createObject("GameController");
   controller.setTag(game::Tags::gameController);
   game::TouchZone& touchZone = controller.addComponent<game::TouchZone>();
   game::LevelLoader& levelLoader = controller.addComponent<game::LevelLoader>();
+  controller.addComponent<game::DisplayChoices>();
+  controller.addComponent<game::ControlBindings>();
+  controller.addComponent<game::PadFeedback>();
   touchZone.doorWipe.tranSound =
       &controller.addComponent<engine::AudioSource>(sounds::soundLibrary().find("door_slide"));
 
@@ -67,10 +77,15 @@ void buildGameScene(engine::World& world) {
 
   const float bannerStrip =
       game::AdRequests::IsOff() ? 0.0f : game::AdConfig::Settings(true).bannerHeight;
+  // The player's language (or the system's), before any text is shown.
+  game::Catalogue::applySaved(world);
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake, bannerStrip);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
+  wireBestTimes(screens, bestTimes);
   wireCameraControls(world, screens);
   buildGarageContent(world, screens, touchZone);
+  // Every label of the screens shows its text in the language in use.
+  if (screens.canvas) game::TranslatedLabel::attachAll(*screens.canvas);
   // Tells the player once, on the main menu, when the save could not be read as it was.
   if (screens.mainMenu) game::SaveDamageNotice::attachTo(*screens.mainMenu);
   // And on any screen, once, when its progress cannot be saved.

@@ -48,12 +48,15 @@ GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
   parts::buildInstructions(w);
   parts::buildGarageFrame(w);
   parts::buildLevelSelection(w);
+  parts::buildBoard(w);
   parts::buildPause(w);
   parts::buildSettings(w);
   parts::buildLevelFail(w);
   parts::buildLevelComplete(w);
+  parts::buildSubmit(w);
   parts::buildGameComplete(w);
   parts::buildExitDialog(w);
+  parts::buildFrameReadout(w);
   parts::buildDoors(w);
   if (bannerStrip > 0.0f)
     for (engine::SceneObject* menu :

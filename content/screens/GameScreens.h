@@ -11,6 +11,7 @@
 #include <array>
 
 namespace engine {
+class Label;
 class ProgressBar;
 class SceneObject;
 class World;
@@ -23,6 +24,10 @@ class SoundControl;
 class TouchZone;
 }  // namespace game
 
+namespace replay {
+class BestTimeBoard;
+}  // namespace replay
+
 namespace content {
 
 struct GameScreens {
@@ -32,6 +37,7 @@ struct GameScreens {
   engine::SceneObject* instructions = nullptr;
   engine::SceneObject* playerSelection = nullptr;  // the garage frame
   engine::SceneObject* levelSelection = nullptr;
+  engine::SceneObject* board = nullptr;  // the TOP 10 screen, inside the level selection
   engine::SceneObject* inGame = nullptr;
   engine::SceneObject* pause = nullptr;
   engine::SceneObject* settings = nullptr;
@@ -52,6 +58,15 @@ struct GameScreens {
   engine::SceneObject* slowBoard = nullptr;   // "slow down" sign of two levels
   engine::SceneObject* sliderArea = nullptr;  // riding screen: where the level sliders go
   std::array<engine::SceneObject*, 3> completeStars{};  // level complete: the rating stars
+  // --- the clock against the best (wired to the best-time board) ---
+  engine::SceneObject* ridingBestBox = nullptr;  // riding: under the timer
+  engine::Label* ridingBest = nullptr;
+  engine::SceneObject* splitBox = nullptr;  // riding: the checkpoint gap
+  engine::Label* splitText = nullptr;
+  engine::Label* splitCaption = nullptr;
+  engine::Label* completeTime = nullptr;  // level complete: this run and the best
+  engine::Label* completeBest = nullptr;
+  engine::SceneObject* completeNewBest = nullptr;
 };
 
 // bannerStrip: UI units kept free along the top of the menus that may show the banner (0 when
@@ -59,6 +74,9 @@ struct GameScreens {
 GameScreens buildGameScreens(engine::World& world, game::TouchZone& touchZone,
                              game::LevelLoader& levelLoader, game::SoundControl& sound,
                              game::CakeFactory& cake, float bannerStrip = 0.0f);
+
+// Gives the best-time board its labels on the riding and level-complete screens.
+void wireBestTimes(const GameScreens& screens, replay::BestTimeBoard& board);
 
 // Moves the level assembly's progress and checkpoint sliders into the riding screen's bar.
 void placeLevelSliders(GameScreens& screens, engine::ProgressBar* progress,

@@ -20,6 +20,7 @@
 #include "menus/LevelStarStatus.h"
 #include "menus/TouchZone.h"
 #include "replay/BestRunBadge.h"
+#include "replay/BestTimeLabel.h"
 #include "replay/RunRecorder.h"
 #include "shared/Tags.h"
 
@@ -54,6 +55,13 @@ void levelButton(engine::World& world, SceneObject& page, int level, int slot) {
     status.levelNumber = level;
     status.starNumber = s;
   }
+
+  // The best time under the stars, just below the tile.
+  SceneObject& time = widget(world, "BestTime", tile, {0, -kTile * 0.5f - 16.0f}, {kTile + 20, 28});
+  auto& timeLabel = text(time, "--:--.--", 22, kWhite, true);
+  auto& bestTime = time.addComponent<replay::BestTimeLabel>();
+  bestTime.levelNumber = level;
+  bestTime.label = &timeLabel;
 
   SceneObject& lock = widget(world, "Lock", tile, {0, 0}, {kTile, kTile});
   roundedPanel(lock.addComponent<engine::Sprite>(glm::vec4(0.03f, 0.04f, 0.07f, 0.9f)),
@@ -163,9 +171,9 @@ void buildLevelComplete(Wiring& w) {
   game::CakeFactory& cake = w.cake;
   SceneObject& root = screenRoot(world, "LevelComplete", w.canvas);
   w.screens.levelComplete = &root;
-  SceneObject& box = endPanel(world, root, {760, 600}, "LEVEL COMPLETE!", kGold);
+  SceneObject& box = endPanel(world, root, {760, 640}, "LEVEL COMPLETE!", kGold);
 
-  SceneObject& rating = widget(world, "Rating", box, {0, 120}, {420, 130});
+  SceneObject& rating = widget(world, "Rating", box, {0, 150}, {420, 130});
   for (int s = 0; s < 3; ++s) {
     const float x = (static_cast<float>(s) - 1.0f) * 130.0f;
     const float size = s == 1 ? 124.0f : 104.0f;
@@ -188,19 +196,41 @@ void buildLevelComplete(Wiring& w) {
     l.align = engine::TextAlign::Right;
     return &l;
   };
-  cake.txtLevelMoney = moneyRow("Earned", "EARNED", 20);
-  cake.txtCompleteMoney = moneyRow("Total", "TOTAL", -34);
+  // This run's time beside the level's best.
+  auto timeCell = [&](const char* name, const char* what, float x, glm::vec4 color) {
+    SceneObject& cell = widget(world, name, box, {x, 58}, {300, 50});
+    SceneObject& c = widget(world, "Caption", cell, {0, 0}, {120, 50}, {0.0f, 0.5f});
+    text(c, what, 24, kPale, true).align = engine::TextAlign::Left;
+    SceneObject& v = widget(world, "Value", cell, {0, 0}, {170, 50}, {1.0f, 0.5f});
+    auto& l = text(v, "--:--.--", 34, color, true);
+    l.align = engine::TextAlign::Right;
+    return &l;
+  };
+  w.screens.completeTime = timeCell("Time", "TIME", -165, kWhite);
+  w.screens.completeBest = timeCell("Best", "BEST", 165, kGold);
+  // "NEW BEST": a stamp over the stars' left side, popping in after them.
+  SceneObject& stamp = widget(world, "NewBest", box, {-282, 150}, {176, 56});
+  roundedPanel(stamp.addComponent<engine::Sprite>(kRed), {176, 56}, 18);
+  caption(world, stamp, "NEW BEST", 28, kWhite);
+  stamp.transform().setLocalEulerAngles({0.0f, 0.0f, 10.0f});
+  stamp.addComponent<engine::ScaleTween>(glm::vec3(0.0f), glm::vec3(1.0f), 0.4f, 1.1f,
+                                         engine::Ease::OutBack);
+  stamp.setActive(false);
+  w.screens.completeNewBest = &stamp;
 
-  button(world, "Next", box, {0, -130}, {440, 100}, "NEXT LEVEL", kGreen,
+  cake.txtLevelMoney = moneyRow("Earned", "EARNED", 4);
+  cake.txtCompleteMoney = moneyRow("Total", "TOTAL", -46);
+
+  button(world, "Next", box, {0, -144}, {440, 100}, "NEXT LEVEL", kGreen,
          [&loader] { loader.LoadLevel_Next(); });
-  const float y = -240;
+  const float y = -260;
   button(world, "Restart", box, {-240, y}, {200, 76}, "RETRY", kOrange, [&tz] { tz.ResetLevel(); });
   button(world, "Home", box, {0, y}, {200, 76}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
   w.screens.levelCompleteGarage = &button(world, "Garage", box, {240, y}, {200, 76}, "GARAGE",
                                           kBlue, [&tz] { tz.ClickGarage(); });
   // The run just ridden, shown again in the window (no window: nothing to show it in).
   SceneObject& watch =
-      button(world, "WatchReplay", box, {292, 128}, {150, 64}, "▶ WATCH", kBlue, [&world] {
+      button(world, "WatchReplay", box, {292, 158}, {150, 64}, "▶ WATCH", kBlue, [&world] {
         SceneObject* cake = world.findWithTag(game::Tags::cake);
         auto* recorder = cake ? cake->getComponent<replay::RunRecorder>() : nullptr;
         if (recorder && recorder->lastRun()) requestReplay(*recorder->lastRun());

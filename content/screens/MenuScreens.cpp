@@ -1,5 +1,10 @@
 // The screens around the ride: main menu, quit dialogue, instructions, settings, the garage
 // frame and the door panels.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/core/SceneObject.h"
@@ -15,8 +20,15 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/BoundKeysLabel.h"
+#include "menus/Catalogue.h"
+#include "menus/ControlBindings.h"
+#include "menus/DisplayChoices.h"
 #include "menus/DoorFrame.h"
+#include "menus/FrameRateReadout.h"
 #include "menus/InstructionsScript.h"
+#include "menus/PadFeedback.h"
+#include "menus/SettingsPager.h"
 #include "menus/TouchZone.h"
 #include "replay/GhostRider.h"
 #include "sound/SoundControl.h"
@@ -37,10 +49,12 @@ void slideIn(SceneObject& item, game::TouchZone& tz, float fromX) {
   tz.menuObjects.push_back(&item);
 }
 
-// One row of the instructions: a symbol in a coloured disc and a line of text.
+// One row of the instructions: a symbol in a coloured disc and a line of text, and under it the
+// keys the player has bound to the row's action, if it has one.
 void helpRow(engine::World& world, SceneObject& page, const char* name, float x, float y,
              const std::string& glyph, glm::vec4 color, const std::string& line,
-             std::shared_ptr<engine::Texture> picture = nullptr) {
+             std::shared_ptr<engine::Texture> picture = nullptr,
+             std::optional<game::RideAction> action = std::nullopt) {
   SceneObject& row = widget(world, name, page, {x, y}, {360, 96});
   SceneObject& icon = roundButton(world, "Icon", row, {0, 0}, 86, glyph, color, {}, {0.0f, 0.5f},
                                   std::move(picture));
@@ -50,6 +64,16 @@ void helpRow(engine::World& world, SceneObject& page, const char* name, float x,
   l.align = engine::TextAlign::Left;
   l.wrap = true;
   l.outline = 0.0f;  // wrapped lines read cleanly without one on the dark panel
+  if (!action) return;
+  t.getComponent<engine::UiRect>()->setPosition({98, 12});
+  t.getComponent<engine::UiRect>()->size = {262, 64};
+  SceneObject& k = widget(world, "Keys", row, {98, -34}, {262, 28}, {0.0f, 0.5f});
+  auto& keys = text(k, "", 22, kGold, true);
+  keys.align = engine::TextAlign::Left;
+  keys.outline = 0.0f;
+  auto& bound = k.addComponent<game::BoundKeysLabel>();
+  bound.action = *action;
+  bound.label = &keys;
 }
 
 std::shared_ptr<engine::Texture> rollerDoor() {
@@ -144,10 +168,14 @@ void buildInstructions(Wiring& w) {
   text(head, "HOW TO RIDE", 56, kGold);
 
   SceneObject& page1 = screenRoot(world, "Page1", box);
-  helpRow(world, page1, "LeanBack", -185, 125, "↺", kBlue, "Lean back: front wheel up");
-  helpRow(world, page1, "LeanFront", 185, 125, "↻", kBlue, "Lean forward: nose down");
-  helpRow(world, page1, "Brake", -185, 10, "■", kRed, "Brake: slow down before drops");
-  helpRow(world, page1, "Throttle", 185, 10, "▲", kGreen, "Throttle: hold to ride on");
+  helpRow(world, page1, "LeanBack", -185, 125, "↺", kBlue, "Lean back: front wheel up", nullptr,
+          game::RideAction::LeanBack);
+  helpRow(world, page1, "LeanFront", 185, 125, "↻", kBlue, "Lean forward: nose down", nullptr,
+          game::RideAction::LeanForward);
+  helpRow(world, page1, "Brake", -185, 10, "■", kRed, "Brake: slow down before drops", nullptr,
+          game::RideAction::Brake);
+  helpRow(world, page1, "Throttle", 185, 10, "▲", kGreen, "Throttle: hold to ride on", nullptr,
+          game::RideAction::Throttle);
   SceneObject& tip1 = widget(world, "Tip", page1, {0, -95}, {780, 40});
   text(tip1, "Hold several buttons at once. Land on both wheels!", 28, kWhite, false);
 
@@ -191,51 +219,203 @@ void buildSettings(Wiring& w) {
   SceneObject& root = screenRoot(world, "Settings", w.canvas);
   w.screens.settings = &root;
   fill(world, "Dim", root, kDim, true);
-  SceneObject& box = panel(world, "Panel", root, {0, 0}, {720, 540});
-  SceneObject& head = widget(world, "Heading", box, {0, 210}, {680, 70});
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {760, 640});
+  SceneObject& head = widget(world, "Heading", box, {0, 262}, {700, 70});
   text(head, "SETTINGS", 56, kGold);
+  auto& pager = root.addComponent<game::SettingsPager>();
+  pager.tabColor = kSteel;
+  pager.shownTabColor = kOrange;
+  std::vector<std::function<void()>> refreshers;
 
-  auto slider = [&](const char* name, const char* caption, const char* glyph, float y) {
-    SceneObject& row = widget(world, std::string(name) + "Row", box, {0, y}, {640, 90});
-    roundButton(world, "Icon", row, {-280, 0}, 74, glyph, kBlue, {});
+  // The tabs, one per page, in a row under the heading (room is left for more on the right).
+  auto page = [&](const char* name, const char* caption, int index) -> game::SettingsPager::Page& {
+    SceneObject& tab =
+        button(world, std::string("Tab") + name, box,
+               {-270.0f + 180.0f * static_cast<float>(index), 186}, {170, 56}, caption, kSteel, {});
+    tab.getComponent<engine::Button>()->onClick = [&pager, index] { pager.Show(index); };
+    pager.pages.push_back({&tab, {}});
+    return pager.pages.back();
+  };
+  // A row of a page: a symbol and a caption on the left; the control on the right is added by
+  // the caller.
+  auto row = [&](game::SettingsPager::Page& on, const std::string& name, const char* caption,
+                 const char* glyph, float y, float captionY) {
+    SceneObject& r = widget(world, name + "Row", box, {0, y}, {680, 90});
+    roundButton(world, "Icon", r, {-300, 0}, 74, glyph, kBlue, {});
     SceneObject& c =
-        widget(world, "Caption", row, {-220, 22}, {200, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+        widget(world, "Caption", r, {-240, captionY}, {250, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
     text(c, caption, 30, kWhite, true).align = engine::TextAlign::Left;
-    SceneObject& s = widget(world, name, box, {60, y - 16}, {440, 30});
+    on.controls.push_back(&r);
+  };
+  auto slider = [&](game::SettingsPager::Page& on, const char* name, const char* caption,
+                    const char* glyph, float y) {
+    row(on, name, caption, glyph, y, 22);
+    SceneObject& s = widget(world, name, box, {60, y - 16}, {460, 30});
     auto& bar = s.addComponent<engine::Slider>();
     bar.fillColor = kOrange;
     bar.backgroundColor = {0.16f, 0.18f, 0.22f, 1.0f};
     bar.thumbSize = {46, 58};
     bar.thumbTexture = disc();
+    on.controls.push_back(&s);
     return &bar;
   };
-  engine::Slider* soundSlider = slider("SoundSlider", "Sound", "♪", 110);
-  engine::Slider* musicSlider = slider("MusicSlider", "Music", "♫", 10);
+  // A button showing the current choice; a click changes it (the caller's `change`).
+  auto choice = [&](game::SettingsPager::Page& on, const char* name, const char* caption,
+                    const char* glyph, float y, std::function<std::string()> current,
+                    std::function<void()> change) {
+    row(on, name, caption, glyph, y, 0);
+    SceneObject& toggle =
+        button(world, std::string(name) + "Toggle", box, {180, y}, {240, 70}, "", kBlue, {});
+    on.controls.push_back(&toggle);
+    engine::Label* label = toggle.getComponentInChildren<engine::Label>();
+    auto show = [label, current] {
+      if (label) label->text = current();
+    };
+    show();
+    refreshers.push_back(show);
+    toggle.getComponent<engine::Button>()->onClick = [change, show] {
+      change();
+      show();
+    };
+  };
+  auto onOff = [](bool on, const char* onText, const char* offText) {
+    return std::string(on ? onText : offText);
+  };
+
+  // --- page 1: sound, music and the ghost ---
+  game::SettingsPager::Page& audio = page("Audio", "AUDIO", 0);
+  engine::Slider* soundSlider = slider(audio, "SoundSlider", "Sound", "♪", 100);
+  engine::Slider* musicSlider = slider(audio, "MusicSlider", "Music", "♫", 0);
   sound.soundSlider = soundSlider;
   sound.musicSlider = musicSlider;
   soundSlider->onChange = [&sound](float) { sound.SoundSliderChange(); };
   musicSlider->onChange = [&sound](float) { sound.MusicSliderChange(); };
+  // The ghost of the best run, saved as "iGhost".
+  choice(
+      audio, "Ghost", "Ghost rider", "◐", -100,
+      [&world, onOff] {
+        return onOff(replay::GhostRider::enabledIn(world), "GHOST ON", "GHOST OFF");
+      },
+      [&world] { replay::GhostRider::setEnabledIn(world, !replay::GhostRider::enabledIn(world)); });
 
-  button(world, "Back", box, {0, -200}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
+  // --- page 2: the display ---
+  game::SettingsPager::Page& display = page("Display", "DISPLAY", 1);
+  choice(
+      display, "Fullscreen", "Fullscreen", "▣", 126,
+      [&world, onOff] { return onOff(game::DisplayChoices::fullscreen(world), "ON", "OFF"); },
+      [&world] {
+        game::DisplayChoices::setFullscreen(world, !game::DisplayChoices::fullscreen(world));
+      });
+  choice(
+      display, "FrameCap", "Frame cap", "≋", 42,
+      [&world] {
+        return game::DisplayChoices::frameCapText(game::DisplayChoices::frameCap(world));
+      },
+      [&world] { game::DisplayChoices::nextFrameCap(world); });
+  // The frame-rate readout in the top left corner, saved as "iFrameReadout".
+  choice(
+      display, "Readout", "Frame rate", "◷", -42,
+      [&world, onOff] {
+        return onOff(game::FrameRateReadout::enabledIn(world), "SHOWN", "HIDDEN");
+      },
+      [&world] {
+        game::FrameRateReadout::setEnabledIn(world, !game::FrameRateReadout::enabledIn(world));
+      });
+  // The language: the system's, or one chosen, saved as "iLanguage". Every label follows at once.
+  choice(
+      display, "Language", "Language", "A", -126,
+      [&world] { return game::Catalogue::choiceName(game::Catalogue::savedChoice(world)); },
+      [&world] {
+        const int next = game::Catalogue::savedChoice(world) + 1;
+        game::Catalogue::choose(world, next >= game::Catalogue::kLanguages ? -1 : next);
+      });
 
-  // The ghost of the best run on or off, saved as "iGhost": a row of its own under the sliders.
-  SceneObject& ghostRow = widget(world, "GhostRow", box, {0, -90}, {640, 80});
-  roundButton(world, "Icon", ghostRow, {-280, 0}, 74, "◐", kBlue, {});
-  SceneObject& ghostCaption =
-      widget(world, "Caption", ghostRow, {-220, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
-  text(ghostCaption, "Ghost rider", 30, kWhite, true).align = engine::TextAlign::Left;
-  SceneObject& ghost = button(world, "GhostToggle", box, {170, -90}, {220, 70}, "", kBlue, {});
-  engine::Label* ghostText = ghost.getComponentInChildren<engine::Label>();
-  auto showGhost = [&world, ghostText] {
-    if (ghostText)
-      ghostText->text = replay::GhostRider::enabledIn(world) ? "GHOST ON" : "GHOST OFF";
+  // --- page 3: the player's own keys ---
+  game::SettingsPager::Page& controls = page("Controls", "CONTROLS", 2);
+  if (game::ControlBindings* bindings = game::ControlBindings::of(world)) {
+    std::vector<std::function<void()>> keyLabels;
+    for (int a = 0; a < game::ControlBindings::kActions; ++a) {
+      const auto action = static_cast<game::RideAction>(a);
+      const std::string name(game::ControlBindings::actionName(action));
+      const float y = 128.0f - 52.0f * static_cast<float>(a);
+      SceneObject& r = widget(world, name + "Keys", box, {0, y}, {680, 48});
+      SceneObject& c =
+          widget(world, "Caption", r, {-320, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+      text(c, std::string(game::ControlBindings::actionTitle(action)), 28, kWhite, true).align =
+          engine::TextAlign::Left;
+      controls.controls.push_back(&r);
+      for (int slot = 0; slot < game::ControlBindings::kSlots; ++slot) {
+        SceneObject& key =
+            button(world, "Key" + name + std::to_string(slot), box,
+                   {60.0f + 190.0f * static_cast<float>(slot), y}, {176, 46}, "", kSteel,
+                   [bindings, action, slot] { bindings->listen(action, slot); });
+        controls.controls.push_back(&key);
+        engine::Label* label = key.getComponentInChildren<engine::Label>();
+        auto* face = key.getComponent<engine::Sprite>();
+        keyLabels.push_back([bindings, action, slot, label, face] {
+          const auto waiting = bindings->listeningTo();
+          const bool mine = waiting && waiting->first == action && waiting->second == slot;
+          if (label)
+            label->text = mine ? "…"
+                               : game::ControlBindings::keyText(
+                                     bindings->keys(action)[static_cast<size_t>(slot)]);
+          if (face) face->color = mine ? kOrange : kSteel;
+        });
+      }
+    }
+    SceneObject& note = widget(world, "KeysNotice", box, {0, -188}, {700, 36});
+    auto& noteText = text(note, "", 24, kGold, false);
+    noteText.outline = 0.0f;
+    controls.controls.push_back(&note);
+    SceneObject& reset = button(world, "KeysDefaults", box, {-262, -250}, {180, 64}, "DEFAULTS",
+                                kBlue, [bindings] { bindings->resetToDefaults(); });
+    controls.controls.push_back(&reset);
+    // The gamepad's rumble on a crash and a barrel blast, saved as "iRumble".
+    SceneObject& rumble = button(world, "RumbleToggle", box, {262, -250}, {180, 64}, "", kBlue, {});
+    controls.controls.push_back(&rumble);
+    engine::Label* rumbleText = rumble.getComponentInChildren<engine::Label>();
+    auto showRumble = [&world, rumbleText] {
+      if (rumbleText)
+        rumbleText->text = game::PadFeedback::enabledIn(world) ? "RUMBLE ON" : "RUMBLE OFF";
+    };
+    showRumble();
+    refreshers.push_back(showRumble);
+    rumble.getComponent<engine::Button>()->onClick = [&world, showRumble] {
+      game::PadFeedback::setEnabledIn(world, !game::PadFeedback::enabledIn(world));
+      showRumble();
+    };
+    auto refreshKeys = [keyLabels, bindings, &noteText] {
+      for (const auto& refresh : keyLabels) refresh();
+      noteText.text = bindings->notice();
+    };
+    bindings->onChange = refreshKeys;
+    refreshers.push_back(refreshKeys);
+  }
+
+  pager.onShow = [refreshers] {
+    for (const auto& refresh : refreshers) refresh();
   };
-  showGhost();
-  ghost.getComponent<engine::Button>()->onClick = [&world, showGhost] {
-    replay::GhostRider::setEnabledIn(world, !replay::GhostRider::enabledIn(world));
-    showGhost();
-  };
+  pager.Show(0);
+  button(world, "Back", box, {0, -250}, {280, 84}, "DONE", kGreen, [&tz] { tz.ExitSettings(); });
   root.setActive(false);
+}
+
+void buildFrameReadout(Wiring& w) {
+  engine::World& world = w.world;
+  // A canvas of its own over every screen (under the doors), so the readout is always seen.
+  SceneObject& canvas = world.createObject("ReadoutCanvas");
+  canvas.addComponent<engine::UiRoot>(90);
+  SceneObject& frame = screenRoot(world, "Readout", canvas);
+  SceneObject& box = widget(world, "Panel", frame, {4, -2}, {190, 24}, {0.0f, 1.0f});
+  box.addComponent<engine::Sprite>(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+  SceneObject& line = widget(world, "Text", box, {6, 0}, {180, 24}, {0.0f, 0.5f});
+  auto& label = text(line, "-- FPS  -- ms", 18, kWhite, true);
+  label.align = engine::TextAlign::Left;
+  label.outline = 0.0f;
+  auto& readout = frame.addComponent<game::FrameRateReadout>();
+  readout.panel = &box;
+  readout.label = &label;
+  box.setActive(game::FrameRateReadout::enabledIn(world));
 }
 
 void buildGarageFrame(Wiring& w) {

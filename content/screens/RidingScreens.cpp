@@ -21,6 +21,7 @@
 #include "menus/Popup.h"
 #include "menus/ShowSlow.h"
 #include "menus/TouchZone.h"
+#include "replay/BestTimeBoard.h"
 
 namespace content::parts {
 namespace {
@@ -99,7 +100,15 @@ void buildRidingScreen(Wiring& w) {
   cake.timerMilliSec = hudLabel(world, "MilliSec", timer, {98, -2}, {60, 60}, "00", 32, kPale,
                                 engine::TextAlign::Left)
                            .getComponent<engine::Label>();
-  SceneObject& bar = widget(world, "Progress", root, {0, -108}, {440, 26}, {0.5f, 1.0f});
+  // The level's best time, under the timer (shown once there is one).
+  SceneObject& best = widget(world, "BestTime", root, {0, -96}, {240, 32}, {0.5f, 1.0f});
+  roundedPanel(best.addComponent<engine::Sprite>(kGlass), {240, 32}, 14, false);
+  w.screens.ridingBest = hudLabel(world, "Value", best, {0, 0}, {230, 30}, "BEST --:--.--", 22,
+                                  kGold, engine::TextAlign::Center)
+                             .getComponent<engine::Label>();
+  w.screens.ridingBestBox = &best;
+  best.setActive(false);
+  SceneObject& bar = widget(world, "Progress", root, {0, -140}, {440, 26}, {0.5f, 1.0f});
   w.screens.sliderArea = &bar;
   // The track the level's sliders are laid on, with the finish flag at its end.
   SceneObject& track = widget(world, "Track", bar, {0, 0}, {452, 34});
@@ -135,8 +144,20 @@ void buildRidingScreen(Wiring& w) {
   scroll.setActive(false);
   w.screens.camScroll = &scroll;
 
+  // --- the gap to the best at the checkpoint, for a few seconds after it ---
+  SceneObject& split = widget(world, "Split", root, {0, -184}, {390, 64}, {0.5f, 1.0f});
+  roundedPanel(split.addComponent<engine::Sprite>(kGlass), {390, 64}, 20, false);
+  w.screens.splitCaption = hudLabel(world, "Caption", split, {-90, 0}, {190, 40}, "CHECKPOINT", 22,
+                                    kPale, engine::TextAlign::Center)
+                               .getComponent<engine::Label>();
+  w.screens.splitText = hudLabel(world, "Gap", split, {98, 0}, {170, 54}, "+00.00", 38, kWhite,
+                                 engine::TextAlign::Center)
+                            .getComponent<engine::Label>();
+  w.screens.splitBox = &split;
+  split.setActive(false);
+
   // --- the "slow down" sign of two levels ---
-  SceneObject& slow = widget(world, "SlowBoard", root, {0, -160}, {300, 64}, {0.5f, 1.0f});
+  SceneObject& slow = widget(world, "SlowBoard", root, {0, -256}, {300, 64}, {0.5f, 1.0f});
   roundedPanel(slow.addComponent<engine::Sprite>(kOrange), {300, 64}, 20);
   caption(world, slow, "SLOW DOWN!", 34, kWhite);
   slow.setActive(false);
@@ -197,6 +218,17 @@ void buildPause(Wiring& w) {
 }  // namespace content::parts
 
 namespace content {
+
+void wireBestTimes(const GameScreens& screens, replay::BestTimeBoard& board) {
+  board.ridingBestBox = screens.ridingBestBox;
+  board.ridingBest = screens.ridingBest;
+  board.splitBox = screens.splitBox;
+  board.splitText = screens.splitText;
+  board.splitCaption = screens.splitCaption;
+  board.completeTime = screens.completeTime;
+  board.completeBest = screens.completeBest;
+  board.newBest = screens.completeNewBest;
+}
 
 void placeLevelSliders(GameScreens& screens, engine::ProgressBar* progress,
                        engine::ProgressBar* checkpoint) {

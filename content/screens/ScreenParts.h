@@ -22,12 +22,15 @@ void buildMainMenu(Wiring& w);
 void buildInstructions(Wiring& w);
 void buildGarageFrame(Wiring& w);
 void buildLevelSelection(Wiring& w);
+void buildBoard(Wiring& w);  // inside the level selection
 void buildPause(Wiring& w);
 void buildSettings(Wiring& w);
 void buildLevelFail(Wiring& w);
 void buildLevelComplete(Wiring& w);
+void buildSubmit(Wiring& w);  // on the level-complete panel
 void buildGameComplete(Wiring& w);
 void buildExitDialog(Wiring& w);
+void buildFrameReadout(Wiring& w);
 void buildDoors(Wiring& w);
 
 }  // namespace content::parts

@@ -8,9 +8,12 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/app/DisplaySettings.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Script.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataPaths.h"
@@ -41,12 +44,14 @@ int largestFramebufferSide() {
   side = std::min(side, value);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &value);
   side = std::min(side, value);
+#ifdef GL_MAX_FRAMEBUFFER_WIDTH  // not in WebGL 2's headers (ES 3.0)
   if (epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 43 : 31)) {
     GLint width = 0, height = 0;
     glGetIntegerv(GL_MAX_FRAMEBUFFER_WIDTH, &width);
     glGetIntegerv(GL_MAX_FRAMEBUFFER_HEIGHT, &height);
     if (width > 0 && height > 0) side = std::min({side, width, height});
   }
+#endif
   return side;
 }
 
@@ -64,6 +69,7 @@ int Application::run(const Setup& setup) {
   wo.width = options_.width;
   wo.height = options_.height;
   wo.fullscreen = options_.fullscreen;
+  wo.gles = kBrowser;  // WebGL 2
   const bool picture = !options_.screenshotPath.empty();
   wo.hidden = picture;
   wo.vsync = !picture;
@@ -139,6 +145,36 @@ int watchExposed(void* flag, SDL_Event* e) {
   return 1;
 }
 
+// Applies the game's display wishes to the window and tells the game what the window is. A
+// change of the window itself (F11, Alt+Enter) becomes the game's wish, so the two never fight.
+struct AppliedDisplay {
+  bool fullscreen = false;
+  std::optional<glm::ivec2> size;
+  int frameCap = -2;  // none applied yet
+};
+
+void applyDisplay(DisplaySettings& wish, Window& window, AppliedDisplay& applied) {
+  // In a browser the page sizes the canvas and goes fullscreen itself: a size or fullscreen
+  // saved by the game would fight it (and move every control under the player's finger).
+  if (kBrowser) {
+    wish.hasWindow = false;
+    return;
+  }
+  if (window.fullscreen() != applied.fullscreen)
+    wish.fullscreen = window.fullscreen();
+  else if (wish.fullscreen != window.fullscreen())
+    window.toggleFullscreen();
+  applied.fullscreen = window.fullscreen();
+  if (wish.windowSize && wish.windowSize != applied.size) {
+    applied.size = wish.windowSize;
+    if (!window.fullscreen() && wish.windowSize->x > 0 && wish.windowSize->y > 0)
+      SDL_SetWindowSize(window.sdlWindow(), wish.windowSize->x, wish.windowSize->y);
+  }
+  wish.hasWindow = true;
+  wish.windowFullscreen = window.fullscreen();
+  if (!window.fullscreen() && !window.minimized()) wish.windowedSize = window.windowSize();
+}
+
 double displayRefresh(SDL_Window* w) {
   SDL_DisplayMode mode{};
   const int display = w ? SDL_GetWindowDisplayIndex(w) : 0;
@@ -151,6 +187,12 @@ double displayRefresh(SDL_Window* w) {
 
 int Application::runWindowed(World& world) {
   Window& window = *window_;
+  // The game's display wishes start as the window opened; what the command line set stays.
+  DisplaySettings& wishes = world.system<DisplaySettings>();
+  wishes.fullscreen = window.fullscreen();
+  wishes.frameCap = options_.fps;
+  wishes.fullscreenFromCommandLine = options_.fullscreen;
+  wishes.frameCapFromCommandLine = options_.fps != -1;
   window.pumpEvents(world.input(), world.screen());
   world.loadScene(0);
   if (!options_.screenshotPath.empty()) {
@@ -171,19 +213,30 @@ int Application::runWindowed(World& world) {
   bool exposed = false;
   SDL_AddEventWatch(watchExposed, &exposed);
   using Clock = std::chrono::steady_clock;
-  const double fps = options_.fps < 0 ? displayRefresh(window.sdlWindow()) : options_.fps;
-  const auto period =
-      fps > 0
-          ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
-          : Clock::duration::zero();
+  auto periodOf = [&window](int cap) {
+    const double fps = cap < 0 ? displayRefresh(window.sdlWindow()) : cap;
+    return fps > 0 ? std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(1.0 / fps))
+                   : Clock::duration::zero();
+  };
+  auto period = periodOf(options_.fps);
+  AppliedDisplay applied{window.fullscreen(), std::nullopt, options_.fps};
+  DisplaySettings* display = &world.system<DisplaySettings>();
   auto last = Clock::now();
   auto next = last;
   int frame = 0;
   // The first frame is drawn at once, before any event or timing: what the start-up scene shows
   // is on screen as soon as the window is.
   bool first = true;
-  while (!world.quitRequested()) {
-    if (!first && !window.pumpEvents(world.input(), world.screen())) break;
+  // One frame; false when the game ends.
+  auto step = [&]() {
+    if (world.quitRequested()) return false;
+    if (!first && !window.pumpEvents(world.input(), world.screen())) return false;
+    applyDisplay(*display, window, applied);
+    if (display->frameCap != applied.frameCap) {
+      applied.frameCap = display->frameCap;
+      period = periodOf(display->frameCap);
+    }
     if (exposed && renderer) renderer->invalidate();
     exposed = false;
     const auto now = Clock::now();
@@ -203,7 +256,11 @@ int Application::runWindowed(World& world) {
     }
     if (drawn && !window.minimized()) window.present();
     if (options_.onFrame) options_.onFrame(world, drawn);
-    if (options_.frames >= 0 && ++frame >= options_.frames) break;
+    return !(options_.frames >= 0 && ++frame >= options_.frames);
+  };
+  // The page's browser calls the frames (at its display's pace) and this call does not return.
+  if (kBrowser) runBrowserFrames(world, step, options_.fps == 0);
+  while (step()) {
     if (window.minimized()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));  // nothing to show: don't spin
       next = Clock::now();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -24,18 +25,21 @@ float Input::axisRaw(std::string_view name) const {
   if (!horizontal && name != "Vertical") return 0.0f;
   if (horizontal && hasHorizontalOverride_) return horizontalOverride_;
   if (!horizontal && hasVerticalOverride_) return verticalOverride_;
+  const auto& bound = horizontal ? horizontalKeys_ : verticalKeys_;
   float keys = 0;
-  if (horizontal) {
-    if (key(Key::Right) || key(Key::D)) keys += 1;
-    if (key(Key::Left) || key(Key::A)) keys -= 1;
-  } else {
-    if (key(Key::Up) || key(Key::W)) keys += 1;
-    if (key(Key::Down) || key(Key::S)) keys -= 1;
-  }
+  if (anyHeld(bound[0])) keys += 1;
+  if (anyHeld(bound[1])) keys -= 1;
   // A stick counts once it is past a dead zone; raw axes read whole steps.
   const float stick = horizontal ? stick_.x : stick_.y;
   if (keys == 0 && std::fabs(stick) > 0.3f) return stick > 0 ? 1.0f : -1.0f;
   return keys;
+}
+
+void Input::setAxisKeys(std::string_view name, AxisKeys positive, AxisKeys negative) {
+  if (name == "Horizontal")
+    horizontalKeys_ = {positive, negative};
+  else if (name == "Vertical")
+    verticalKeys_ = {positive, negative};
 }
 
 bool Input::joystickButton(int n) const {
@@ -117,10 +121,13 @@ void Input::beginFrame() {
     }
   }
   queuedKeys_.clear();
+  gamepadLost_ = std::exchange(queuedLost_, false);
+  gamepadFound_ = std::exchange(queuedFound_, false);
   // Held for this frame: down now, or pressed and released within it.
   for (int i = 0; i < kKeys; ++i) held_[i] = deviceDown_[i] || pressed_[i];
   for (int i = 0; i < kJoystickButtons; ++i) joyHeld_[i] = joyDeviceDown_[i] || joyPressed_[i];
 
+  frameText_ = std::exchange(queuedText_, {});
   frameEvents_.swap(queuedPointers_);
   queuedPointers_.clear();
   for (const PointerEvent& e : frameEvents_) {

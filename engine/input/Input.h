@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,7 +52,12 @@ class Input {
   bool joystickButton(int n) const;
   bool joystickButtonDown(int n) const;
   bool joystickButtonUp(int n) const;
+  // The gamepad that drives (joystick 1) was unplugged / a gamepad was plugged in this frame.
+  bool gamepadLost() const { return gamepadLost_; }
+  bool gamepadFound() const { return gamepadFound_; }
   const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+  // The text typed this frame (UTF-8, as the keyboard layout made it), for text fields.
+  const std::string& typedText() const { return frameText_; }
   const std::vector<Pointer>& pointersDown() const { return pointers_; }
   glm::vec2 mousePosition() const { return mouse_; }
   // The game's window lost the player this frame: it lost focus, was minimised, or (in a
@@ -64,6 +70,22 @@ class Input {
   // Left stick, each -1..1.
   void setStick(glm::vec2 stick) { stick_ = stick; }
   void queuePointer(const PointerEvent& e);
+  void queueText(std::string_view text) { queuedText_ += text; }
+  // The keys that push an axis to +1 and to -1, up to two each (Key::Unknown: an empty slot).
+  // Arrows and WASD by default; other axis names are ignored.
+  using AxisKeys = std::array<Key, 2>;
+  void setAxisKeys(std::string_view name, AxisKeys positive, AxisKeys negative);
+  // Devices: the driving gamepad went away, or a gamepad arrived (seen in the next frame).
+  void queueGamepadLost() { queuedLost_ = true; }
+  void queueGamepadFound() { queuedFound_ = true; }
+  // A short rumble of the driving gamepad, strength 0..1 for this many milliseconds; the window
+  // takes it (takeRumble) and plays it. A newer request replaces one not yet taken.
+  struct Rumble {
+    float strength = 0.0f;
+    int milliseconds = 0;
+  };
+  void requestRumble(float strength, int milliseconds) { rumble_ = {strength, milliseconds}; }
+  Rumble takeRumble() { return std::exchange(rumble_, Rumble{}); }
   // Forces an axis to a value until cleared (scripts); NaN clears it.
   void setAxisOverride(std::string_view name, float value);
   void releaseAll();
@@ -94,9 +116,22 @@ class Input {
   std::vector<QueuedKey> queuedKeys_;
   std::vector<PointerEvent> queuedPointers_;
   std::vector<PointerEvent> frameEvents_;
+  std::string queuedText_;
+  std::string frameText_;
   std::vector<Pointer> pointers_;
   glm::vec2 mouse_{0.0f};
   glm::vec2 stick_{0.0f};
+  std::array<AxisKeys, 2> horizontalKeys_{AxisKeys{Key::Right, Key::D},
+                                          AxisKeys{Key::Left, Key::A}};
+  std::array<AxisKeys, 2> verticalKeys_{AxisKeys{Key::Up, Key::W}, AxisKeys{Key::Down, Key::S}};
+  bool anyHeld(const AxisKeys& keys) const {
+    return (keys[0] != Key::Unknown && key(keys[0])) || (keys[1] != Key::Unknown && key(keys[1]));
+  }
+  bool gamepadLost_ = false;
+  bool gamepadFound_ = false;
+  bool queuedLost_ = false;
+  bool queuedFound_ = false;
+  Rumble rumble_;
   float horizontalOverride_ = 0;
   float verticalOverride_ = 0;
   bool hasHorizontalOverride_ = false;

@@ -1,5 +1,7 @@
 #include "engine/physics/HingeJoint.h"
 
+#include <algorithm>
+
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
 #include <glm/gtc/constants.hpp>

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlKeyMap.h"
 
 namespace engine {
@@ -43,7 +44,9 @@ constexpr const char* kNoDisplay =
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
-  if (options.offscreen) {
+  if (kBrowser) {
+    // The page's canvas is the one display there is.
+  } else if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   } else if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // an earlier offscreen window must not stick
@@ -64,7 +67,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   // Controllers keep working while the window is in the background (tests, second monitor).
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
-  if (!options.offscreen && !hasDisplayHint()) {
+  if (!kBrowser && !options.offscreen && !hasDisplayHint()) {
     // Nothing to show a window on (no X or Wayland display, no driver asked for).
     error = kNoDisplay;
     return nullptr;
@@ -256,6 +259,9 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
       input.queueKey(keyFromScancode(e.key.keysym.scancode), down);
       break;
     }
+    case SDL_TEXTINPUT:
+      input.queueText(e.text.text);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -282,9 +288,11 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
     }
     case SDL_CONTROLLERDEVICEADDED:
       openController(e.cdevice.which);
+      input.queueGamepadFound();
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (e.cdevice.which == primaryController_) {
+        input.queueGamepadLost();
         stick_ = glm::vec2(0.0f);
         dpad_ = glm::ivec4(0);
         updateStick(input);
@@ -342,6 +350,16 @@ bool Window::pumpEvents(Input& input, ScreenSize& screen) {
   SDL_Event e;
   while (SDL_PollEvent(&e))
     if (!handleEvent(e, input)) open = false;
+  // A rumble the game asked for, on the gamepad that drives.
+  const Input::Rumble rumble = input.takeRumble();
+  if (rumble.milliseconds > 0 && primaryController_ >= 0) {
+    auto it = controllers_.find(primaryController_);
+    if (it != controllers_.end()) {
+      const auto level = static_cast<Uint16>(std::clamp(rumble.strength, 0.0f, 1.0f) * 65535.0f);
+      SDL_GameControllerRumble(static_cast<SDL_GameController*>(it->second), level, level,
+                               static_cast<Uint32>(rumble.milliseconds));
+    }
+  }
   // The window's own state is the truth; a hidden window (picture runs) still draws.
   minimized_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
   const glm::ivec2 ds = drawableSize();

@@ -51,6 +51,15 @@ float worldRadius(const Mesh& mesh, const glm::mat4& m) {
   return glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
 }
 
+// A sprite faces the camera and spans at most its length (its size, stretched along its
+// velocity) from its centre in any direction: outside the view it covers no pixel.
+bool spriteInView(const SpriteInstance& s, const ViewVolume& volume) {
+  const float size = std::fabs(s.posSize.w);
+  const float length =
+      size * (1.0f + std::fabs(s.velStretch.w) * glm::length(glm::vec3(s.velStretch)));
+  return !std::isfinite(length) || volume.intersectsSphere(glm::vec3(s.posSize), length);
+}
+
 DrawItem makeItem(const MeshRenderer& mr, glm::vec3 camPos, glm::vec3 camForward) {
   const Mesh& mesh = *mr.mesh;
   const Material& mat = mr.material ? *mr.material : defaultMaterial();
@@ -93,7 +102,7 @@ void CameraGatherer::gather(World& world, const RenderRegistry& reg, Camera& cam
   // Instance data: [shadow casters by mesh][visible items in draw order].
   addShadowCasters(cam, aspect, shadowMapSize, order, pass);
   addVisibleItems(order, visible, pass);
-  collectSprites(world, reg, cam, camForward, pass);
+  collectSprites(world, reg, cam, camForward, volume, pass);
   stats_.prepareMilliseconds += msSince(prepStart);
 }
 
@@ -190,12 +199,13 @@ void CameraGatherer::addShadowCasters(const Camera& cam, float aspect, int shado
       pass.lightDir, shadowMapSize);
   const ViewVolume lightVolume(pass.lightViewProj);
   for (const std::size_t i : order) {
-    const DrawItem& it = pass.items[i];
+    DrawItem& it = pass.items[i];
     if (!it.castShadows || it.transparent) continue;
     const Mesh& mesh = *it.key.mesh;
     const glm::mat4& m = it.instance.model;
     const float radius = worldRadius(mesh, m);
     if (radius > 0 && !lightVolume.intersectsSphere(worldCentre(mesh, m), radius)) continue;
+    it.drawn = true;
     if (pass.shadowRanges.empty() || pass.shadowRanges.back().mesh != &mesh)
       pass.shadowRanges.push_back({&mesh, pass.instanceData.size(), 0, i});
     pass.instanceData.push_back(it.instance);
@@ -207,11 +217,12 @@ void CameraGatherer::addShadowCasters(const Camera& cam, float aspect, int shado
 // see-through item has one of its own.
 void CameraGatherer::addVisibleItems(const std::vector<std::size_t>& order,
                                      const std::vector<char>& visible, CameraPass& pass) {
-  const std::vector<DrawItem>& items = pass.items;
+  std::vector<DrawItem>& items = pass.items;
   auto& ranges = pass.drawRanges;
   for (const std::size_t i : order) {
     if (!visible[i]) continue;
-    const DrawItem& it = items[i];
+    DrawItem& it = items[i];
+    it.drawn = true;
     ++stats_.meshesDrawn;
     if (ranges.empty() || it.transparent || !(items[ranges.back().item].key == it.key) ||
         items[ranges.back().item].transparent)
@@ -224,11 +235,12 @@ void CameraGatherer::addVisibleItems(const std::vector<std::size_t>& order,
 // Glows and particles: camera-facing sprites from one sheet, the alpha-blended ones far to near
 // first, then the additive ones.
 void CameraGatherer::collectSprites(World& world, const RenderRegistry& reg, const Camera& cam,
-                                    glm::vec3 camForward, CameraPass& pass) {
+                                    glm::vec3 camForward, const ViewVolume& volume,
+                                    CameraPass& pass) {
   alphaSprites_.clear();
   additiveSprites_.clear();
-  collectParticles(world, cam, pass.camPos, camForward);
-  collectGlows(reg, cam);
+  collectParticles(world, cam, pass.camPos, camForward, volume);
+  collectGlows(reg, cam, volume);
   std::sort(alphaSprites_.begin(), alphaSprites_.end(),
             [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [d, s] : alphaSprites_) pass.sprites.push_back(s);
@@ -237,7 +249,7 @@ void CameraGatherer::collectSprites(World& world, const RenderRegistry& reg, con
 }
 
 void CameraGatherer::collectParticles(World& world, const Camera& cam, glm::vec3 camPos,
-                                      glm::vec3 camForward) {
+                                      glm::vec3 camForward, const ViewVolume& volume) {
   auto* runner = world.findSystem<ParticleRunner>();
   if (!runner) return;
   for (ParticleSystem* ps : runner->systems()) {
@@ -254,6 +266,7 @@ void CameraGatherer::collectParticles(World& world, const Camera& cam, glm::vec3
       const SpriteInstance si{glm::vec4(pos, p.size), p.color, uv,
                               glm::vec4(vel, s.stretchWithVelocity ? 0.08f : 0.0f),
                               glm::vec4(glm::radians(p.rotation), 0, 0, 0)};
+      if (!spriteInView(si, volume)) continue;
       if (s.blend == ParticleBlend::Alpha)
         alphaSprites_.push_back({glm::dot(pos - camPos, camForward), si});
       else
@@ -263,14 +276,17 @@ void CameraGatherer::collectParticles(World& world, const Camera& cam, glm::vec3
   }
 }
 
-void CameraGatherer::collectGlows(const RenderRegistry& reg, const Camera& cam) {
+void CameraGatherer::collectGlows(const RenderRegistry& reg, const Camera& cam,
+                                  const ViewVolume& volume) {
   for (Glow* g : reg.glows) {
     if (!g->isActiveAndEnabled() || !g->isOn()) continue;
     if (maskedOut(cam, g->gameObject().layer())) continue;
     const glm::vec3 pos = g->transform().position();
-    additiveSprites_.push_back({glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
-                                SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
-                                glm::vec4(0.0f)});
+    const SpriteInstance si{glm::vec4(pos, g->size), glm::vec4(g->color * g->intensity, 1.0f),
+                            SpriteSheet::cell(ParticleSprite::SoftCircle), glm::vec4(0.0f),
+                            glm::vec4(0.0f)};
+    if (!spriteInView(si, volume)) continue;
+    additiveSprites_.push_back(si);
     ++stats_.glowsDrawn;
   }
 }
@@ -312,6 +328,7 @@ void CameraGatherer::hashView(const CameraPass& pass, FrameHash& h) {
                     pass.light->shadowStrength + 3.0f * pass.light->shadowSoftness));
 }
 
+// Only what is drawn counts (what the view and the light's view leave out changes no pixel).
 // Objects are compared at a quarter of a pixel of their place on screen: a body at rest that
 // trembles by a fraction of a millimetre (as physics bodies do) does not count as a change,
 // anything that moves visibly does.
@@ -323,8 +340,10 @@ void CameraGatherer::hashItems(const CameraPass& pass, FrameHash& h) {
     const double x = std::clamp(static_cast<double>(v) / unit, -9.0e15, 9.0e15);
     return static_cast<int64_t>(std::llround(std::isfinite(x) ? x : 0.0));
   };
-  h.add(static_cast<uint64_t>(pass.items.size()));
+  uint64_t drawnCount = 0;
   for (const DrawItem& it : pass.items) {
+    if (!it.drawn) continue;
+    ++drawnCount;
     const glm::mat4& m = it.instance.model;
     const float pixel = cam.projection == Projection::Orthographic
                             ? 2.0f * cam.orthographicSize / height
@@ -341,6 +360,7 @@ void CameraGatherer::hashItems(const CameraPass& pass, FrameHash& h) {
     h.add(it.instance.color);
     h.add(it.instance.emissive);
   }
+  h.add(drawnCount);
 }
 
 void CameraGatherer::hashRanges(const CameraPass& pass, FrameHash& h) {

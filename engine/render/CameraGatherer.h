@@ -42,10 +42,12 @@ class CameraGatherer {
                                const std::vector<std::size_t>& order, CameraPass& pass);
   void addVisibleItems(const std::vector<std::size_t>& order, const std::vector<char>& visible,
                        CameraPass& pass);
+  // Only the sprites inside the view: the others cover no pixel (and move nothing on screen).
   void collectSprites(World& world, const RenderRegistry& reg, const Camera& cam,
-                      glm::vec3 camForward, CameraPass& pass);
-  void collectParticles(World& world, const Camera& cam, glm::vec3 camPos, glm::vec3 camForward);
-  void collectGlows(const RenderRegistry& reg, const Camera& cam);
+                      glm::vec3 camForward, const ViewVolume& volume, CameraPass& pass);
+  void collectParticles(World& world, const Camera& cam, glm::vec3 camPos, glm::vec3 camForward,
+                        const ViewVolume& volume);
+  void collectGlows(const RenderRegistry& reg, const Camera& cam, const ViewVolume& volume);
 
   static void hashView(const CameraPass& pass, FrameHash& h);
   static void hashItems(const CameraPass& pass, FrameHash& h);

@@ -55,6 +55,9 @@ struct DrawItem {
   float depth = 0;  // along the view, for sorting see-through items
   bool castShadows = true;
   bool transparent = false;
+  // Drawn by this pass (visible, or a shadow caster in the light's view); only these count in
+  // the frame's digest.
+  bool drawn = false;
 };
 
 // One instanced draw: `count` instances from `first` in the instance data.

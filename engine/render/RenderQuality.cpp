@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -45,6 +47,7 @@ RenderQuality qualityForDevice(std::string_view glRenderer, bool gles) {
 }
 
 RenderQuality qualityForCurrentContext() {
+  if (kBrowser) return qualityForDevice(browserGpuName(), true);
   const GLubyte* r = glGetString(GL_RENDERER);
   return qualityForDevice(r ? reinterpret_cast<const char*>(r) : "", !epoxy_is_desktop_gl());
 }

@@ -74,6 +74,12 @@ std::string temporaryPrefix(const std::filesystem::path& file) {
 
 // Renames without ever replacing an existing file at `to`.
 int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The page's file system has neither the flag nor hard links, and no other writer: a look
+  // first is enough.
+  if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   // File systems without the flag: a hard link also refuses to replace.
@@ -82,9 +88,16 @@ int renameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
     return 0;
   }
   return errno;
+#endif
 }
 
+DurableFile::WriteHook gAfterWrite = nullptr;
+
 }  // namespace
+
+void DurableFile::setAfterDurableWrite(WriteHook hook) {
+  gAfterWrite = hook;
+}
 
 DurableFile::ReadResult DurableFile::readAll(const std::filesystem::path& file, std::string& bytes,
                                              std::string& error, size_t maxBytes) {
@@ -188,6 +201,7 @@ bool DurableFile::replace(const std::filesystem::path& link, std::string_view by
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     return abandon("cannot replace " + file.string(), errno);
   }
+  if (gAfterWrite) gAfterWrite();
 
   // The rename itself must reach the disk, or a power cut could bring back the old file.
   int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -281,6 +295,7 @@ bool DurableFile::keepAside(const std::filesystem::path& file, std::string_view 
     lastError = renameNoReplace(file, candidate);
     if (lastError == 0) {
       kept = candidate;
+      if (gAfterWrite) gAfterWrite();
       return true;
     }
     if (lastError != EEXIST) break;

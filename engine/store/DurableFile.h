@@ -55,6 +55,11 @@ class DurableFile {
   // The same for every file of the folder ("<any name>.tmp-<pid>-<n>"), for folders of many
   // files such as the kept runs.
   static void removeStaleTemporariesIn(const std::filesystem::path& folder);
+
+  // Called after every file that replace() or keepAside() put in place (nullptr: none). The
+  // browser build copies its file system to the page's storage there.
+  using WriteHook = void (*)();
+  static void setAfterDurableWrite(WriteHook hook);
 };
 
 }  // namespace engine

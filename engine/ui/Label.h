@@ -39,6 +39,13 @@ class Label : public UiComponent {
   float outline = 0.0f;  // UI units around the glyphs (0: none)
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   bool wrap = false;  // wrap at the rectangle's width
+  // A line too wide for its rectangle is drawn smaller until it fits, down to kMinimumFit of its
+  // size (a longer word in another language); below that it overflows.
+  bool shrinkToFit = true;
+  static constexpr float kMinimumFit = 0.6f;
+  // The pixel size a line is drawn at: `pixelSize`, or smaller so that `width` (what it
+  // measures at pixelSize) fits `boxPixels`.
+  static int fittedPixelSize(int pixelSize, int width, float boxPixels);
 
   // Runtime cache of the drawing code: the picture of the text as last rasterised and what it
   // was made from.
@@ -46,6 +53,9 @@ class Label : public UiComponent {
     std::shared_ptr<Texture> texture;
     std::string text;
     TextStyle style;
+    int askedPixelSize = 0;  // before shrinking to fit
+    int askedOutline = 0;
+    float boxPixels = 0.0f;
   };
   Cache& cache() const { return cache_; }
 

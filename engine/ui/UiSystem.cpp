@@ -469,14 +469,26 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
   // rasterising again on every step of a tween.
   const glm::vec2 boxUnits = f.localMax - f.localMin;
   if (l.wrap && boxUnits.x > 0) style.wrapWidth = pixels(boxUnits.x, ppu, 1, 16384);
+  const float boxPixels = l.shrinkToFit && !l.wrap ? boxUnits.x * ppu : 0.0f;
   Label::Cache& cache = l.cache();
   const TextStyle& was = cache.style;
-  const bool same = cache.texture && cache.text == l.text && was.pixelSize == style.pixelSize &&
-                    was.bold == style.bold && was.outline == style.outline &&
+  const bool same = cache.texture && cache.text == l.text &&
+                    cache.askedPixelSize == style.pixelSize && cache.boxPixels == boxPixels &&
+                    cache.askedOutline == style.outline && was.bold == style.bold &&
                     was.wrapWidth == style.wrapWidth && was.color == style.color &&
                     was.outlineColor == style.outlineColor;
   if (!same) {
     if (!text_) text_ = std::make_shared<TextRasterizer>();
+    const int asked = style.pixelSize;
+    const int askedOutline = style.outline;
+    if (boxPixels > 0.0f) {
+      // Too wide for its rectangle (a long word of another language): drawn a little smaller.
+      const int fitted = Label::fittedPixelSize(asked, text_->measure(l.text, style).x, boxPixels);
+      if (fitted != asked) {
+        if (style.outline > 0) style.outline = std::max(1, style.outline * fitted / asked);
+        style.pixelSize = fitted;
+      }
+    }
     Image image = text_->render(l.text, style);
     if (cache.texture) {
       cache.texture->setImage(std::move(image));
@@ -490,6 +502,9 @@ void UiSystem::drawLabel(const Label& l, const UiFrame& f, const World& w, Draw2
         [text = text_, value = l.text, style] { return text->render(value, style); });
     cache.text = l.text;
     cache.style = style;
+    cache.askedPixelSize = asked;
+    cache.askedOutline = askedOutline;
+    cache.boxPixels = boxPixels;
   }
   const glm::vec2 sizeUnits =
       glm::vec2(cache.texture->width(), cache.texture->height()) / ppu * scale;

@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset(
+    [] { BreakBike::explosionPosition = glm::vec3(0.0f, 0.0f, 0.0f); });
+
 void breakApart(engine::SceneObject& part, glm::vec3 centre) {
   if (auto* force = part.getComponent<AddExplosionForce>()) force->BreakApart(centre);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Breaks a bike model apart when it is blown up. One instance per breakable bike; the
-// class-wide field holds the centre of the last explosion, written by every BreakBike at start
-// and by the barrels.
+// class-wide field (shared/ClassWideState.h) holds the centre of the last explosion, written by
+// every BreakBike at start and by the barrels.
 #include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "shared/ClassWideState.h"
 
 namespace engine {
 class SceneObject;
@@ -15,12 +16,9 @@ class SceneObject;
 
 namespace game {
 
-class BreakBike : public engine::Behaviour {
+class BreakBike : public engine::Behaviour, public shared::BreakBike {
  public:
   ENGINE_CLONEABLE(BreakBike)
-
-  // Centre of the last explosion.
-  static inline glm::vec3 explosionPosition{0.0f, 0.0f, 0.0f};
 
   // The parts to throw apart, in order; each carries AddExplosionForce.
   std::vector<engine::SceneObject*> bikeParts;

@@ -6,10 +6,25 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
+#include "shared/ClassWideState.h"
+#include "shared/RunEvents.h"
 #include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  CollisionSound::bPlaySound = false;
+  CollisionSound::fTimer = 0.0f;
+});
+
+[[maybe_unused]] const bool kListensInEveryWorld = RunEvents::forEveryWorld([](RunEvents& events) {
+  events.ridingScreenChanged.listen(Listener::ClassWide,
+                                    [] { CollisionSound::bPlaySound = false; });
+});
+
+}  // namespace
 
 void CollisionSound::update() {
   fTimer -= 0.25f * world().time().deltaTime();

@@ -1,6 +1,7 @@
 #pragma once
 // Impact effect and bone sound where a rag-doll limb hits something. One instance per limb.
-// The class-wide flag gates all of them at once (set when a bike starts, cleared by the menus);
+// The class-wide flag gates all of them at once (set when a bike starts, cleared whenever the
+// menus change the riding screen: RunEvents::ridingScreenChanged);
 // the class-wide cool-down is shared by every instance and each active instance runs it down.
 #include "engine/core/Behaviour.h"
 

@@ -1,13 +1,5 @@
 #include "bike/Motorcycle_Controller.h"
 
-#include "bike/BikeRig.h"
-#include "bike/CollisionSound.h"
-#include "bike/MotorcycleController.h"
-#include "bike/RiderRagdoll.h"
-#include "bike/RiderTrigger.h"
-#include "camera/SmoothFollow.h"
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -16,85 +8,37 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Glow.h"
-#include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
 #include "shared/GameLayers.h"
-#include "shared/RiderAnimations.h"
-#include "shared/Tags.h"
-#include "menus/TouchZone.h"
-#include "sound/SoundControl.h"
 
 namespace game {
 namespace {
 
-int bikeSound(BikeSounds s) {
-  return static_cast<int>(s);
-}
-
-template <class T>
-T* componentOnTagged(engine::World& world, std::string_view tag) {
-  engine::SceneObject* o = world.findWithTag(tag);
-  return o ? o->getComponent<T>() : nullptr;
-}
-
 constexpr auto kFreezeSpin = engine::RigidBodyConstraints::FreezeRotationZ;
 
-}  // namespace
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  Motorcycle_Controller::crash = false;
+  Motorcycle_Controller::crashed = false;
+  Motorcycle_Controller::isControllable = true;
+  Motorcycle_Controller::isReady = false;
+});
 
-engine::Animation* Motorcycle_Controller::riderAnimation() const {
-  return tGrimRider ? tGrimRider->gameObject().getComponent<engine::Animation>() : nullptr;
-}
+}  // namespace
 
 engine::RigidBody* Motorcycle_Controller::bodyOf(engine::Transform* t) const {
   return t ? t->gameObject().getComponent<engine::RigidBody>() : nullptr;
 }
 
 void Motorcycle_Controller::remapReferences(const engine::CloneMap& map) {
-  map.remap(touchZone);
-  map.remap(cakeFactory);
-  map.remap(soundControl);
-  map.remap(body);
+  BikeCore::remapReferences(map);
   map.remap(frontFork);
   map.remap(rearFork);
   map.remap(frontWheel);
   map.remap(rearWheel);
-  map.remap(tGrimRider);
-  for (engine::RigidBody** limb :
-       {&hips, &spine, &head, &leftUpLeg, &leftLeg, &leftFoot, &rightUpLeg, &rightLeg, &rightFoot,
-        &leftArm, &leftForeArm, &leftHand, &rightArm, &rightForeArm, &rightHand})
-    map.remap(*limb);
-  map.remap(tailLight);
-  map.remap(exhaust);
-  map.remap(charJacket);
   map.remap(rearForkHinge);
   map.remap(frontForkJoint);
   map.remap(rearWheelJoint);
   map.remap(frontWheelJoint);
-}
-
-void Motorcycle_Controller::setTailLight(bool on) {
-  setBrakeLight(tailLight, on);
-}
-
-void Motorcycle_Controller::start() {
-  engine::World& w = world();
-  cakeFactory = componentOnTagged<CakeFactory>(w, Tags::cake);
-  touchZone = componentOnTagged<TouchZone>(w, Tags::gameController);
-  soundControl = componentOnTagged<SoundControl>(w, Tags::sound);
-  setTailLight(false);
-  crash = false;
-  crashed = false;
-  keepBikeLayersApart(w);
-  // Unlike the live bike, the spin limits are left as the scene has them: the drive raises them.
-  isControllable = false;
-  CollisionSound::bPlaySound = true;
-  if (charJacket) charJacket->setActive(CakeFactory::iSelectedRider == 2);
-  if (engine::Animation* anim = riderAnimation()) {
-    anim->setSpeed(RiderAnimations::leanBack_In, 1.3f);
-    anim->setSpeed(RiderAnimations::leanBack_Out, 1.8f);
-    anim->setSpeed(RiderAnimations::leanFront_In, 1.3f);
-    anim->setSpeed(RiderAnimations::leanFront_Out, 1.8f);
-  }
 }
 
 void Motorcycle_Controller::update() {
@@ -102,102 +46,21 @@ void Motorcycle_Controller::update() {
   // Slow motion for looking at a jump: Z, and back to normal: X.
   if (in.keyUp(engine::Key::Z)) world().time().setTimeScale(kSlowMotionScale);
   if (in.keyUp(engine::Key::X)) world().time().setTimeScale(1.0f);
-  levelEndStep();
-  inputStep();
-  leanPoses();
-  crashStep();
+  BikeCore::update();
 }
 
-void Motorcycle_Controller::levelEndStep() {
-  const bool finished = cakeFactory && cakeFactory->GetFinishStatus();
-  engine::Animation* anim = riderAnimation();
-  if (finished && body && body->velocity().x < kLevelEndSpeed && !CakeFactory::bLevelFail &&
-      !CakeFactory::bLevelComplete) {
-    isControllable = false;
-    if (!RiderTrigger::bFinishBarrel && anim) anim->stop();
-    cakeFactory->CheckStarConditions();
-    if (touchZone) touchZone->DisplayLevelComplete();
-    if (soundControl) {
-      if (engine::AudioSource* cheer = soundControl->otherSound(OtherSounds::Cheer))
-        cheer->setVolume(SoundControl::fSoundLevel);
-      soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Cheer));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeLeave));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::Brake));
-    }
-  } else if (!finished && !crashed && !isControllable && anim && !anim->isPlaying()) {
-    anim->play(RiderAnimations::idle);
-  }
+std::vector<engine::RigidBody*> Motorcycle_Controller::crashFreedBodies() const {
+  return {hips, body, bodyOf(frontWheel), bodyOf(rearWheel), bodyOf(frontFork), bodyOf(rearFork)};
 }
 
-void Motorcycle_Controller::inputStep() {
-  const engine::Input& in = world().input();
-  const bool bAccelerate = touchZone && touchZone->bAccelerate;
-  const bool throttle = bAccelerate || in.axisRaw("Vertical") > 0.0f || in.joystickButton(2);
-  if (isControllable) {
-    right = (touchZone && touchZone->bFlipFront) || in.axisRaw("Horizontal") > 0.0f;
-    left = (touchZone && touchZone->bFlipBack) || in.axisRaw("Horizontal") < 0.0f;
-    accelerate = throttle;
-    brake =
-        (touchZone && touchZone->bBrake) || in.axisRaw("Vertical") < 0.0f || in.joystickButton(1);
-    return;
-  }
-  if (isReady && !(cakeFactory && cakeFactory->GetFinishStatus()) && throttle) {
-    isControllable = true;
-    isReady = false;
-  }
-}
-
-void Motorcycle_Controller::leanPoses() {
-  engine::Animation* anim = riderAnimation();
-  auto play = [anim](std::string_view clip) {
-    if (anim) anim->play(clip);
-  };
-  if (left != bLeftAnimated) {
-    play(left ? RiderAnimations::leanBack_In : RiderAnimations::leanBack_Out);
-    bLeftAnimated = left;
-  }
-  if (right != bRightAnimated) {
-    play(right ? RiderAnimations::leanFront_In : RiderAnimations::leanFront_Out);
-    bRightAnimated = right;
-  }
-}
-
-void Motorcycle_Controller::crashStep() {
-  if (!crash || crashed) return;
+void Motorcycle_Controller::removeCrashJoints() {
   engine::World& w = world();
-  if (hips)
-    if (engine::SceneObject* camera = w.findWithTag(Tags::mainCamera))
-      if (auto* follow = camera->getComponent<SmoothFollow>()) follow->target = &hips->transform();
-  if (soundControl) {
-    if (engine::AudioSource* s = soundControl->otherSound(OtherSounds::Crash))
-      s->setVolume(SoundControl::fSoundLevel);
-    soundControl->Play_OtherSounds(static_cast<int>(OtherSounds::Crash));
-  }
-  if (engine::Animation* anim = riderAnimation()) anim->stop();
-  releaseRider({hips, spine, head, leftUpLeg, leftLeg, leftFoot, rightUpLeg, rightLeg, rightFoot,
-                leftArm, leftForeArm, leftHand, rightArm, rightForeArm, rightHand},
-               body);
-  for (engine::RigidBody* b :
-       {hips, body, bodyOf(frontWheel), bodyOf(rearWheel), bodyOf(frontFork), bodyOf(rearFork)})
-    if (b) b->setConstraints(engine::RigidBodyConstraints::None);
-  if (tGrimRider && body) tGrimRider->setParent(body->transform().parent());
-  isControllable = false;
-  crashed = true;
-  if (!RiderTrigger::bFinishBarrel && !CakeFactory::bLevelComplete && touchZone)
-    touchZone->DisplayLevelFailed();
   if (rearWheelJoint) w.destroy(*rearWheelJoint);
   if (frontWheelJoint) w.destroy(*frontWheelJoint);
   if (rearForkHinge) w.destroy(*rearForkHinge);
   if (frontForkJoint) w.destroy(*frontForkJoint);
   rearWheelJoint = frontWheelJoint = frontForkJoint = nullptr;
   rearForkHinge = nullptr;
-  if (exhaust) exhaust->setActive(false);
-  if (soundControl) {
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeMove));
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeLeave));
-    soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-  }
 }
 
 void Motorcycle_Controller::fixedUpdate() {
@@ -217,29 +80,19 @@ void Motorcycle_Controller::fixedUpdate() {
       rear->setMaxAngularVelocity(rear->maxAngularVelocity() + speed / 100.0f);
       front->setMaxAngularVelocity(front->maxAngularVelocity() + speed / 100.0f);
     }
-    if (soundControl) {
-      soundControl->Play_BikeMove();
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeStart));
-      soundControl->Stop_BikeSounds(bikeSound(BikeSounds::BikeIdle));
-    }
-  } else if (soundControl) {
-    soundControl->Play_BikeLeave();
   }
+  motorSound();
 
   if (brake) {
     rear->setConstraints(rear->constraints() | kFreezeSpin);
     if (!inAir) rear->setDrag(kBrakeDrag);
     rear->setMaxAngularVelocity(kBrakeSpinLimit);
     front->setMaxAngularVelocity(kBrakeSpinLimit);
-    setTailLight(true);
-    if (!inAir && body->velocity().x > 0.1f && soundControl)
-      soundControl->Play_BikeSounds(bikeSound(BikeSounds::Brake));
   } else {
     rear->setConstraints(rear->constraints() & ~kFreezeSpin);
     rear->setDrag(0.0f);
-    setTailLight(false);
-    if (soundControl) soundControl->Stop_BikeSounds(bikeSound(BikeSounds::Brake));
   }
+  brakeSignal();
 
   const float r = inAir ? inAirRotationSpeed : groundedWeightFactor;
   if (left)
@@ -257,7 +110,7 @@ void Motorcycle_Controller::groundTest() {
   hit = world().system<engine::PhysicsWorld>().raycast(
       rearWheel->position(), -body->transform().up(), halfHeight + 0.2f,
       engine::Layers::kDefaultRaycastLayers, engine::QueryTriggers::Collide);
-  inAir = !hit || (hit->gameObject && MotorcycleController::isPassThroughTag(*hit->gameObject));
+  inAir = !hit || (hit->gameObject && isPassThroughTag(*hit->gameObject));
 }
 
 }  // namespace game

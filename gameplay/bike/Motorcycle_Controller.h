@@ -4,29 +4,24 @@
 // debug keys for slow motion. The level assembly never creates it; the sandbox rides it, and the
 // weight blocks and the fly-through hand-over address it by its paths. Its class-wide flags have
 // the live bike's names and meanings but are its own.
-#include <optional>
-
-#include "engine/core/Behaviour.h"
-#include "engine/physics/RaycastHit.h"
+//
+// What it does alike with the live bike (the frame steps, the crash, the motor sound) is in
+// BikeCore; its own are the tuning below, its drive and its ground test with one ray.
+#include "bike/BikeCore.h"
 
 namespace engine {
-class Animation;
 class ConfigurableJoint;
 class HingeJoint;
-class RigidBody;
-class SceneObject;
-class Transform;
 }  // namespace engine
 
 namespace game {
 
-class CakeFactory;
-class SoundControl;
-class TouchZone;
-
-class Motorcycle_Controller : public engine::Behaviour {
+class Motorcycle_Controller : public BikeCore {
  public:
   ENGINE_CLONEABLE(Motorcycle_Controller)
+
+  Motorcycle_Controller() : BikeCore(BikeFlags{crash, crashed, isControllable, isReady}) {}
+  Motorcycle_Controller(const Motorcycle_Controller& other) = default;
 
   static inline bool crash = false;
   static inline bool crashed = false;
@@ -39,45 +34,15 @@ class Motorcycle_Controller : public engine::Behaviour {
   static constexpr float kBrakeSpinLimit = 7.0f;
   static constexpr float kSlowMotionScale = 0.2f;
 
-  TouchZone* touchZone = nullptr;
-  CakeFactory* cakeFactory = nullptr;
-  SoundControl* soundControl = nullptr;
-
-  engine::RigidBody* body = nullptr;
   engine::Transform* frontFork = nullptr;
   engine::Transform* rearFork = nullptr;
   engine::Transform* frontWheel = nullptr;
   engine::Transform* rearWheel = nullptr;
+  // Unlike the live bike's, the spin limits are left at start as the scene has them: the drive
+  // raises them step by step up to speed.
   float speed = 60.0f;
   float groundedWeightFactor = 20.0f;
   float inAirRotationSpeed = 10.0f;
-  engine::Transform* tGrimRider = nullptr;
-  engine::RigidBody* hips = nullptr;
-  engine::RigidBody* spine = nullptr;
-  engine::RigidBody* head = nullptr;
-  engine::RigidBody* leftUpLeg = nullptr;
-  engine::RigidBody* leftLeg = nullptr;
-  engine::RigidBody* leftFoot = nullptr;
-  engine::RigidBody* rightUpLeg = nullptr;
-  engine::RigidBody* rightLeg = nullptr;
-  engine::RigidBody* rightFoot = nullptr;
-  engine::RigidBody* leftArm = nullptr;
-  engine::RigidBody* leftForeArm = nullptr;
-  engine::RigidBody* leftHand = nullptr;
-  engine::RigidBody* rightArm = nullptr;
-  engine::RigidBody* rightForeArm = nullptr;
-  engine::RigidBody* rightHand = nullptr;
-  std::optional<engine::RaycastHit> hit;
-  bool inAir = false;
-  bool accelerate = false;
-  bool brake = false;
-  bool left = false;
-  bool right = false;
-  bool bLeftAnimated = false;
-  bool bRightAnimated = false;
-  engine::SceneObject* tailLight = nullptr;
-  engine::SceneObject* exhaust = nullptr;
-  engine::SceneObject* charJacket = nullptr;
 
   // Joints the crash removes: the rear fork's hinge, the front fork's slide, the wheels' joints.
   engine::HingeJoint* rearForkHinge = nullptr;
@@ -85,22 +50,20 @@ class Motorcycle_Controller : public engine::Behaviour {
   engine::ConfigurableJoint* rearWheelJoint = nullptr;
   engine::ConfigurableJoint* frontWheelJoint = nullptr;
 
-  engine::Animation* riderAnimation() const;
   engine::RigidBody* bodyOf(engine::Transform* t) const;
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
+  // The slow-motion keys, then the frame steps of BikeCore.
   void update() override;
   void fixedUpdate() override;
 
+  float levelEndSpeed() const override { return kLevelEndSpeed; }
+  std::vector<engine::RigidBody*> crashFreedBodies() const override;
+  void removeCrashJoints() override;
+
  private:
-  void levelEndStep();
-  void inputStep();
-  void leanPoses();
-  void crashStep();
   void groundTest();
-  void setTailLight(bool on);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "shared/RunEvents.h"
 #include "shared/Tags.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 void RevezeObstacleTrigger::onCollisionEnter(const engine::Collision& collision) {
   const engine::SceneObject* o = collision.gameObject;
   if (o && o->compareTag(Tags::obstacle) && o->name().find("Mid") == std::string::npos)
-    MotorcycleController::crash = true;
+    RunEvents::of(world()).crashRequested.announce();
 }
 
 void RevezeObstacleTrigger::onTriggerEnter(engine::Collider& other) {

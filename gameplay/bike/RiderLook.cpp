@@ -3,12 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
 
 namespace game {
 
 void RiderLook::start() {
-  apply(CakeFactory::iSelectedRider);
+  apply(shared::CakeFactory::iSelectedRider);
 }
 
 void RiderLook::apply(int rider) {

@@ -4,13 +4,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/CakeFactory.h"
-#include "game/CheckpointSwitch.h"
-#include "game/LevelData.h"
-#include "shared/OtherSounds.h"
-#include "shared/Tags.h"
 #include "props/Barrel_Finish.h"
 #include "props/FireworksStarter.h"
+#include "shared/ClassWideState.h"
+#include "shared/OtherSounds.h"
+#include "shared/RunEvents.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -28,36 +27,23 @@ void explodeFinishBarrels(engine::SceneObject& stack) {
   if (auto* barrels = stack.getComponent<Barrel_Finish>()) barrels->ExplodeAllBarrels();
 }
 
-void recordCheckpoint(engine::World& world, engine::SceneObject& checkpoint) {
-  if (engine::SceneObject* cake = world.findWithTag(Tags::cake))
-    if (auto* level = cake->getComponent<LevelData>())
-      level->SetRespawn(checkpoint.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
-  if (auto* light = checkpoint.getComponent<CheckpointSwitch>()) light->SwitchToGreen();
-}
+[[maybe_unused]] const bool kResetRegistered =
+    ClassWideState::registerReset([] { RiderTrigger::bFinishBarrel = false; });
 
 }  // namespace
-
-void RiderTrigger::start() {
-  if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-    cakeFactory = cake->getComponent<CakeFactory>();
-}
 
 void RiderTrigger::collectStar(engine::World& world, engine::SceneObject& star) {
   star.setActive(false);
   if (engine::SceneObject* sound = world.findWithTag(Tags::sound))
     if (auto* control = sound->getComponent<SoundControl>())
       control->Play_OtherSounds(static_cast<int>(OtherSounds::StarCollect));
-  if (engine::SceneObject* cake = world.findWithTag(Tags::cake))
-    if (auto* factory = cake->getComponent<CakeFactory>()) {
-      factory->IncrementCurrentMoney(CakeFactory::iCurrentLevel * 10 + 10);
-      factory->InstantiateStarBlast(star.transform().position());
-    }
+  RunEvents::of(world).starCollected.announce(star.transform().position());
 }
 
 void RiderTrigger::onTriggerEnter(engine::Collider& other) {
   engine::SceneObject& o = other.gameObject();
   if (o.compareTag(Tags::finish)) {
-    if (cakeFactory) cakeFactory->SetFinishStatus(true);
+    RunEvents::of(world()).finishReached.announce();
     startFireworks(o);
     return;
   }
@@ -65,7 +51,7 @@ void RiderTrigger::onTriggerEnter(engine::Collider& other) {
     explodeFinishBarrels(o);
     bFinishBarrel = true;
     if (!MotorcycleController::crash && !MotorcycleController::crashed)
-      MotorcycleController::crash = true;
+      RunEvents::of(world()).crashRequested.announce();
     return;
   }
   if (o.compareTag(Tags::perfectLanding)) return;
@@ -74,11 +60,11 @@ void RiderTrigger::onTriggerEnter(engine::Collider& other) {
     return;
   }
   if (o.compareTag(Tags::checkpoint)) {
-    recordCheckpoint(world(), o);
+    RunEvents::of(world()).checkpointReached.announce(o);
     return;
   }
   if (o.compareTag(Tags::ladder) || o.compareTag(Tags::cameraChange)) return;
-  if (!MotorcycleController::crash) MotorcycleController::crash = true;
+  if (!MotorcycleController::crash) RunEvents::of(world()).crashRequested.announce();
 }
 
 }  // namespace game

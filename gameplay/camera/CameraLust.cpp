@@ -4,20 +4,23 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "bike/MotorcycleController.h"
 #include "camera/CameraTarget.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
-#include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
+#include "shared/LevelCount.h"
 #include "shared/SceneNames.h"
 #include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace game {
 namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    ClassWideState::registerReset([] { CameraLust::bReady = false; });
 
 // The live object with this name among the scene's roots: an object already asked to be
 // destroyed (the bike replaced in this frame) does not count.
@@ -109,9 +112,10 @@ void CameraLust::SetPath(int levelNum, glm::vec3 /*position*/) {
 }
 
 void CameraLust::StartFlyThrough() {
-  const int level = CakeFactory::iCurrentLevel;
-  if (level < 0 || level >= CakeFactory::iMaxLevel) return;
-  if (flying_ || !MotorcycleController::isReady || MotorcycleController::crashed) return;
+  const int level = shared::CakeFactory::iCurrentLevel;
+  if (level < 0 || level >= kLevelCount) return;
+  if (flying_ || !shared::MotorcycleController::isReady || shared::MotorcycleController::crashed)
+    return;
   // A new flight over the level hands over again at its end.
   bReady = false;
   SetPath(level);
@@ -144,7 +148,7 @@ void CameraLust::handOver(bool stopMove) {
   if (stopMove) tweens.stopAll(gameObject());
   flying_ = false;
   handedOver_ = true;
-  MotorcycleController::isReady = true;
+  shared::MotorcycleController::isReady = true;
   if (camSkip) camSkip->setActive(false);
   if (camScroll) camScroll->setActive(true);
   if (camStart) camStart->setActive(true);  // the flight can be watched again
@@ -176,7 +180,7 @@ void CameraLust::update() {
   // The view is up until the run starts (the bike no longer waits), the level is set up again
   // (a new bike) or the bike crashed.
   const bool bikeGone = hadBike_ && (!bike_ || bike_->isDestroyed());
-  if (!MotorcycleController::isReady || MotorcycleController::crashed || bikeGone) {
+  if (!shared::MotorcycleController::isReady || shared::MotorcycleController::crashed || bikeGone) {
     if (flying_) bReady = true;  // the run started during the flight: no hand-over after it
     // The hand-over pulled the follow camera back for the look along the course; the ride
     // itself starts in the level's start framing again.

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "bike/MotorcycleController.h"
 #include "camera/SmoothFollow.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
 #include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
@@ -34,8 +33,13 @@ SoundControl* soundControl(const engine::World& world) {
   return o ? o->getComponent<SoundControl>() : nullptr;
 }
 
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  CameraTarget::bDisableGameBGM = false;
+  CameraTarget::firedVolumes.clear();
+});
+
 void setTimeScaleOne(engine::World& world) {
-  CakeFactory::fDefaultTimeScale = 1.0f;
+  shared::CakeFactory::fDefaultTimeScale = 1.0f;
   world.time().setTimeScale(1.0f);
 }
 
@@ -69,7 +73,7 @@ void CameraTarget::SetCameraPosition() {
 }
 
 void CameraTarget::update() {
-  if (MotorcycleController::crashed && !bCrashCam) {
+  if (shared::MotorcycleController::crashed && !bCrashCam) {
     bCrashCam = true;
     startStunt({0.0f, 0.2f, 0.0f}, 5.0f, 4.0f, 5.0f, kMoveDuration);
   }
@@ -217,7 +221,7 @@ engine::Routine CameraTarget::CameraStunt(glm::vec3 p, float d, float h, float r
 
 void CameraTarget::onTriggerEnter(engine::Collider& other) {
   engine::SceneObject& volume = other.gameObject();
-  if (!volume.compareTag(Tags::cameraChange) || MotorcycleController::crashed) return;
+  if (!volume.compareTag(Tags::cameraChange) || shared::MotorcycleController::crashed) return;
   if (volume.name().find("Mid") != std::string::npos) {
     startMove({0.0f, 0.0f, 0.0f}, 8.0f, 4.0f, 15.0f);
   } else if (!bSecondChange) {
@@ -225,7 +229,8 @@ void CameraTarget::onTriggerEnter(engine::Collider& other) {
     bDisableGameBGM = true;
     if (SoundControl* s = soundControl(world())) s->Stop_Music_Game();
     setTimeScaleOne(world());
-    startMove({0.0f, 0.0f, 0.0f}, CakeFactory::iCurrentLevel > 7 ? 24.0f : 8.0f, 4.0f, 15.0f);
+    startMove({0.0f, 0.0f, 0.0f}, shared::CakeFactory::iCurrentLevel > 7 ? 24.0f : 8.0f, 4.0f,
+              15.0f);
     bSecondChange = true;
   } else {
     setTimeScaleOne(world());

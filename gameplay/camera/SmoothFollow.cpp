@@ -12,11 +12,22 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "shared/RunEvents.h"
+#include "shared/Tags.h"
 
 namespace game {
 
 void SmoothFollow::remapReferences(const engine::CloneMap& map) {
   map.remap(target);
+}
+
+void SmoothFollow::awake() {
+  RunEvents::of(world()).crashed.listen(*this, Listener::Camera, [this](const Crash& crash) {
+    // The follow of the main camera, as the scene finds it by tag.
+    const engine::SceneObject* camera = world().findWithTag(Tags::mainCamera);
+    if (crash.ragdoll && camera == &gameObject() && camera->getComponent<SmoothFollow>() == this)
+      target = crash.ragdoll;
+  });
 }
 
 namespace {

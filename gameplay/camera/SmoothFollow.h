@@ -42,6 +42,8 @@ class SmoothFollow : public engine::Behaviour {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
+  // The main camera follows the rag-doll once the bike has crashed.
+  void awake() override;
   void lateUpdate() override;
 
  private:

@@ -5,11 +5,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "bike/MotorcycleController.h"
+#include "bike/RiderTrigger.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "props/StarAnim.h"
 #include "shared/ProgressStore.h"
+#include "shared/RunEvents.h"
 #include "shared/SaturatingMath.h"
 #include "shared/Tags.h"
 
@@ -19,6 +23,21 @@ namespace {
 void setText(engine::Label* label, std::string text) {
   if (label) label->setText(std::move(text));
 }
+
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  CakeFactory::iCurrentLevel = -1;
+  CakeFactory::iPreviousLevel = -1;
+  CakeFactory::fDefaultTimeScale = 1.0f;
+  CakeFactory::bLevelFail = false;
+  CakeFactory::bLevelComplete = false;
+  CakeFactory::iSelectedRider = -1;
+});
+
+// The menus report the end of a run; the level state keeps it for the bike and the replay.
+[[maybe_unused]] const bool kListensInEveryWorld = RunEvents::forEveryWorld([](RunEvents& events) {
+  events.levelFailed.listen(Listener::ClassWide, [] { CakeFactory::bLevelFail = true; });
+  events.levelCompleted.listen(Listener::ClassWide, [] { CakeFactory::bLevelComplete = true; });
+});
 
 }  // namespace
 
@@ -72,6 +91,16 @@ ProgressStore* CakeFactory::prefs() {
   return playerPrefsData;
 }
 
+void CakeFactory::awake() {
+  RunEvents& events = RunEvents::of(world());
+  events.finishReached.listen(*this, Listener::LevelState, [this] { SetFinishStatus(true); });
+  events.starCollected.listen(*this, Listener::LevelState, [this](glm::vec3 at) {
+    IncrementCurrentMoney(iCurrentLevel * 10 + 10);
+    InstantiateStarBlast(at);
+  });
+  events.levelEnded.listen(*this, Listener::LevelState, [this] { CheckStarConditions(); });
+}
+
 void CakeFactory::start() {
   if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
     if (auto* found = cake->getComponent<ProgressStore>()) playerPrefsData = found;
@@ -85,7 +114,7 @@ void CakeFactory::ResetStarsAndStuff() {
   iCurrentMoney = 0;
   bFinish = false;
   setText(currentMoneyDisplay, moneyText(0));
-  *shared.bFinishBarrel = false;
+  RiderTrigger::bFinishBarrel = false;
   bLevelComplete = false;
   bLevelFail = false;
   fMin = 0.0f;
@@ -109,7 +138,7 @@ void CakeFactory::InstantiateStarBlast(glm::vec3 starPos) {
 void CakeFactory::update() {
   // The timer only runs while the player drives: not before the first accelerate of a run or
   // respawn, not after a crash or the finish.
-  if (!*shared.isControllable) return;
+  if (!MotorcycleController::isControllable) return;
   fMilliSec += world().time().deltaTime();
   if (fMilliSec >= 1.0f) {
     fSec += 1.0f;
@@ -163,7 +192,7 @@ void CakeFactory::CheckStarConditions() {
   int32_t r = step > 0 ? static_cast<int32_t>(iCurrentMoney / step) : 0;
 
   iStarCount = r;
-  *shared.iStars = r;
+  StarAnim::iStars = r;
 
   if (store->GetLevelStarCount(level) < r) {
     if (r >= 4) {
@@ -179,7 +208,7 @@ void CakeFactory::CheckStarConditions() {
 
   bFinish = false;
   store->Save();
-  *shared.bBreakCoroutine = true;
+  shared::TouchZone::bBreakCoroutine = true;
 }
 
 void CakeFactory::ActivatePopup(int popup) {

@@ -1,8 +1,9 @@
 #pragma once
 // State of the level being played and its scoring. One instance sits on the game-state
-// object (tag "Cake"). The class-wide fields below are shared with the menus, the bike, the
-// level loader and the garage, which read and write them directly; they start at the values
-// given here when the program starts and are never saved.
+// object (tag "Cake"). The class-wide fields shared with the menus, the bike, the cameras, the
+// garage and the replay live in shared/ClassWideState.h (this class derives from them); they
+// start at the values given there when the program starts and are never saved. The run hears
+// the finish line, the stars and the end of the run from the bike's announcements (RunEvents).
 //
 // The per-object fields are the run's own state (money, stars, finish flag, timer), owned by
 // this behaviour, plus references wired by the scene: labels, the star burst template and the
@@ -17,9 +18,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "shared/ClassWideState.h"
 #include "shared/EnumIndex.h"
 #include "shared/LevelCount.h"
 #include "shared/Popups.h"
+#include "shared/RunProgress.h"
 
 namespace engine {
 class Label;
@@ -30,24 +33,15 @@ namespace game {
 
 class ProgressStore;
 
-class CakeFactory : public engine::Behaviour {
+class CakeFactory : public engine::Behaviour, public shared::CakeFactory, public RunProgress {
  public:
   ENGINE_CLONEABLE(CakeFactory)
 
   // Number of levels; level indices run from 0 to iMaxLevel - 1.
   static constexpr int iMaxLevel = kLevelCount;
 
-  // Level being played or about to be played, 0 to 19; -1 before any level is chosen.
-  static inline int iCurrentLevel = -1;
   // Level whose obstacles are placed; -1 when none is.
   static inline int iPreviousLevel = -1;
-  // Time scale that resuming from the pause screen restores.
-  static inline float fDefaultTimeScale = 1.0f;
-  // The current run has been reported failed / complete.
-  static inline bool bLevelFail = false;
-  static inline bool bLevelComplete = false;
-  // Rider chosen in the garage, 0 to 2; -1 when none is chosen.
-  static inline int iSelectedRider = -1;
 
   CakeFactory() = default;
   // Copies the scene's configuration (wiring and per-level coin counts), not the run's state.
@@ -64,7 +58,7 @@ class CakeFactory : public engine::Behaviour {
   void InstantiateStarBlast(glm::vec3 starPos);
   int32_t GetStarCount() const { return iStarCount; }
   void SetFinishStatus(bool value) { bFinish = value; }
-  bool GetFinishStatus() const { return bFinish; }
+  bool GetFinishStatus() const override { return bFinish; }
   // Scores and saves a completed run: money to the saved total, star rating, best rating per
   // level, unlock of the next level, flush. Ignored while iCurrentLevel is not a level index or
   // no saved progress store is found.
@@ -73,18 +67,6 @@ class CakeFactory : public engine::Behaviour {
   void ActivatePopup(int popup);
 
   void remapReferences(const engine::CloneMap& map) override;
-
-  // Class-wide values of the bike, the finish trigger, the star display and the menus that a
-  // run's reset and scoring read or change. They are the owners' own fields; the game state
-  // reaches them through these addresses, which are bound where every class-wide field meets
-  // (ClassWideState.cpp), so that it does not depend on those subsystems.
-  struct SharedFlags {
-    const bool* isControllable;  // the player drives the bike: the timer runs
-    bool* bFinishBarrel;         // the rider hit the finish barrels; cleared at a run's start
-    int* iStars;                 // rating shown on the level-complete screen
-    bool* bBreakCoroutine;       // set once a run is scored: no delayed fail screen after it
-  };
-  static const SharedFlags shared;
 
   // Money texts: "$ " and the amount.
   static std::string moneyText(int32_t amount);
@@ -118,6 +100,8 @@ class CakeFactory : public engine::Behaviour {
   float fMilliSec = 0.0f;
 
  protected:
+  // Listens to the run: the finish line, the stars, the end of a finished run.
+  void awake() override;
   void start() override;
   // The timer step.
   void update() override;

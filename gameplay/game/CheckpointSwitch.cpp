@@ -4,9 +4,20 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "shared/RunEvents.h"
 #include "sound/SoundControl.h"
 
 namespace game {
+namespace {
+
+// The checkpoint the rider passes switches to green.
+[[maybe_unused]] const bool kListensInEveryWorld = RunEvents::forEveryWorld([](RunEvents& events) {
+  events.checkpointReached.listen(Listener::LevelState, [](engine::SceneObject& checkpoint) {
+    if (auto* light = checkpoint.getComponent<CheckpointSwitch>()) light->SwitchToGreen();
+  });
+});
+
+}  // namespace
 
 void CheckpointSwitch::remapReferences(const engine::CloneMap& map) {
   map.remap(redLight);
@@ -22,6 +33,10 @@ void CheckpointSwitch::onEnable() {
 
 void CheckpointSwitch::SwitchToGreen() {
   if (redLight && redLight->activeSelf()) startRoutine(ActivateCheckpoint());
+}
+
+bool CheckpointSwitch::passed() const {
+  return redLight && !redLight->activeSelf();
 }
 
 engine::Routine CheckpointSwitch::ActivateCheckpoint() {

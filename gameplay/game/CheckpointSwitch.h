@@ -1,8 +1,9 @@
 #pragma once
 // The checkpoint of levels 11 to 20: a red lamp until the rider passes it, then a green one, a
 // barrier plank that swings up about its local z axis and a switch sound. One instance on each
-// checkpoint copy; it owns only whether it has switched since it was last enabled, which the
-// red lamp's activity tells. Placing the level (which activates the copy) re-arms it.
+// checkpoint copy, switched when the rider passes it (RunEvents::checkpointReached); it owns only
+// whether it has switched since it was last enabled, which the red lamp's activity tells. Placing
+// the level (which activates the copy) re-arms it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -22,6 +23,8 @@ class CheckpointSwitch : public engine::Behaviour {
 
   // Starts the switch routine once per placement; later calls do nothing.
   void SwitchToGreen();
+  // The rider has passed it since it was placed (its red lamp is out).
+  bool passed() const;
   // Lamps to green, the sound, then the plank lifted by 5 degrees a frame from -90 to 0 (18
   // frames), then one more frame.
   engine::Routine ActivateCheckpoint();

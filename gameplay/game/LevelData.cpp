@@ -12,11 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "props/FireworksStarter.h"
 #include "shared/DebugKeys.h"
+#include "shared/DrivingButtons.h"
+#include "shared/RunEvents.h"
 #include "shared/SceneNames.h"
 #include "shared/Tags.h"
-#include "menus/TouchZone.h"
-#include "props/FireworksStarter.h"
 
 namespace game {
 namespace {
@@ -27,11 +28,8 @@ constexpr glm::vec3 kStartCameraAngles(0.0f, 30.0f, 0.0f);
 constexpr float kStartCameraDistance = 7.0f;
 constexpr float kStartCameraHeight = 2.3f;
 
-bool resetRequested(const TouchZone* touchZone) {
+bool resetRequested(const DrivingButtons* touchZone) {
   return touchZone && touchZone->bReset;
-}
-void resetTouchInput(TouchZone* touchZone) {
-  if (touchZone) touchZone->ResetAll();
 }
 void stopFireworks(FireworksStarter* fireworks) {
   if (fireworks) fireworks->StopFireworks();
@@ -70,7 +68,6 @@ LevelData::LevelData(const LevelData& other)
 
 void LevelData::remapReferences(const engine::CloneMap& map) {
   map.remap(cakeFactory);
-  map.remap(touchZone);
   map.remap(fireworksStarter);
   map.remap(Player);
   map.remap(obstacles);
@@ -126,12 +123,19 @@ void LevelData::SetObstacle(int obstacleName, glm::vec3 position, glm::vec3 rota
 
 // ---------------------------------------------------------------- start
 
+void LevelData::awake() {
+  RunEvents::of(world()).checkpointReached.listen(
+      *this, Listener::LevelState, [this](engine::SceneObject& checkpoint) {
+        SetRespawn(checkpoint.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+      });
+}
+
 void LevelData::start() {
   engine::World& w = world();
   if (engine::SceneObject* cake = w.findWithTag(Tags::cake))
     cakeFactory = cake->getComponent<CakeFactory>();
   if (engine::SceneObject* gc = w.findWithTag(Tags::gameController))
-    touchZone = gc->getComponent<TouchZone>();
+    touchZone = gc->getComponent<DrivingButtons>();
   if (engine::SceneObject* fw = w.find(SceneNames::fireworksParent))
     fireworksStarter = fw->getComponent<FireworksStarter>();
   if (engine::SceneObject* cam = w.findWithTag(Tags::mainCamera)) tMainCamera = &cam->transform();
@@ -290,7 +294,7 @@ void LevelData::LoadLevel() {
     cakeFactory->currentLevelDisplay->setText(
         CakeFactory::twoDigits(CakeFactory::iCurrentLevel + 1));
   if (levelCheckpoint) levelCheckpoint->gameObject().setActive(CakeFactory::iCurrentLevel >= 10);
-  resetTouchInput(touchZone);
+  RunEvents::of(world()).levelStarted.announce();
   stopFireworks(fireworksStarter);
 }
 
@@ -326,7 +330,7 @@ void LevelData::update() {
     CakeFactory::iPreviousLevel = CakeFactory::iCurrentLevel;
     MotorcycleController::crash = false;
     MotorcycleController::crashed = false;
-    resetTouchInput(touchZone);
+    RunEvents::of(world()).levelStarted.announce();
     stopFireworks(fireworksStarter);
   }
 
@@ -391,6 +395,7 @@ void LevelData::RespawnLevel() {
   placeStartCamera();
   MotorcycleController::isReady = true;
   startRoutine(SetInitialCam());
+  RunEvents::of(world()).respawned.announce();
 }
 
 }  // namespace game

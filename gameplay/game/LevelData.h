@@ -19,8 +19,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "shared/EnumIndex.h"
 #include "game/LevelContent.h"
+#include "shared/EnumIndex.h"
 #include "shared/Obstacles.h"
 
 namespace engine {
@@ -31,9 +31,9 @@ class Transform;
 
 namespace game {
 
+struct DrivingButtons;
 class FireworksStarter;
 class MotorcycleController;
-class TouchZone;
 
 class LevelData : public engine::Behaviour {
  public:
@@ -83,7 +83,7 @@ class LevelData : public engine::Behaviour {
 
   // --- scene wiring ---
   CakeFactory* cakeFactory = nullptr;            // found at start on "Cake"
-  TouchZone* touchZone = nullptr;                // found at start on "GameController"
+  DrivingButtons* touchZone = nullptr;           // found at start on "GameController"
   FireworksStarter* fireworksStarter = nullptr;  // found at start on "FinishPoint/FireworksParent"
   engine::SceneObject* Player = nullptr;         // the bike template "TheBike"
   std::array<engine::SceneObject*, kKinds> obstacles{};  // template of each kind
@@ -128,6 +128,8 @@ class LevelData : public engine::Behaviour {
   int entryCount(int level) const;
 
  protected:
+  // Listens to the checkpoints the rider passes.
+  void awake() override;
   void start() override;
   // Debug keys, the reset request, the two sliders.
   void update() override;

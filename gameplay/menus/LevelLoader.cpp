@@ -6,10 +6,9 @@
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
-#include "menus/LevelCalls.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
+#include "shared/Tags.h"
 
 namespace game {
 
@@ -45,7 +44,7 @@ void LevelLoader::LoadLevel_Next() {
   TouchZone* zone = touchZone();
   if (CakeFactory::iCurrentLevel <= 18) {
     CakeFactory::iCurrentLevel += 1;
-    LevelCalls::loadLevel(levelData);
+    if (levelData) levelData->LoadLevel();
     if (zone) zone->ClickLevel();
   } else if (PlayerPrefsData* p = prefs()) {
     if (p->GetGameCompleteStatus()) {

@@ -5,10 +5,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
-#include "menus/LevelCalls.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
+#include "shared/Tags.h"
 
 namespace game {
 
@@ -56,7 +55,7 @@ void LevelLockStatus::LoadLevelForSure() {
   if (!levelData)
     if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
       levelData = cake->getComponent<LevelData>();
-  LevelCalls::loadLevel(levelData);
+  if (levelData) levelData->LoadLevel();
 }
 
 }  // namespace game

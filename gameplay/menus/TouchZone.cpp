@@ -3,7 +3,6 @@
 #include "ads/AD_Banner.h"
 #include "ads/AD_Interstitial.h"
 #include "ads/AdRequests.h"
-#include "bike/CollisionSound.h"
 #include "camera/CameraTarget.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
@@ -15,13 +14,14 @@
 #include "engine/ui/PositionTween.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "menus/LevelCalls.h"
+#include "menus/ControlBindings.h"
 #include "menus/LevelLoader.h"
 #include "progress/GarageBlink.h"
 #include "progress/PlayerPrefsData.h"
 #include "shared/BikeSounds.h"
 #include "shared/EnumIndex.h"
 #include "shared/OtherSounds.h"
+#include "shared/RunEvents.h"
 #include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
@@ -95,8 +95,22 @@ void TouchZone::update() {
     if (input.keyUp(engine::Key::Escape)) AdRequests::CloseFullScreen();
     return;
   }
-  if (input.keyUp(engine::Key::R)) keyR();
-  if (input.keyUp(engine::Key::Escape)) escape();
+  // The player's own restart and pause keys (R and Escape or P at first); Escape always goes
+  // back in the menus. Nothing while a key is being bound on the controls page.
+  const ControlBindings* bindings = gameObject().getComponent<ControlBindings>();
+  if (bindings && bindings->capturesKeys()) return;
+  const bool restart =
+      bindings ? bindings->released(input, RideAction::Restart) : input.keyUp(engine::Key::R);
+  if (restart) keyR();
+  const bool escapeKey = input.keyUp(engine::Key::Escape);
+  const bool pause = bindings ? bindings->released(input, RideAction::Pause) : escapeKey;
+  if (menuState == MenuState::InGame) {
+    if (pause) escape();  // pauses
+  } else if (menuState == MenuState::Pause) {
+    if (pause || escapeKey) escape();  // rides on
+  } else if (escapeKey) {
+    escape();
+  }
 }
 
 void TouchZone::keyR() {
@@ -115,7 +129,7 @@ void TouchZone::keyR() {
   }
   bBreakCoroutine = true;
   setActive(crashed, false);
-  CollisionSound::bPlaySound = false;
+  RunEvents::of(world()).ridingScreenChanged.announce();
   Respawn();
 }
 
@@ -187,7 +201,7 @@ void TouchZone::Pause() {
     soundControl->StopAllMusic();
     soundControl->StopAllSounds();
   }
-  CollisionSound::bPlaySound = false;
+  RunEvents::of(world()).ridingScreenChanged.announce();
   doorOpened = true;
   showBanner();
   requestInterstitial(0.1f);
@@ -207,7 +221,7 @@ void TouchZone::Resume() {
     if (soundControl->gameBGM) soundControl->gameBGM->setVolume(SoundControl::fMusicLevel / 5.0f);
     if (!CameraTarget::bDisableGameBGM) soundControl->Play_Music_Game();
   }
-  CollisionSound::bPlaySound = false;
+  RunEvents::of(world()).ridingScreenChanged.announce();
   hideBanner();
 }
 
@@ -298,7 +312,7 @@ void TouchZone::Reset() {
 
 void TouchZone::Respawn() {
   if (!levelData) levelData = onTagged<LevelData>(world(), Tags::cake);
-  LevelCalls::respawnLevel(levelData);
+  if (levelData) levelData->RespawnLevel();
 }
 
 void TouchZone::ResetRider() {
@@ -371,13 +385,8 @@ void TouchZone::DisplayLevelFailed() {
   if (bLevelCompleted) return;
   startRoutine(MenuSwitchWait(objectOf(inGame), objectOf(levelFailMenu), 3.0f, true));
   menuState = MenuState::LevelFail;
-  CakeFactory::bLevelFail = true;
+  RunEvents::of(world()).levelFailed.announce();
   bBreakCoroutine = false;
-  if (soundControl) {
-    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeMove));
-    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeLeave));
-    soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeIdle));
-  }
   setActive(crashed, true);
 }
 
@@ -385,7 +394,7 @@ void TouchZone::DisplayLevelComplete() {
   startRoutine(MenuSwitchWait(objectOf(inGame), objectOf(levelCompleteMenu), 2.0f, false));
   bLevelCompleted = true;
   menuState = MenuState::LevelComplete;
-  CakeFactory::bLevelComplete = true;
+  RunEvents::of(world()).levelCompleted.announce();
   bBreakCoroutine = false;
   if (soundControl) {
     soundControl->Stop_BikeSounds(enumIndex(BikeSounds::BikeMove));
@@ -403,7 +412,7 @@ void TouchZone::DisplayGameComplete() {
 
 void TouchZone::menuSwitchAction(engine::SceneObject* current, engine::SceneObject* next) {
   setActive(crashed, false);
-  CollisionSound::bPlaySound = false;
+  RunEvents::of(world()).ridingScreenChanged.announce();
   const bool toFail = next != nullptr && next == objectOf(levelFailMenu);
   if (toFail && respawnRule(CakeFactory::iCurrentLevel, CakeFactory::iSelectedRider)) {
     Respawn();
@@ -574,7 +583,7 @@ void TouchZone::requestInterstitial(float realDelay) {
 
 void TouchZone::loadLevelData() {
   if (!levelData) levelData = onTagged<LevelData>(world(), Tags::cake);
-  LevelCalls::loadLevel(levelData);
+  if (levelData) levelData->LoadLevel();
 }
 
 void TouchZone::setTimeScale(float scale) {

@@ -10,13 +10,17 @@
 //
 // State: menuState and the wipe flags are this object's own; bBreakCoroutine, bLevelCompleted and
 // bInstructionsDisplayed are class-wide and shared with the scoring and the level assembly. The
-// four held-button flags are set and cleared by the riding screen's driving buttons and read each
-// frame by the bike; bReset is the level-reset request the level assembly polls.
+// four held-button flags and the level-reset request (shared/DrivingButtons.h) are set by the
+// riding screen's driving buttons, read each frame by the bike and answered by the level
+// assembly. It hears the bike's crash, the end of a finished run and each level start
+// (RunEvents), and announces the failed or completed run and each change of the riding screen.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "menus/DoorWipe.h"
 #include "menus/ScreenSwitch.h"
+#include "shared/ClassWideState.h"
+#include "shared/DrivingButtons.h"
 #include "shared/MenuState.h"
 
 namespace engine {
@@ -32,7 +36,7 @@ class LevelData;
 class PlayerPrefsData;
 class SoundControl;
 
-class TouchZone : public engine::Behaviour {
+class TouchZone : public engine::Behaviour, public shared::TouchZone, public DrivingButtons {
  public:
   ENGINE_CLONEABLE(TouchZone)
 
@@ -44,8 +48,6 @@ class TouchZone : public engine::Behaviour {
   static constexpr const char* kLevelTimesKey = "level_times";
 
   // --- class-wide ---
-  // Cancels a pending delayed switch to the fail or complete screen.
-  static inline bool bBreakCoroutine = false;
   // The current run was reported complete; a later failure report is ignored.
   static inline bool bLevelCompleted = false;
   // The in-level instructions were shown in this run of the program.
@@ -86,14 +88,7 @@ class TouchZone : public engine::Behaviour {
   bool bKeysEnabled = true;
   engine::SceneObject* crashed = nullptr;
 
-  // --- driving buttons: held from press to release ---
-  bool bFlipBack = false;
-  bool bFlipFront = false;
-  bool bAccelerate = false;
-  bool bBrake = false;
-  // Level-reset request, read each frame by the level assembly.
-  bool bReset = false;
-
+  // --- driving buttons: held from press to release (DrivingButtons) ---
   void PressAccelerate() { bAccelerate = true; }
   void ReleaseAccelerate() { bAccelerate = false; }
   void PressBrake() { bBrake = true; }
@@ -160,6 +155,8 @@ class TouchZone : public engine::Behaviour {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
+  // Listens to the run: the bike's crash, the end of a finished run, each level start.
+  void awake() override;
   void start() override;
   void update() override;
 

@@ -1,6 +1,8 @@
 #include "online/LeaderboardClient.h"
 
+#ifndef __EMSCRIPTEN__
 #include <httplib.h>
+#endif
 
 #include <chrono>
 #include <iostream>
@@ -8,6 +10,7 @@
 
 #include "online/OnlineSettings.h"
 
+#ifndef __EMSCRIPTEN__
 namespace online {
 namespace {
 
@@ -223,3 +226,40 @@ void LeaderboardClient::sendOutbox() {
 }
 
 }  // namespace online
+
+#else   // __EMSCRIPTEN__
+
+// A page has no threads and no sockets of its own, so the game never makes a client there (see
+// SharedLeaderboard); this stand-in only lets the page link the screens that would use one.
+namespace online {
+
+LeaderboardClient::LeaderboardClient(std::string serverUrl, const std::filesystem::path& dataFolder)
+    : url_(std::move(serverUrl)), outbox_(dataFolder / "online" / "outbox") {
+  statusLine_ = "the leaderboards are not online in the browser";
+}
+
+LeaderboardClient::~LeaderboardClient() = default;
+
+bool LeaderboardClient::submit(const std::string&, const std::string&, std::string& error) {
+  error = statusLine_;
+  return false;
+}
+
+void LeaderboardClient::requestVerdict(int64_t) {}
+void LeaderboardClient::requestBoard(int, int) {}
+void LeaderboardClient::requestRunFile(int64_t) {}
+
+std::vector<Reply> LeaderboardClient::poll() {
+  return {};
+}
+
+std::string LeaderboardClient::statusLine() const {
+  return statusLine_;
+}
+
+size_t LeaderboardClient::unsent() const {
+  return 0;
+}
+
+}  // namespace online
+#endif  // __EMSCRIPTEN__

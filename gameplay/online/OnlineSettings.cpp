@@ -29,7 +29,7 @@ OnlineSettings OnlineSettings::load(const std::filesystem::path& dataFolder) {
   while (std::getline(lines, line)) {
     if (line.starts_with("server ") && !serverAddressProblem(line.substr(7))) {
       settings.server = line.substr(7);
-    } else if (line.starts_with("name ")) {
+    } else if (line.starts_with("name ") && !playerNameProblem(line.substr(5))) {
       settings.playerName = line.substr(5);
     }
   }
@@ -49,6 +49,16 @@ void setServerOverride(std::string url) {
 std::string serverAddress(const OnlineSettings& settings) {
   std::lock_guard lock(overrideMutex);
   return serverOverride.empty() ? settings.server : serverOverride;
+}
+
+std::optional<std::string> playerNameProblem(const std::string& name) {
+  if (name.empty()) return "choose a name first";
+  if (name.size() > 20) return "a name has at most 20 characters";
+  for (unsigned char c : name)
+    if (c < 0x20 || c > 0x7e) return "a name takes letters, digits, spaces and signs only";
+  if (name.front() == ' ' || name.back() == ' ')
+    return "a name neither starts nor ends with a space";
+  return std::nullopt;
 }
 
 std::optional<std::string> serverAddressProblem(const std::string& url) {

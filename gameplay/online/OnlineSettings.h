@@ -27,6 +27,9 @@ struct OnlineSettings {
 void setServerOverride(std::string url);
 // The override, else the saved address.
 std::string serverAddress(const OnlineSettings& settings);
+// Nothing when the name can go on the boards (1 to 20 printable ASCII characters, neither
+// starting nor ending with a space, as the server takes them), else why not.
+std::optional<std::string> playerNameProblem(const std::string& name);
 // Nothing when the address can be used ("http://host[:port]" or "https://..."), else why not.
 std::optional<std::string> serverAddressProblem(const std::string& url);
 

@@ -3,12 +3,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
-#include "shared/Tags.h"
 #include "progress/PlayerPrefsData.h"
 #include "progress/PlayerSelection.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 
 namespace game {
 namespace {
+
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  GarageBlink::bGarage1 = false;
+  GarageBlink::bGarage2 = false;
+});
 
 void show(engine::SceneObject* o, bool on) {
   if (o) o->setActive(on);

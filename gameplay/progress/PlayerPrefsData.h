@@ -13,6 +13,7 @@
 // before the first start of the scene. The store is never reloaded after that.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "shared/LevelCount.h"

@@ -2,8 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/CakeFactory.h"
+#include "shared/ClassWideState.h"
 
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    ClassWideState::registerReset([] { UnlockStunt::stuntUnlocked = false; });
+
+}  // namespace
 
 // The notice starts hidden. This runs in awake, before the first enabling, so that a first
 // enabling on the seventh level keeps the notice it has just shown.

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "bike/BreakBike.h"
-#include "bike/MotorcycleController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -11,8 +9,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "shared/ClassWideState.h"
 #include "shared/DebugKeys.h"
 #include "shared/GameLayers.h"
+#include "shared/LiveBike.h"
+#include "shared/RunEvents.h"
 #include "shared/SceneNames.h"
 #include "shared/Tags.h"
 #include "sound/SoundControl.h"
@@ -28,8 +29,8 @@ engine::RigidBody* liveBikeBody(const engine::World& world) {
 // The rider's hips on the live bike (the rag-doll's root).
 engine::RigidBody* liveRiderHips(const engine::World& world) {
   engine::SceneObject* bike = world.find(SceneNames::liveBike);
-  auto* controller = bike ? bike->getComponent<MotorcycleController>() : nullptr;
-  return controller ? controller->hips : nullptr;
+  const auto* controller = bike ? bike->getComponent<LiveBike>() : nullptr;
+  return controller ? controller->riderHips() : nullptr;
 }
 
 // The barrel's solid box (its trigger may be a box as well).
@@ -80,9 +81,10 @@ glm::vec3 BarrelBlast::centre(float up) const {
 
 void BarrelBlast::Explode() {
   if (!found_) findParts();
-  BreakBike::explosionPosition = transform().position();
+  shared::BreakBike::explosionPosition = transform().position();
   ToggleBarrel(false);
   bExploded = true;
+  ++blasts;
   if (explosion) explosion->play();
   if (sound) {
     sound->setVolume(SoundControl::fSoundLevel);
@@ -107,7 +109,7 @@ void BarrelBlast::onTriggerEnter(engine::Collider& other) {
   // afterwards must not set it off again. Re-arming it (enabling it again) makes it live.
   if (!counts || bExploded) return;
   Explode();
-  if (!MotorcycleController::crashed) {
+  if (!shared::MotorcycleController::crashed) {
     startRoutine(ForceOnPlayer());
     return;
   }
@@ -122,7 +124,7 @@ void BarrelBlast::onTriggerEnter(engine::Collider& other) {
 engine::Routine BarrelBlast::ForceOnPlayer() {
   push(liveBikeBody(world()), kPlayerForce, centre(1.2f), kPlayerRadius);
   co_await engine::endOfFrame();
-  if (!finishBarrel) MotorcycleController::crash = true;
+  if (!finishBarrel) RunEvents::of(world()).crashRequested.announce();
   co_await engine::endOfFrame();
   push(liveRiderHips(world()), kPlayerForce, centre(1.2f), kHipsRadius);
 }

@@ -46,6 +46,8 @@ class BarrelBlast : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> explosion;  // on the second-to-last child
   engine::Ref<engine::SceneObject> solo;          // the last child, the intact model
   bool bExploded = false;
+  // Barrels blown up since the program started, for whoever reacts to a blast (the pad rumble).
+  static inline int blasts = 0;
   // Set for the barrels of the finish stack: they neither crash the rider nor lose their
   // collider.
   bool finishBarrel = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "props/PropClock.h"
 
 namespace game {
 
@@ -15,17 +16,28 @@ float PingPongAxis::PingPong(float t, float length) {
   return length - std::fabs(u - length);
 }
 
+void PingPongAxis::keepRestPosition() {
+  if (hasRestPosition_) return;
+  defaultPos = transform().localPosition();
+  hasRestPosition_ = true;
+}
+
 void PingPongAxis::onEnable() {
-  enabledAt_ = world().time().time();
+  keepRestPosition();
+  followClock();
 }
 
 void PingPongAxis::start() {
-  defaultPos = transform().localPosition();
+  keepRestPosition();
 }
 
 void PingPongAxis::update() {
+  followClock();
+}
+
+void PingPongAxis::followClock() {
   if (iAxis < 0 || iAxis > 2) return;
-  const float t = static_cast<float>(world().time().time() - enabledAt_) * speed;
+  const float t = static_cast<float>(world().system<PropClock>().now(world())) * speed;
   glm::vec3 p = defaultPos;
   p[iAxis] += static_cast<float>(direction) * PingPong(t, pingPongLength);
   transform().setLocalPosition(p);

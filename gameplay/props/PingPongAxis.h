@@ -1,9 +1,9 @@
 #pragma once
 // Moves a template part back and forth along one local axis with a triangle wave on the game
-// clock: out pingPongLength units from its rest position and back, at `speed` units per second.
-// The wave starts from the rest position each time the part is placed (enabled), so a level
-// rides the same every time it is played and a recorded run replays exactly. Keeps the rest
-// position of its first start.
+// clock (PropClock): out pingPongLength units from its rest position and back, at `speed` units
+// per second. The clock runs on through restarts and respawns, so a re-placed part resumes its
+// cycle wherever the clock has it, and stands where the clock has it from the moment it is
+// placed. Keeps the rest position it had when first enabled.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -30,7 +30,9 @@ class PingPongAxis : public engine::Behaviour {
   void update() override;
 
  private:
-  double enabledAt_ = 0.0;  // game clock when the part was placed
+  void keepRestPosition();
+  void followClock();
+  bool hasRestPosition_ = false;
 };
 
 }  // namespace game

@@ -6,7 +6,13 @@
 namespace game {
 
 void RotateSpeed::onEnable() {
-  angle = 0.0f;
+  angleWhenPlaced_ = angle;
+}
+
+void RotateSpeed::turnTo(float degrees) {
+  angle = degrees;
+  angleWhenPlaced_ = degrees;
+  transform().setLocalEulerAngles({0.0f, 0.0f, angle});
 }
 
 void RotateSpeed::update() {

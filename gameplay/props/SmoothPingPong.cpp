@@ -13,6 +13,10 @@ float SmoothPingPong::valueAt(float seconds) const {
 
 void SmoothPingPong::onEnable() {
   timer = 0.0f;
+  // At `start` from the moment it is placed, not where it stood when last taken away.
+  glm::vec3 p = transform().localPosition();
+  (bXAxis ? p.x : p.y) = valueAt(0.0f);
+  transform().setLocalPosition(p);
 }
 
 void SmoothPingPong::update() {

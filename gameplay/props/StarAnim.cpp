@@ -3,8 +3,15 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScaleTween.h"
+#include "shared/ClassWideState.h"
 
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    ClassWideState::registerReset([] { StarAnim::iStars = 0; });
+
+}  // namespace
 
 void StarAnim::remapReferences(const engine::CloneMap& map) {
   map.remap(stars);

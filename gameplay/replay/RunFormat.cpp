@@ -1,5 +1,6 @@
 #include "replay/RunFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,8 @@ uint64_t fnv1a(std::string_view bytes) {
   return hash;
 }
 
-std::string floatText(float value) {
+template <typename Float>
+std::string floatText(Float value) {
   char buffer[32];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   (void)ec;
@@ -88,13 +90,38 @@ std::optional<T> parseInteger(std::string_view field, int base = 10) {
   return value;
 }
 
-std::optional<float> parseFloat(std::string_view field) {
-  float value = 0.0f;
+template <typename Float = float>
+std::optional<Float> parseFloat(std::string_view field) {
+  Float value = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;
+}
+
+// "turns N a1 ... aN": N angles in degrees, each in [0, 360).
+bool readTurns(std::string_view line, std::vector<float>& turns) {
+  constexpr std::string_view kKey = "turns ";
+  if (line.substr(0, kKey.size()) != kKey) return false;
+  std::string_view rest = line.substr(kKey.size());
+  const size_t countEnd = std::min(rest.find(' '), rest.size());
+  auto count = parseInteger<size_t>(rest.substr(0, countEnd));
+  if (!count || *count > RunFormat::kMaxTurns) return false;
+  rest.remove_prefix(countEnd);
+  std::vector<float> angles;
+  for (size_t i = 0; i < *count; ++i) {
+    if (rest.size() < 2 || rest[0] != ' ') return false;
+    rest.remove_prefix(1);
+    const size_t end = std::min(rest.find(' '), rest.size());
+    auto angle = parseFloat(rest.substr(0, end));
+    if (!angle || *angle < 0.0f || *angle >= 360.0f) return false;
+    angles.push_back(*angle);
+    rest.remove_prefix(end);
+  }
+  if (!rest.empty()) return false;
+  turns = std::move(angles);
+  return true;
 }
 
 }  // namespace
@@ -111,6 +138,10 @@ std::string RunFormat::write(const RunRecord& run) {
   out += "money " + std::to_string(run.money) + "\n";
   out += "stars " + std::to_string(run.stars) + "\n";
   out += "start " + std::string(kStartPointNames[static_cast<int>(run.startPoint)]) + "\n";
+  out += "clock " + floatText(run.propClock) + "\n";
+  out += "turns " + std::to_string(run.propTurns.size());
+  for (float angle : run.propTurns) out += " " + floatText(angle);
+  out += "\n";
   out += "frames " + std::to_string(run.frames.size()) + "\n";
   size_t i = 0;
   while (i < run.frames.size()) {
@@ -149,8 +180,9 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
   }
   auto version = parseInteger<int>(fields[1]);
   if (!version) return fail(1, "unreadable format version");
-  if (*version != RunRecord::kFormatVersion) {
+  if (*version < RunRecord::kOldestFormatVersion || *version > RunRecord::kFormatVersion) {
     return fail(1, "format version " + std::to_string(*version) + ", this game reads " +
+                       std::to_string(RunRecord::kOldestFormatVersion) + " to " +
                        std::to_string(RunRecord::kFormatVersion));
   }
 
@@ -211,6 +243,19 @@ bool RunFormat::read(std::string_view text, RunRecord& run, std::string& error) 
     }
   }
   if (!knownPoint) return fail(reader.lineNumber(), "unknown start point");
+  // Version 1 has no phase: the moving parts started their cycles with the run.
+  if (*version >= 2) {
+    if (!header("clock", value)) return false;
+    auto clock = parseFloat<double>(value);
+    if (!clock || *clock < 0.0 || *clock > kMaxPropClock) {
+      return fail(reader.lineNumber(), "clock out of range");
+    }
+    parsed.propClock = *clock;
+    if (!reader.nextLine(line)) return fail(reader.lineNumber() + 1, "the file is cut short");
+    if (!readTurns(line, parsed.propTurns)) {
+      return fail(reader.lineNumber(), "expected \"turns\" with angles in [0, 360)");
+    }
+  }
   if (!header("frames", value)) return false;
   auto frameCount = parseInteger<size_t>(value);
   if (!frameCount || *frameCount > kMaxFrames) {

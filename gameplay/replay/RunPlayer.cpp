@@ -8,6 +8,9 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "props/PropClock.h"
+#include "replay/PropPhase.h"
+#include "props/StarAnim.h"
 #include "replay/RunRecorder.h"
 #include "shared/Tags.h"
 
@@ -23,6 +26,8 @@ constexpr float kWaitFrameTime = 1.0f / 60.0f;
 
 RunPlayer::~RunPlayer() {
   if (holdingInstructions_) game::TouchZone::bInstructionsDisplayed = instructionsWereDisplayed_;
+  if (auto* clock = shiftedPropClock_ ? world_.findSystem<game::PropClock>() : nullptr)
+    clock->follow();
 }
 
 bool RunPlayer::begin(const RunRecord& run, std::string& error) {
@@ -67,7 +72,11 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
   world_.atNextFrame(kPoints[static_cast<int>(run.startPoint)],
                      [this, levelData, level = run.level] {
                        game::CakeFactory::iCurrentLevel = level;
+                       // The clock first: the parts take their places as they are placed.
+                       PropPhase::setClock(world_, run_);
+                       shiftedPropClock_ = true;
                        levelData->LoadLevel();
+                       PropPhase::turnParts(world_, run_);
                        touchZone_->ClickLevel();
                        apply(run_.frames.front().input);
                      });
@@ -114,8 +123,7 @@ RunResult RunPlayer::result() const {
     r.time = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     r.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars)
-    r.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
+  r.stars = std::clamp(game::StarAnim::iStars, 0, 3);
   return r;
 }
 

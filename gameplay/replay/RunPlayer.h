@@ -33,7 +33,8 @@ struct RunResult {
 class RunPlayer {
  public:
   explicit RunPlayer(engine::World& world) : world_(world) {}
-  // Gives the game back the how-to-ride page if the replay kept it from showing.
+  // Gives the game back the how-to-ride page if the replay kept it from showing, and the moving
+  // parts back to the game's clock.
   ~RunPlayer();
   RunPlayer(const RunPlayer&) = delete;
   RunPlayer& operator=(const RunPlayer&) = delete;
@@ -64,6 +65,7 @@ class RunPlayer {
   // The how-to-ride page never covers a replay; the player still gets it on his own first ride.
   bool instructionsWereDisplayed_ = false;
   bool holdingInstructions_ = false;
+  bool shiftedPropClock_ = false;
 };
 
 }  // namespace replay

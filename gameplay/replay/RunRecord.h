@@ -42,7 +42,9 @@ enum class RunOutcome { Unfinished, Finished, Crashed };
 enum class RunStartPoint { Input, Update, Routines, Late, EndOfFrame };
 
 struct RunRecord {
-  static constexpr int kFormatVersion = 1;
+  static constexpr int kFormatVersion = 2;
+  // Version 1 kept no phase of the moving parts: they started their cycles at the run's start.
+  static constexpr int kOldestFormatVersion = 1;
   static constexpr int kLevelCount = 20;
   static constexpr int kRiderCount = 3;
 
@@ -54,6 +56,11 @@ struct RunRecord {
   float finishTime = 0.0f;  // the level clock at the finish, seconds
   int money = 0;            // the run's money at its end
   int stars = 0;            // rating 0 to 3 at the finish
+  // Where the level's moving parts stood when the run started: the clock the lifts and crates
+  // follow (game::PropClock), and the angle of each turning part placed, in scene order (a part
+  // beyond the list stood at 0). A record of version 1 reads as clock 0 and no angles.
+  double propClock = 0.0;
+  std::vector<float> propTurns;
   // From the frame in which the level was set up to the end of the run.
   std::vector<RunFrame> frames;
 

@@ -11,7 +11,10 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "props/PropClock.h"
+#include "props/StarAnim.h"
 #include "replay/GhostFile.h"
+#include "replay/PropPhase.h"
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
 #include "shared/Tags.h"
@@ -77,6 +80,7 @@ void RunRecorder::lateUpdate() {
   const RunFrame thisFrame{world().time().unscaledDeltaTime(), world().time().frameTimeScale(),
                            readInput()};
   const int64_t frameNumber = world().time().frameCount();
+  const double propClock = world().system<game::PropClock>().now(world());
   if (levelData_ && levelData_->iLevelStarts != seenLevelStarts_) {
     // A new level start ends whatever was being recorded without keeping it.
     seenLevelStarts_ = levelData_->iLevelStarts;
@@ -114,12 +118,13 @@ void RunRecorder::lateUpdate() {
           break;
       }
       // Set up after the last frame's late update: that frame is the run's first.
-      if (levelData_->levelStartFrame < frameNumber && previousFrameNumber_ == frameNumber - 1) {
-        run.frames.push_back(previousFrame_);
-      }
+      const bool setUpLastFrame =
+          levelData_->levelStartFrame < frameNumber && previousFrameNumber_ == frameNumber - 1;
+      if (setUpLastFrame) run.frames.push_back(previousFrame_);
       run.frames.push_back(thisFrame);
       runGameSeconds_ = 0.0;
       for (const RunFrame& frame : run.frames) runGameSeconds_ += RunRecord::gameSeconds(frame);
+      PropPhase::capture(world(), setUpLastFrame ? previousPropClock_ : propClock, run);
       run_ = std::move(run);
       ghost_.begin();
       sampleGhost(false);
@@ -139,6 +144,7 @@ void RunRecorder::lateUpdate() {
   }
   previousFrame_ = thisFrame;
   previousFrameNumber_ = frameNumber;
+  previousPropClock_ = propClock;
 }
 
 void RunRecorder::finish(RunOutcome outcome) {
@@ -149,9 +155,7 @@ void RunRecorder::finish(RunOutcome outcome) {
     run.finishTime = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
     run.money = std::max(0, cakeFactory_->iCurrentMoney);
   }
-  if (game::CakeFactory::shared.iStars) {
-    run.stars = std::clamp(*game::CakeFactory::shared.iStars, 0, 3);
-  }
+  run.stars = std::clamp(game::StarAnim::iStars, 0, 3);
   // A game that must not save (--no-save, a second copy on the same data folder) keeps no runs
   // either; the run can still be watched from the level-complete screen.
   const bool saving = world().system<engine::KeyValueStore>().savingEnabled();

@@ -9,7 +9,9 @@
 // At the start of each run, recorded or replayed, it also puts the game into the state every
 // replay of that run starts from: the random generator is seeded with the run's seed, the next
 // frame's fixed steps start afresh, and at the first of them (after the replaced bike is gone)
-// the physics forgets its past. A replay in a fresh game then takes exactly the same steps.
+// the physics forgets its past. A replay in a fresh game then takes exactly the same steps. The
+// record also keeps where the level's moving parts stood (replay/PropPhase), which the replay
+// puts back.
 //
 // Beside the inputs it samples the live bike's pose against the level clock (the ghost track);
 // a finished run that becomes the level's best keeps its track as the level's ghost.
@@ -69,6 +71,7 @@ class RunRecorder : public engine::Behaviour {
   // The frame before this one, in case a level is set up after the late update of a frame.
   RunFrame previousFrame_;
   int64_t previousFrameNumber_ = -1;
+  double previousPropClock_ = 0.0;
   int seenLevelStarts_ = 0;
   int runStarts_ = 0;
   bool restartPhysicsHistory_ = false;

@@ -1,6 +1,7 @@
 #pragma once
-// What the scoring asks of the saved progress: the total money, the best rating per level, the
-// highest unlocked level and a flush. The saved progress store (on the object tagged "Cake")
+// What the scoring and the sound settings ask of the saved progress: the total money, the best
+// rating per level, the highest unlocked level, the volume levels and a flush. The saved progress
+// store (on the object tagged "Cake")
 // implements it, so the game state finds it there without knowing the store's class. No state.
 #include <cstdint>
 
@@ -19,6 +20,9 @@ class ProgressStore {
   virtual void SetUnlockedLevelCount(int32_t value) = 0;
   // Writes the store to permanent storage.
   virtual void Save() = 0;
+  // The volume levels of the sound settings, 0 to 1.
+  virtual void SetSoundLevel(float value) = 0;
+  virtual void SetMusicLevel(float value) = 0;
 
  protected:
   ProgressStore() = default;

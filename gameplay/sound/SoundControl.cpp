@@ -1,13 +1,13 @@
 #include "sound/SoundControl.h"
 
-#include "bike/MotorcycleController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
+#include "shared/ProgressStore.h"
+#include "shared/RunEvents.h"
 #include "shared/Tags.h"
-#include "progress/PlayerPrefsData.h"
 
 namespace game {
 namespace {
@@ -38,6 +38,14 @@ template <class E, std::size_t N>
 engine::AudioSource* at(const std::array<engine::AudioSource*, N>& sources, int index) {
   return isValidIndex<E>(index) ? sources[static_cast<std::size_t>(index)] : nullptr;
 }
+
+// Only the sound object's own values: the volume levels wait for the saved progress.
+[[maybe_unused]] const bool kResetRegistered = ClassWideState::registerReset([] {
+  SoundControl::bSettingsMenu = false;
+  SoundControl::bPaused = false;
+  SoundControl::fSoundLevel = 0.0f;
+  SoundControl::fMusicLevel = 0.0f;
+});
 
 }  // namespace
 
@@ -72,16 +80,39 @@ engine::AudioSource* SoundControl::bikeSound(BikeSounds s) const {
   return at<BikeSounds>(bikeSounds, enumIndex(s));
 }
 
-PlayerPrefsData* SoundControl::prefs() {
+ProgressStore* SoundControl::prefs() {
   if (!playerPrefsData)
     if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-      playerPrefsData = cake->getComponent<PlayerPrefsData>();
-  return playerPrefsData.get();
+      playerPrefsData = dynamic_cast<engine::Component*>(cake->getComponent<ProgressStore>());
+  return dynamic_cast<ProgressStore*>(playerPrefsData.get());
+}
+
+void SoundControl::awake() {
+  RunEvents& events = RunEvents::of(world());
+  events.crashed.listen(*this, Listener::Sound, [this](const Crash&) { bikeCrashed(); });
+  events.levelEnded.listen(*this, Listener::Sound, [this] { levelEnded(); });
+}
+
+void SoundControl::bikeCrashed() {
+  setVolume(otherSound(OtherSounds::Crash), fSoundLevel);
+  Play_OtherSounds(enumIndex(OtherSounds::Crash));
+  stop(bikeSound(BikeSounds::BikeMove));
+  stop(bikeSound(BikeSounds::BikeLeave));
+  stop(bikeSound(BikeSounds::BikeIdle));
+}
+
+void SoundControl::levelEnded() {
+  setVolume(otherSound(OtherSounds::Cheer), fSoundLevel);
+  Play_OtherSounds(enumIndex(OtherSounds::Cheer));
+  stop(bikeSound(BikeSounds::BikeIdle));
+  stop(bikeSound(BikeSounds::BikeLeave));
+  stop(bikeSound(BikeSounds::Brake));
 }
 
 void SoundControl::start() {
   if (engine::SceneObject* cake = world().findWithTag(Tags::cake))
-    if (auto* found = cake->getComponent<PlayerPrefsData>()) playerPrefsData = found;
+    if (auto* found = cake->getComponent<ProgressStore>())
+      playerPrefsData = dynamic_cast<engine::Component*>(found);
   // The store has loaded the levels into the class-wide fields by now. The sliders take them
   // without calling back: the two slider changes below apply them once, in a fixed order.
   if (soundSlider) soundSlider->setValueWithoutNotify(fSoundLevel);
@@ -95,19 +126,19 @@ void SoundControl::start() {
 void SoundControl::MusicSliderChange() {
   if (musicSlider) fMusicLevel = musicSlider->value();
   SetMusicVolume();
-  if (PlayerPrefsData* p = prefs()) p->SetMusicLevel(fMusicLevel);
+  if (ProgressStore* p = prefs()) p->SetMusicLevel(fMusicLevel);
 }
 
 void SoundControl::SoundSliderChange() {
   if (soundSlider) fSoundLevel = soundSlider->value();
   SetSoundVolume();
-  if (PlayerPrefsData* p = prefs()) p->SetSoundLevel(fSoundLevel);
+  if (ProgressStore* p = prefs()) p->SetSoundLevel(fSoundLevel);
 }
 
 void SoundControl::SetMusicVolume() {
   setVolume(menuBGM, fMusicLevel);
   setVolume(gameBGM, fMusicLevel);
-  if (PlayerPrefsData* p = prefs()) p->SetMusicLevel(fMusicLevel);
+  if (ProgressStore* p = prefs()) p->SetMusicLevel(fMusicLevel);
 }
 
 void SoundControl::SetSoundVolume() {
@@ -119,7 +150,7 @@ void SoundControl::SetSoundVolume() {
   setVolume(bikeSound(BikeSounds::Brake), fSoundLevel / kBrakeDivisor);
   // On the settings screen each change is heard at the new level.
   if (bSettingsMenu) play(menuSound(MenuSounds::Tap));
-  if (PlayerPrefsData* p = prefs()) p->SetSoundLevel(fSoundLevel);
+  if (ProgressStore* p = prefs()) p->SetSoundLevel(fSoundLevel);
 }
 
 void SoundControl::Play_Music_Menu() {
@@ -160,7 +191,7 @@ void SoundControl::Play_Bones() {
 
 void SoundControl::Play_BikeSounds(int index) {
   engine::AudioSource* s = at<BikeSounds>(bikeSounds, index);
-  if (!playing(s) && !MotorcycleController::crashed) play(s);
+  if (!playing(s) && !shared::MotorcycleController::crashed) play(s);
 }
 
 void SoundControl::Stop_MenuSound(int index) {
@@ -182,19 +213,19 @@ void SoundControl::StopAllSounds() {
 }
 
 void SoundControl::Play_BikeStart() {
-  if (MotorcycleController::crashed) return;
+  if (shared::MotorcycleController::crashed) return;
   play(bikeSound(BikeSounds::BikeStart));
   startRoutine(BikeStarted());
 }
 
 engine::Routine SoundControl::BikeStarted() {
   while (playing(bikeSound(BikeSounds::BikeStart)) || bPaused) co_await engine::endOfFrame();
-  if (!MotorcycleController::crashed && !bPaused) play(bikeSound(BikeSounds::BikeIdle));
+  if (!shared::MotorcycleController::crashed && !bPaused) play(bikeSound(BikeSounds::BikeIdle));
 }
 
 void SoundControl::Play_BikeMove() {
   engine::AudioSource* move = bikeSound(BikeSounds::BikeMove);
-  if (!playing(move) && !MotorcycleController::crashed) play(move);
+  if (!playing(move) && !shared::MotorcycleController::crashed) play(move);
   stop(bikeSound(BikeSounds::BikeLeave));
   stop(bikeSound(BikeSounds::BikeIdle));
   bikeAccel = true;
@@ -202,7 +233,7 @@ void SoundControl::Play_BikeMove() {
 
 void SoundControl::Play_BikeLeave() {
   engine::AudioSource* leave = bikeSound(BikeSounds::BikeLeave);
-  if (!playing(leave) && !MotorcycleController::crashed) {
+  if (!playing(leave) && !shared::MotorcycleController::crashed) {
     if (bikeAccel) {
       play(leave);
     } else {

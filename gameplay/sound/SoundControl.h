@@ -1,7 +1,9 @@
 #pragma once
 // Music, sound effects, the motor-sound state machine and the two volume levels. One instance
-// on the sound object (tag "Sound"). The volume levels are class-wide so that every sound
-// source can read them; they stay 0 until the saved progress has loaded.
+// on the sound object (tag "Sound"). The volume levels are class-wide (shared/ClassWideState.h)
+// so that every sound source can read them; they stay 0 until the saved progress has loaded.
+// The bike's crash and the end of a finished run are heard here (RunEvents): the crash sound and
+// the cheer play, and the motor falls silent.
 //
 // The seventeen audio sources and the two settings sliders belong to the scene, which wires
 // them here (any of them may be missing: what would have played through it is skipped). The
@@ -14,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "shared/BikeSounds.h"
+#include "shared/ClassWideState.h"
 #include "shared/EnumIndex.h"
 #include "shared/MenuSounds.h"
 #include "shared/OtherSounds.h"
@@ -25,19 +28,11 @@ class Slider;
 
 namespace game {
 
-class PlayerPrefsData;
+class ProgressStore;
 
-class SoundControl : public engine::Behaviour {
+class SoundControl : public engine::Behaviour, public shared::SoundControl {
  public:
   ENGINE_CLONEABLE(SoundControl)
-
-  // The settings screen is open.
-  static inline bool bSettingsMenu = false;
-  // Play is paused or a menu is shown.
-  static inline bool bPaused = false;
-  // Sound-effects and music levels, 0 to 1; 0 until the saved progress is loaded.
-  static inline float fSoundLevel = 0.0f;
-  static inline float fMusicLevel = 0.0f;
 
   // Divisors of the three effects that sit below the sound level, and of the music's quiet
   // settings (menu music at start, in-level music).
@@ -90,7 +85,8 @@ class SoundControl : public engine::Behaviour {
   engine::AudioSource* bikeSound(BikeSounds s) const;
 
   // --- scene wiring ---
-  engine::Ref<PlayerPrefsData> playerPrefsData;  // found at start on the object tagged "Cake"
+  // The saved progress (a ProgressStore), found at start on the object tagged "Cake".
+  engine::Ref<engine::Component> playerPrefsData;
   engine::Ref<engine::Slider> soundSlider;
   engine::Ref<engine::Slider> musicSlider;
   engine::Ref<engine::AudioSource> menuBGM;
@@ -103,12 +99,18 @@ class SoundControl : public engine::Behaviour {
   bool bikeAccel = false;
 
  protected:
+  // Listens to the bike's crash and to the end of a finished run.
+  void awake() override;
   void start() override;
 
  private:
   // Waits for the start-up sound to end (and for play to resume), then idles.
   engine::Routine BikeStarted();
-  PlayerPrefsData* prefs();
+  ProgressStore* prefs();
+  // The crash sound at the sound level, and the motor stopped.
+  void bikeCrashed();
+  // The cheer at the sound level, and the idle, the release and the brake stopped.
+  void levelEnded();
 };
 
 }  // namespace game

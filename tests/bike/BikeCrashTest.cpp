@@ -20,7 +20,7 @@ game::CakeFactory& cake(BikeCourse& c) {
   return *c.world.findWithTag(game::Tags::cake)->getComponent<game::CakeFactory>();
 }
 
-// Counts the routines the menus start when a screen is asked for (each Display* starts one).
+// The joints that still hold a wheel to the frame (the crash removes both).
 int wheelJoints(BikeCourse& c) {
   int n = 0;
   for (const char* w : {"Bike_RearWheel", "Bike_FrontWheel"})

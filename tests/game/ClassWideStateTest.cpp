@@ -7,15 +7,17 @@
 #include "bike/BreakBike.h"
 #include "bike/CollisionSound.h"
 #include "bike/MotorcycleController.h"
+#include "bike/Motorcycle_Controller.h"
 #include "bike/RiderTrigger.h"
 #include "camera/CameraLust.h"
 #include "camera/CameraTarget.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
 #include "progress/GarageBlink.h"
+#include "progress/UnlockStunt.h"
 #include "props/StarAnim.h"
+#include "shared/ClassWideState.h"
 #include "sound/SoundControl.h"
 
 namespace game {
@@ -115,6 +117,29 @@ TEST(ClassWideState, ResetRestoresEveryStartValue) {
 
   ClassWideState::resetToStartValues();
   EXPECT_EQ(Snapshot::take(), kExpectedStart);
+}
+
+// Class-wide fields outside the shared table: each owner registers their reset from its own file,
+// and every one of them must take part.
+TEST(ClassWideState, ResetReachesEveryOwnersOwnFields) {
+  Motorcycle_Controller::crash = true;
+  Motorcycle_Controller::crashed = true;
+  Motorcycle_Controller::isControllable = false;
+  Motorcycle_Controller::isReady = true;
+  CollisionSound::fTimer = 0.5f;
+  TouchZone::bInstructionsDisplayed = true;
+  CameraTarget::firedVolumes.emplace_back();
+  UnlockStunt::stuntUnlocked = true;
+
+  ClassWideState::resetToStartValues();
+  EXPECT_FALSE(Motorcycle_Controller::crash);
+  EXPECT_FALSE(Motorcycle_Controller::crashed);
+  EXPECT_TRUE(Motorcycle_Controller::isControllable);
+  EXPECT_FALSE(Motorcycle_Controller::isReady);
+  EXPECT_EQ(CollisionSound::fTimer, 0.0f);
+  EXPECT_FALSE(TouchZone::bInstructionsDisplayed);
+  EXPECT_TRUE(CameraTarget::firedVolumes.empty());
+  EXPECT_FALSE(UnlockStunt::stuntUnlocked);
 }
 
 }  // namespace

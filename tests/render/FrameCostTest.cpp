@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Glow.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -136,6 +137,35 @@ TEST_F(FrameCost, AnUnchangedFrameIsSkippedAndEveryKindOfChangeIsDrawn) {
   EXPECT_TRUE(drawsNext()) << "five centimetres are seen";
   renderer->invalidate();
   EXPECT_TRUE(drawsNext()) << "an exposed window is drawn again";
+  EXPECT_FALSE(drawsNext());
+}
+
+// Only what is drawn counts: a body (with its glow) falling far out of every view, and out of the
+// sun's, moves nothing on screen; a shadow caster out of the camera's view but in the sun's still
+// counts.
+TEST_F(FrameCost, WhatNoViewHoldsIsNoChange) {
+  buildScene();
+  SceneObject& faller = world->createObject("Faller");
+  faller.addComponent<MeshRenderer>(PrimitiveMeshes::box(), red);
+  faller.addComponent<Glow>();
+  SceneObject& caster = world->createObject("Caster");
+  caster.transform().setPosition({0, 1, -8});  // behind the camera
+  caster.addComponent<MeshRenderer>(PrimitiveMeshes::box(), red);
+  faller.transform().setPosition({0, -1000, 0});
+  ASSERT_TRUE(drawsNext());
+  EXPECT_EQ(renderer->stats().glowsDrawn, 0) << "a glow out of view is not drawn";
+  EXPECT_FALSE(drawsNext());
+  for (int i = 1; i <= 3; ++i) {
+    faller.transform().setPosition({0, -1000.0f - 50.0f * i, 0});
+    EXPECT_FALSE(drawsNext()) << "the body far below moved " << i << " times";
+  }
+  caster.transform().setPosition({0.5f, 1, -8});
+  EXPECT_TRUE(drawsNext()) << "a shadow caster in the sun's view moved";
+  faller.transform().setPosition({0, 0.5f, 1});
+  EXPECT_TRUE(drawsNext()) << "the body came into view";
+  EXPECT_EQ(renderer->stats().glowsDrawn, 1);
+  faller.transform().setPosition({0, -1000, 0});
+  EXPECT_TRUE(drawsNext()) << "the body left the view";
   EXPECT_FALSE(drawsNext());
 }
 

@@ -14,6 +14,7 @@
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "replay/LiveGame.h"
 #include "replay/RunArchive.h"
 #include "replay/RunPlayer.h"
 #include "replay/RunRecorder.h"
@@ -23,41 +24,7 @@
 
 namespace {
 
-struct Game {
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  game::TouchZone* touchZone = nullptr;
-  replay::RunRecorder* recorder = nullptr;
-
-  Game() {
-    game::ClassWideState::resetToStartValues();
-    world->screen() = {1280, 720};
-    content::GameSettings settings;
-    settings.adsEnabled = false;
-    content::registerGame(*world, settings);
-    world->system<engine::KeyValueStore>().setSavingEnabled(false);
-    world->loadScene(0);
-    for (int i = 0; i < 30 && world->activeSceneName() != "Game"; ++i) frame();
-    touchZone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
-    recorder = world->findWithTag(game::Tags::cake)->getComponent<replay::RunRecorder>();
-    for (int i = 0; i < 200 && !touchZone->doorOpened; ++i) frame();
-  }
-  void frame(float dt = 1.0f / 60.0f) { world->runFrame(dt); }
-  void startLevel(int level) {
-    const int starts = recorder->runStarts();
-    // As a level button would, in the input step of a frame.
-    world->atNextFrame(engine::World::FramePoint::Input, [this, level] {
-      game::CakeFactory::iCurrentLevel = level;
-      world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
-      touchZone->ClickLevel();
-    });
-    for (int i = 0; i < 300 && recorder->runStarts() == starts; ++i) frame();
-    ASSERT_NE(recorder->runStarts(), starts) << "the level never started";
-  }
-  glm::vec3 bikePosition() const {
-    engine::SceneObject* body = world->find("TheBike(Clone)/Body");
-    return body ? body->transform().position() : glm::vec3(-999.0f);
-  }
-};
+using Game = replay_test::LiveGame;
 
 // Frame times as a real display gives them, and a rider who brakes and leans now and then.
 void ride(Game& game, int frames, std::vector<glm::vec3>* trace) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
@@ -28,6 +30,8 @@ RunRecord sampleRun() {
   run.money = 140;
   run.stars = 3;
   run.startPoint = replay::RunStartPoint::Routines;
+  run.propClock = 5123.4567890123451;  // more digits than a float holds
+  run.propTurns = {0.0f, 359.999969f, 1e-30f, 217.5f};
   RunFrame idle{1.0f / 60.0f, 0.0f, {}};
   RunFrame gas{1.0f / 60.0f, 1.0f, {RunInput::kAccelerate | RunInput::kFlipBack, 0.0f, -1.0f}};
   RunFrame odd{0.0123456789f, 0.25f, {RunInput::kJoystick2, 0.333333343f, 1e-40f}};
@@ -46,7 +50,29 @@ TEST(RunFormat, WritesAndReadsBackBitForBit) {
   ASSERT_TRUE(RunFormat::read(text, back, error)) << error;
   EXPECT_EQ(back, run);
   // Identical frames are kept as one line each run of them.
-  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 16);
+  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 18);
+  // No turning parts: an empty list.
+  run.propTurns.clear();
+  run.propClock = 0.0;
+  ASSERT_TRUE(RunFormat::read(RunFormat::write(run), back, error)) << error;
+  EXPECT_EQ(back, run);
+}
+
+// A run kept before the file held the moving parts' phase (version 1) still reads: its parts
+// started their cycles with the run, which is clock 0 and no turns.
+TEST(RunFormat, ReadsARunOfTheFirstVersion) {
+  std::ifstream in(std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-16.tyrun");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(text.substr(0, 8), "tyrun 1\n");
+  RunRecord run;
+  run.propClock = 7;
+  run.propTurns = {1};
+  std::string error;
+  ASSERT_TRUE(RunFormat::read(text, run, error)) << error;
+  EXPECT_EQ(run.level, 15);
+  EXPECT_EQ(run.propClock, 0.0);
+  EXPECT_TRUE(run.propTurns.empty());
+  EXPECT_GT(run.frames.size(), 1000u);
 }
 
 TEST(RunFormat, RefusesDamagedAndForeignFiles) {
@@ -56,6 +82,13 @@ TEST(RunFormat, RefusesDamagedAndForeignFiles) {
     text.replace(text.find(from), from.size(), to);
     return text;
   };
+  // The whole line that starts with `key`, replaced by `line`.
+  auto lineOf = [&good](std::string_view key, std::string_view line) {
+    std::string start(1, '\n');
+    start.append(key).push_back(' ');
+    const size_t at = good.find(start) + 1;
+    return good.substr(0, at) + std::string(line) + good.substr(good.find('\n', at));
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -64,7 +97,21 @@ TEST(RunFormat, RefusesDamagedAndForeignFiles) {
   const Case cases[] = {
       {"empty", "", "not a recorded run"},
       {"other file", "kvstore 1\nend 0\n", "not a recorded run"},
-      {"newer version", replaced("tyrun 1", "tyrun 2"), "format version 2"},
+      {"newer version", replaced("tyrun 2", "tyrun 3"), "format version 3"},
+      {"no version 0", replaced("tyrun 2", "tyrun 0"), "format version 0"},
+      {"negative clock", lineOf("clock", "clock -1"), "clock out of range"},
+      {"endless clock", lineOf("clock", "clock inf"), "clock out of range"},
+      {"unreadable clock", lineOf("clock", "clock nan"), "clock out of range"},
+      {"clock far too late", lineOf("clock", "clock 1e12"), "clock out of range"},
+      {"no clock", lineOf("clock", "turns 0"), "expected \"clock\""},
+      {"no turns", lineOf("turns", "frames 232"), "turns"},
+      {"fewer angles than told", lineOf("turns", "turns 3 1 2"), "turns"},
+      {"more angles than told", lineOf("turns", "turns 1 1 2"), "turns"},
+      {"a full turn", lineOf("turns", "turns 1 360"), "turns"},
+      {"a negative angle", lineOf("turns", "turns 1 -0.5"), "turns"},
+      {"two spaces", lineOf("turns", "turns 1  5"), "turns"},
+      {"trailing space", lineOf("turns", "turns 1 5 "), "turns"},
+      {"too many turning parts", lineOf("turns", "turns 100000"), "turns"},
       {"no such level", replaced("level 6", "level 20"), "no such level"},
       {"negative level", replaced("level 6", "level -1"), "no such level"},
       {"no such rider", replaced("rider 2", "rider 3"), "no such rider"},

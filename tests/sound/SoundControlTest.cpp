@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bike/MotorcycleController.h"
+#include "shared/RunEvents.h"
 #include "sound/SoundScene.h"
 
 namespace game {
@@ -176,6 +177,42 @@ TEST_F(SoundControlTest, ACrashedBikeStartsNoMotorSoundButStillStopsThem) {
   sound->Play_OtherSounds(enumIndex(OtherSounds::Crash));
   EXPECT_TRUE(other(OtherSounds::Bones).isPlaying());
   EXPECT_TRUE(other(OtherSounds::Crash).isPlaying());
+}
+
+// The sound hears the bike's crash and the end of a finished run: the one place where the motor
+// falls silent at a crash.
+TEST_F(SoundControlTest, TheCrashAndTheLevelEndPlayTheirSoundAndStopTheMotor) {
+  startGame();
+  struct Case {
+    const char* what;
+    std::function<void(RunEvents&)> announce;
+    OtherSounds plays;
+    std::vector<BikeSounds> stops, keeps;
+  };
+  const Case cases[] = {
+      {"crash",
+       [](RunEvents& e) { e.crashed.announce(Crash{}); },
+       OtherSounds::Crash,
+       {BikeSounds::BikeMove, BikeSounds::BikeLeave, BikeSounds::BikeIdle},
+       {BikeSounds::Brake}},
+      {"level end",
+       [](RunEvents& e) { e.levelEnded.announce(); },
+       OtherSounds::Cheer,
+       {BikeSounds::BikeIdle, BikeSounds::BikeLeave, BikeSounds::Brake},
+       {BikeSounds::BikeMove}},
+  };
+  for (const Case& c : cases) {
+    for (BikeSounds b :
+         {BikeSounds::BikeMove, BikeSounds::BikeLeave, BikeSounds::BikeIdle, BikeSounds::Brake})
+      bike(b).play();
+    other(c.plays).setVolume(0.123f);  // the announcement sets the sound level
+    c.announce(RunEvents::of(world));
+    EXPECT_TRUE(other(c.plays).isPlaying()) << c.what;
+    EXPECT_FLOAT_EQ(other(c.plays).volume(), SoundControl::fSoundLevel) << c.what;
+    for (BikeSounds b : c.stops) EXPECT_FALSE(bike(b).isPlaying()) << c.what;
+    for (BikeSounds b : c.keeps) EXPECT_TRUE(bike(b).isPlaying()) << c.what;
+    sound->StopAllSounds();
+  }
 }
 
 TEST_F(SoundControlTest, DriveThenReleaseWindsDownOnceThenIdles) {
