@@ -13,7 +13,11 @@
 // With a stars goal of 3 a run must collect every star of the level: a star left behind ends the
 // try as a crash does, so the search backs up to catch it.
 //
-//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] [--stars S]
+// With --from, the search starts from the moves of a stored run (one found for another bike, or
+// the level's winning run when a three-star run is sought): as far as they still ride without a
+// crash or a missed star, less a second, and grows the run from there.
+//
+//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] [--stars S] [--from RUN]
 //   run-search LEVEL --throttle-only     (prints where a held throttle alone gets)
 #include <algorithm>
 #include <chrono>
@@ -212,6 +216,32 @@ uint8_t randomMove(std::mt19937& rng) {
 
 int gStarsGoal = 0;
 
+// The moves of a run the search recorded: one a chunk, read from the chunk's first frame (the
+// run's first frame is the level's start, before any move).
+std::vector<uint8_t> movesOf(const replay::RunRecord& run) {
+  using In = replay::RunInput;
+  std::vector<uint8_t> moves;
+  for (size_t f = 1; f < run.frames.size() && moves.size() < kMaxChunks; f += kChunkFrames) {
+    const In& in = run.frames[f].input;
+    const bool gas = in.has(In::kAccelerate);
+    if (gas && in.has(In::kFlipBack))
+      moves.push_back(ThrottleBack);
+    else if (gas && in.has(In::kFlipFront))
+      moves.push_back(ThrottleFront);
+    else if (gas)
+      moves.push_back(Throttle);
+    else if (in.has(In::kFlipBack))
+      moves.push_back(Back);
+    else if (in.has(In::kFlipFront))
+      moves.push_back(Front);
+    else if (in.has(In::kBrake))
+      moves.push_back(Brake);
+    else
+      moves.push_back(Coast);
+  }
+  return moves;
+}
+
 double score(const Outcome& o) {
   if (o.finished && o.stars >= gStarsGoal) return 1e6 - o.frames;
   if (o.finished) return o.progress - 1000.0;
@@ -237,6 +267,7 @@ int main(int argc, char** argv) {
   int tries = 10;
   double minutes = 20;
   int starsGoal = 0;
+  std::string from;
   if (argc == 3 && std::string(argv[2]) == "--throttle-only") {
     engine::setLogQuiet(true);
     Rider rider(levelNumber - 1, false);
@@ -254,6 +285,7 @@ int main(int argc, char** argv) {
     if (arg == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     if (arg == "--tries") tries = std::max(1, std::atoi(argv[i + 1]));
     if (arg == "--minutes") minutes = std::atof(argv[i + 1]);
+    if (arg == "--from") from = argv[i + 1];
   }
   if (out.empty()) {
     char name[64];
@@ -278,6 +310,24 @@ int main(int argc, char** argv) {
   // row failed to get past it (a hard spot asks for more tries and a longer run-up).
   float furthest = 0.0f;
   int stuckRounds = 0;
+  if (!from.empty()) {
+    std::string error;
+    const auto seedRun = replay::RunArchive::load(from, error);
+    if (!seedRun) {
+      std::cerr << "run-search: " << error << "\n";
+      return 2;
+    }
+    const std::vector<uint8_t> moves = movesOf(*seedRun);
+    const Outcome o = rider.ride(moves);
+    ++rides;
+    const size_t kept = o.finished && o.stars >= starsGoal
+                            ? moves.size()
+                            : static_cast<size_t>(std::max(0, o.frames / kChunkFrames - 4));
+    plan.assign(moves.begin(), moves.begin() + static_cast<long>(std::min(kept, moves.size())));
+    std::fprintf(stderr, "level %d: %zu of %zu chunks kept from %s (%s at %.1f m)\n", levelNumber,
+                 plan.size(), moves.size(), from.c_str(),
+                 o.finished ? "finished" : (o.crashed ? "crashed" : "stopped"), o.progress);
+  }
   while (plan.size() < kMaxChunks && elapsedMinutes() < minutes) {
     const int roundTries = tries * (1 + std::min(stuckRounds, 6) / 2);
     std::vector<uint8_t> best;
