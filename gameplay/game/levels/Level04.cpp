@@ -55,10 +55,10 @@ void Level04(LevelData& d) {
   d.SetObstacle(Star, {143, 3.1f, 0});
   d.SetObstacle(Star, {161, 2.87f, 0});
   d.SetObstacle(Star, {179, 1.4f, 0});
-  d.SetObstacle(Star, {197, 1.4f, 0});
+  d.SetObstacle(Star, {197, 3.5f, 0});
   d.SetObstacle(Star, {215, 1.4f, 0});
-  d.SetObstacle(Star, {233, 6.6f, 0});
-  d.SetObstacle(Star, {251, 6.6f, 0});
+  d.SetObstacle(Star, {233, 4.35f, 0});
+  d.SetObstacle(Star, {251, 3.95f, 0});
   d.SetObstacle(Star, {269, 1.4f, 0});
 }
 

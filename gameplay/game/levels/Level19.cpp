@@ -82,7 +82,7 @@ void Level19(LevelData& d) {
   d.SetObstacle(Container_Red, {43, 1.5f, 12});
   d.SetObstacle(Star, {16.08f, 1.4f, 0});
   d.SetObstacle(Star, {32.23f, 4, 0});
-  d.SetObstacle(Star, {48.38f, 1.94f, 0});
+  d.SetObstacle(Star, {48.38f, 3.15f, 0});
   d.SetObstacle(Star, {64.54f, 3.2f, 0});
   d.SetObstacle(Star, {80.69f, 4, 0});
   d.SetObstacle(Star, {96.85f, 4, 0});
@@ -92,10 +92,10 @@ void Level19(LevelData& d) {
   d.SetObstacle(Star, {161.46f, 1.4f, 0});
   d.SetObstacle(Star, {177.62f, 1.4f, 0});
   d.SetObstacle(Star, {193.77f, 3.08f, 0});
-  d.SetObstacle(Star, {209.92f, 1.67f, 0});
+  d.SetObstacle(Star, {209.92f, 3.85f, 0});
   d.SetObstacle(Star, {226.08f, 4, 0});
-  d.SetObstacle(Star, {242.23f, 1.4f, 0});
-  d.SetObstacle(Star, {258.38f, 1.4f, 0});
+  d.SetObstacle(Star, {242.23f, 3.9f, 0});
+  d.SetObstacle(Star, {258.38f, 3.3f, 0});
   d.SetObstacle(Star, {274.54f, 4.28f, 0});
   d.SetObstacle(Star, {290.69f, 5.4f, 0});
   d.SetObstacle(Star, {306.85f, 1.4f, 0});
@@ -103,7 +103,7 @@ void Level19(LevelData& d) {
   d.SetObstacle(Star, {339.15f, 1.4f, 0});
   d.SetObstacle(Star, {355.31f, 4, 0});
   d.SetObstacle(Star, {371.46f, 2.49f, 0});
-  d.SetObstacle(Star, {387.62f, 1.4f, 0});
+  d.SetObstacle(Star, {387.62f, 4.35f, 0});
   d.SetObstacle(Star, {403.77f, 1.4f, 0});
   d.SetObstacle(Star, {419.92f, 1.4f, 0});
   d.SetObstacle(Checkpoint, {173, 0.262f, 0});
