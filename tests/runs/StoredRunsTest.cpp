@@ -40,9 +40,6 @@ TEST_P(StoredRun, ReachesTheFinishAsRecorded) {
   const int level = GetParam().level;
   std::string error;
   const std::filesystem::path file = storedRun(level, GetParam().threeStars);
-  // A three-star run the search has not found yet is reported, not failed (docs/replays.md).
-  if (GetParam().threeStars && !std::filesystem::exists(file))
-    GTEST_SKIP() << "no three-star run of level " << level << " is stored yet";
   const auto run = replay::RunArchive::load(file, error);
   ASSERT_TRUE(run.has_value()) << error;
   EXPECT_EQ(run->level, level - 1);
