@@ -42,10 +42,10 @@ SceneObject& buildMainCamera(engine::World& world) {
   auto& follow = cam.addComponent<game::SmoothFollow>();
   follow.distance = 7.0f;
   follow.height = 2.3f;
-  // Lead the bike by 0.4 s of its speed, up to 60 % of the half view: at riding speed the bike
-  // sits left of centre and the course ahead fills the right of the picture.
-  follow.lookAheadTime = 0.4f;
-  follow.maxLookAheadShare = 0.6f;
+  // Lead the bike by 0.5 s of its speed, up to 70 % of the half view: at riding speed the bike
+  // sits well left of centre and the course ahead fills the rest of the picture.
+  follow.lookAheadTime = 0.5f;
+  follow.maxLookAheadShare = 0.7f;
   follow.lookAheadDamping = 1.5f;
   return cam;
 }

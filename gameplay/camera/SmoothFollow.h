@@ -9,9 +9,10 @@
 //
 // The point followed may lead the target along the course (+x) by its speed, so that a rider
 // sees more of what is coming: `lookAheadTime` seconds of the target's speed, at most
-// `maxLookAheadShare` of the view's half width at the target's distance (so the bike stays well
-// in the picture), eased in and out at `lookAheadDamping`. The framing (distance, height, yaw)
-// is kept relative to that point.
+// `maxLookAheadShare` of the view's half width from the middle of the picture (so the bike stays
+// well in it, whatever the framing's distance and yaw), eased in and out at `lookAheadDamping`
+// and cut at once when a move or the screen's shape leaves less room. The framing (distance,
+// height, yaw) is kept relative to that point.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -49,6 +50,7 @@ class SmoothFollow : public engine::Behaviour {
  private:
   float targetSpeedX(engine::Transform& t, float dt);
   float viewHalfWidth() const;
+  float mostLookAhead(glm::vec3 forward) const;
 
   const engine::Transform* lastTarget_ = nullptr;
   glm::vec3 lastTargetPosition_{0.0f};

@@ -32,7 +32,6 @@ namespace {
 
 using game::Obstacles;
 
-constexpr float kAspect = 16.0f / 9.0f;
 constexpr float kRidingSpeed = 8.0f;  // m/s along the course at the obstacle
 constexpr float kFrameTime = 1.0f / 60.0f;
 
@@ -92,7 +91,9 @@ struct Figures {
   std::vector<double> leads;
 };
 
-Figures rideAndWatch(int level) {
+// The picture's shape: 16:9 unless asked.
+Figures rideAndWatch(int level, glm::ivec2 screen = {1280, 720}) {
+  const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
   char name[32];
   std::snprintf(name, sizeof name, "level-%02d.tyrun", level);
   std::string error;
@@ -103,7 +104,7 @@ Figures rideAndWatch(int level) {
   if (!run) return f;
   engine::setLogQuiet(true);
   engine::World world;
-  world.screen() = {1280, 720};
+  world.screen() = {screen.x, screen.y};
   EXPECT_TRUE(content::loadHeadlessGame(world));
   replay::RunPlayer player(world);
   EXPECT_TRUE(player.begin(*run, error)) << error;
@@ -116,7 +117,7 @@ Figures rideAndWatch(int level) {
     engine::SceneObject* camObject = world.findWithTag(game::Tags::mainCamera);
     if (!body || !camObject) continue;
     const auto* cam = camObject->getComponent<engine::Camera>();
-    const glm::mat4 vp = cam->projectionMatrix(kAspect) * cam->viewMatrix();
+    const glm::mat4 vp = cam->projectionMatrix(aspect) * cam->viewMatrix();
     const float bikeX = body->transform().position().x;
     const glm::vec3 bike = body->transform().position();
     // (The level start places the camera at the end of its first frame.)
@@ -155,13 +156,33 @@ Figures rideAndWatch(int level) {
 
 // The figures of docs/camera.md (run with --gtest_also_run_disabled_tests).
 TEST(LookAhead, DISABLED_PrintFigures) {
-  for (int level : {1, 5, 10, 15, 20}) {
-    Figures f = rideAndWatch(level);
-    std::sort(f.leads.begin(), f.leads.end());
-    std::printf("level %d: %d obstacles, shortest %.2f s (%s), median %.2f s\n", level, f.counted,
-                f.shortest, f.shortestName.c_str(),
-                f.leads.empty() ? 0.0 : f.leads[f.leads.size() / 2]);
+  for (glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+    std::printf("%dx%d\n", screen.x, screen.y);
+    for (int level : {1, 5, 10, 15, 20}) {
+      Figures f = rideAndWatch(level, screen);
+      std::sort(f.leads.begin(), f.leads.end());
+      const auto twoSeconds =
+          std::count_if(f.leads.begin(), f.leads.end(), [](double lead) { return lead >= 2.0; });
+      std::printf(
+          "  level %d: %d obstacles, shortest %.2f s (%s), median %.2f s, %d of them 2 s "
+          "or more, bike out of the picture in %d frames\n",
+          level, f.counted, f.shortest, f.shortestName.c_str(),
+          f.leads.empty() ? 0.0 : f.leads[f.leads.size() / 2], static_cast<int>(twoSeconds),
+          f.bikeOutOfView);
+    }
   }
+}
+
+// The lead is held to what keeps the bike in the picture at every shape: on level 10 at 4:3 a
+// move that brought the camera closer (distance 8 to 6) left the eased lead too long, and the
+// bike out of the picture's left edge for a third of a second.
+TEST(LookAhead, TheBikeStaysInThePictureAtEveryShape) {
+  for (glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(2560, 1080)})
+    for (int level : {5, 10}) {
+      const Figures f = rideAndWatch(level, screen);
+      EXPECT_GT(f.counted, 5) << "level " << level;
+      EXPECT_EQ(f.bikeOutOfView, 0) << "level " << level << " at " << screen.x << "x" << screen.y;
+    }
 }
 
 // Without the look-ahead the next obstacle came into the picture 0.35 to 0.6 s before the bike
