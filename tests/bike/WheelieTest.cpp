@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "content/bike/BikeTuning.h"
 #include "tests/bike/BikeFeel.h"
@@ -100,5 +101,59 @@ TEST(Wheelie, OnlyALeanHeldOnPurposeLoopsTheBike) {
       EXPECT_LT(atRelease, 30.0f) << k.leanSeconds << " s of lean";
       EXPECT_FALSE(MotorcycleController::crash) << k.leanSeconds << " s of lean";
     }
+  }
+}
+
+// The figures of docs/bike.md's wheelie table (run with --gtest_also_run_disabled_tests).
+TEST(Wheelie, DISABLED_PrintFigures) {
+  {
+    BikeCourse c = flatCourse();
+    c.throttle(true);
+    float highest = 0, at = 0;
+    for (int i = 0; i < 60 * 4; ++i) {
+      c.driver.step();
+      if (pitchDegrees(c) > highest) {
+        highest = pitchDegrees(c);
+        at = static_cast<float>(i + 1) / 60.0f;
+      }
+    }
+    std::printf("throttle from rest: highest pitch %.1f deg at %.2f s\n", highest, at);
+  }
+  {
+    BikeCourse c = flatCourse();
+    c.horizontal(-1);
+    float highest = 0;
+    for (int i = 0; i < 60 * 2; ++i) {
+      c.driver.step();
+      highest = std::max(highest, pitchDegrees(c));
+    }
+    std::printf("lean back alone, 2 s: highest pitch %.1f deg\n", highest);
+  }
+  for (float leanSeconds : {0.5f, 0.83f}) {
+    BikeCourse c = flatCourse();
+    c.throttle(true);
+    c.horizontal(-1);
+    float highest = 0;
+    for (int i = 0; i < 60 * 4; ++i) {
+      if (i == static_cast<int>(leanSeconds * 60)) c.horizontal(1);
+      c.driver.step();
+      highest = std::max(highest, pitchDegrees(c));
+    }
+    std::printf("lean back with throttle %.2f s, then lean forward: highest %.1f deg, crash %d\n",
+                leanSeconds, highest, MotorcycleController::crash ? 1 : 0);
+  }
+  {
+    BikeCourse c = flatCourse();
+    c.throttle(true);
+    c.horizontal(-1);
+    float past90 = -1;
+    for (int i = 0; i < 60 * 3 && past90 < 0; ++i) {
+      c.driver.step();
+      const float t = static_cast<float>(i + 1) / 60.0f;
+      if (i + 1 == 48 || i + 1 == 60)
+        std::printf("lean held: %.0f deg at %.2f s\n", pitchDegrees(c), t);
+      if (pitchDegrees(c) > 90.0f) past90 = t;
+    }
+    std::printf("lean held: past 90 deg at %.2f s\n", past90);
   }
 }
