@@ -2,6 +2,8 @@
 # Finds a winning run of every level (or of the levels named) with the headless game and stores
 # it in content/runs/level-NN.tyrun, several levels at a time. Prints each level's search time.
 # With TY_STARS=3 the runs must collect every star and go to content/runs/level-NN-3star.tyrun.
+# Each search starts from the level's stored run where there is one (for three stars: its
+# three-star run, or else its winning run), as far as that still rides (run-search --from).
 # Run it after a change to the bike or a level, then run the tests (test_runs checks them).
 #
 #   bash scripts/find-runs.sh [LEVEL ...]      (TY_JOBS: levels searched at once; TY_STARS: 0 or 3;
@@ -22,6 +24,9 @@ ty_as_user mkdir -p content/runs build/run-search
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy THROTTLE_YARD_DATA_DIR="$TY_BUILD/run-search"
 export TY_STARS="${TY_STARS:-0}" TY_MINUTES="${TY_MINUTES:-10}"
 printf '%s\n' "${levels[@]}" |
-  xargs -P "$jobs" -I{} sh -c 'build/release/tools/run-search {} --minutes "$TY_MINUTES" \
-    --stars "$TY_STARS" 2>build/run-search/level-{}-stars$TY_STARS.log \
+  xargs -P "$jobs" -I{} sh -c 'nn=$(printf %02d {}); from=""
+    for f in "content/runs/level-$nn$([ "$TY_STARS" = 3 ] && echo -3star).tyrun" \
+      "content/runs/level-$nn.tyrun"; do [ -z "$from" ] && [ -f "$f" ] && from="--from $f"; done
+    build/release/tools/run-search {} --minutes "$TY_MINUTES" --stars "$TY_STARS" $from \
+      2>build/run-search/level-{}-stars$TY_STARS.log \
     || echo "{\"level\":{},\"stars\":$TY_STARS,\"found\":false}"'
