@@ -14,12 +14,13 @@
 
 #include <glm/glm.hpp>
 
-#include "content/replay/HeadlessGame.h"
+#include "content/GameSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "replay/RunArchive.h"
@@ -91,6 +92,20 @@ struct Figures {
   std::vector<double> leads;
 };
 
+// The headless game with a screen of this shape from the start, as a window of it would be (the
+// cameras fit their view to it as they start).
+bool loadGameAt(engine::World& world, glm::ivec2 screen) {
+  game::ClassWideState::resetToStartValues();
+  world.screen() = {screen.x, screen.y};
+  content::GameSettings settings;
+  settings.adsEnabled = false;
+  content::registerGame(world, settings);
+  world.system<engine::KeyValueStore>().setSavingEnabled(false);
+  world.loadScene(0);
+  for (int i = 0; i < 30 && world.activeSceneName() != "Game"; ++i) world.runFrame(kFrameTime);
+  return world.activeSceneName() == "Game";
+}
+
 // The picture's shape: 16:9 unless asked.
 Figures rideAndWatch(int level, glm::ivec2 screen = {1280, 720}) {
   const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
@@ -104,8 +119,7 @@ Figures rideAndWatch(int level, glm::ivec2 screen = {1280, 720}) {
   if (!run) return f;
   engine::setLogQuiet(true);
   engine::World world;
-  world.screen() = {screen.x, screen.y};
-  EXPECT_TRUE(content::loadHeadlessGame(world));
+  EXPECT_TRUE(loadGameAt(world, screen));
   replay::RunPlayer player(world);
   EXPECT_TRUE(player.begin(*run, error)) << error;
   std::vector<Obstacle> obstacles = courseObstacles(world);
@@ -173,9 +187,9 @@ TEST(LookAhead, DISABLED_PrintFigures) {
   }
 }
 
-// The lead is held to what keeps the bike in the picture at every shape: on level 10 at 4:3 a
-// move that brought the camera closer (distance 8 to 6) left the eased lead too long, and the
-// bike out of the picture's left edge for a third of a second.
+// The lead is held to what keeps the bike in the picture at every shape: eased down after a
+// move brought the camera closer (distance 8 to 6), a lead of 70 % of the half view left the bike
+// out of the picture's left edge for 4 frames on level 10 at 4:3.
 TEST(LookAhead, TheBikeStaysInThePictureAtEveryShape) {
   for (glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(2560, 1080)})
     for (int level : {5, 10}) {
