@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/Catalogue.h"
 #include "menus/TouchZone.h"
 #include "shared/Tags.h"
 
@@ -200,13 +201,16 @@ void ReplayDirector::buildOverlay(engine::World& world) {
 
 void ReplayDirector::updateOverlay(engine::World& world) {
   if (!status_ || !player_) return;
-  char text[160];
-  std::snprintf(text, sizeof text, "REPLAY  LEVEL %02d   %s / %s   %sx%s%s", run_.level + 1,
+  char numbers[96];
+  std::snprintf(numbers, sizeof numbers, " %02d   %s / %s   %sx", run_.level + 1,
                 clockText(runTime(player_->frame())).c_str(),
                 clockText(runTime(run_.frames.size())).c_str(),
                 speed_ == std::floor(speed_) ? std::to_string(static_cast<int>(speed_)).c_str()
-                                             : (speed_ == 0.5f ? "0.5" : "0.25"),
-                paused_ ? "   PAUSED" : "", ended_ ? "   END" : "");
+                                             : (speed_ == 0.5f ? "0.5" : "0.25"));
+  using game::Catalogue;
+  std::string text = Catalogue::tr("REPLAY") + "  " + Catalogue::tr("LEVEL") + numbers;
+  if (paused_) text += "   " + Catalogue::tr("PAUSED");
+  if (ended_) text += "   " + Catalogue::tr("END");
   status_->setText(text);
   if (scrub_ && !scrub_->isDragging() && !run_.frames.empty()) {
     scrub_->setValueWithoutNotify(static_cast<float>(player_->frame()) /
