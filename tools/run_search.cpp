@@ -10,7 +10,16 @@
 // recorder's start of a run makes as good as a fresh one, with the moving parts set to the same
 // phase each time.
 //
-//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]
+// With a stars goal of 3 a run must collect every star of the level: a star left behind ends the
+// try as a crash does, so the search backs up to catch it.
+//
+// With --from, the search starts from the moves of a stored run (one found for another bike, or
+// the level's winning run when a three-star run is sought): as far as they still ride without a
+// crash or a missed star, less a second, and grows the run from there.
+//
+//   run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] [--stars S] [--from RUN]
+//   run-search LEVEL --throttle-only     (prints where a held throttle alone gets)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +28,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "bike/MotorcycleController.h"
 #include "content/GameSetup.h"
@@ -34,6 +45,7 @@
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
+#include "shared/Obstacles.h"
 #include "shared/Tags.h"
 
 namespace {
@@ -46,16 +58,20 @@ constexpr int kMaxChunks = 4 * 240;
 
 enum Move : uint8_t { Coast, Throttle, ThrottleBack, ThrottleFront, Back, Front, Brake, kMoves };
 
+// A star this far behind the bike's frame was not collected and never will be.
+constexpr float kStarMissedBehind = 3.0f;
+
 struct Outcome {
   bool finished = false;
   bool crashed = false;
+  int stars = 0;          // rating at the finish
   float progress = 0.0f;  // furthest x of the bike's frame
   int frames = 0;
 };
 
 class Game {
  public:
-  explicit Game(int level) : level_(level) {
+  Game(int level, bool everyStar) : level_(level), everyStar_(everyStar) {
     content::loadHeadlessGame(world_);
     engine::SceneObject* cake = world_.findWithTag(game::Tags::cake);
     touchZone_ = world_.findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
@@ -66,6 +82,10 @@ class Game {
     for (int i = 0; i < 600 && !touchZone_->doorOpened; ++i) world_.runFrame(kFrameTime);
     // The first level shows its riding lesson once; a player who has seen it rides straight on.
     game::TouchZone::bInstructionsDisplayed = true;
+    const auto l = static_cast<size_t>(level);
+    for (size_t i = 0; i < levelData_->iObstacleOrder[l].size(); ++i)
+      if (levelData_->iObstacleOrder[l][i] == static_cast<int>(game::Obstacles::Star))
+        starXs_.push_back(levelData_->v3ObstaclePositions[l][i].x);
   }
 
   // Rides the level from its start with the given moves; after them, keeps throttling for
@@ -94,16 +114,26 @@ class Game {
         apply(static_cast<Move>(moves[chunk]));
         world_.runFrame(kFrameTime);
         ++out.frames;
-        if (crashed()) {
+        if (crashed() || (everyStar_ && starLeftBehind())) {
           out.crashed = true;
           return out;
         }
         out.progress = std::max(out.progress, bikeX());
+        if (trace_ && out.frames % 10 == 0) {
+          if (engine::SceneObject* body = world_.find("TheBike(Clone)/Body")) {
+            const glm::vec3 right = body->transform().rotation() * glm::vec3(1, 0, 0);
+            std::printf("  t %.2f x %.1f y %.2f pitch %.0f\n", out.frames * kFrameTime,
+                        body->transform().position().x, body->transform().position().y,
+                        glm::degrees(std::atan2(right.y, right.x)));
+          }
+        }
       }
     }
     if (cakeFactory_->GetFinishStatus()) out.finished = finishRun(out);
     return out;
   }
+
+  void trace(bool on) { trace_ = on; }
 
   // The run as it ended, or as far as it went.
   const std::optional<replay::RunRecord>& lastRun() const {
@@ -121,6 +151,12 @@ class Game {
     return game::MotorcycleController::crash || game::MotorcycleController::crashed ||
            game::CakeFactory::bLevelFail;
   }
+  bool starLeftBehind() const {
+    const float x = bikeX();
+    int passed = 0;
+    for (float s : starXs_) passed += s < x - kStarMissedBehind;
+    return cakeFactory_->GetStarCount() < passed;
+  }
   float bikeX() const {
     engine::SceneObject* body = world_.find("TheBike(Clone)/Body");
     return body ? body->transform().position().x : 0.0f;
@@ -135,10 +171,14 @@ class Game {
     // One more frame lets the recorder close the run.
     apply(Coast);
     world_.runFrame(kFrameTime);
+    out.stars = cakeFactory_->GetStarCount();
     return game::CakeFactory::bLevelComplete;
   }
 
   int level_;
+  bool everyStar_;
+  bool trace_ = false;
+  std::vector<float> starXs_;
   engine::World world_;
   game::TouchZone* touchZone_ = nullptr;
   game::LevelData* levelData_ = nullptr;
@@ -149,10 +189,11 @@ class Game {
 // One ride of the level in a fresh game, exactly as --verify rides a stored run again.
 class Rider {
  public:
-  explicit Rider(int level) : level_(level) {}
+  Rider(int level, bool everyStar) : level_(level), everyStar_(everyStar) {}
 
-  Outcome ride(const std::vector<uint8_t>& moves) {
-    Game game(level_);
+  Outcome ride(const std::vector<uint8_t>& moves, bool trace = false) {
+    Game game(level_, everyStar_);
+    game.trace(trace);
     Outcome out = game.ride(moves);
     last_ = game.lastRun();
     return out;
@@ -161,6 +202,7 @@ class Rider {
 
  private:
   int level_;
+  bool everyStar_;
   std::optional<replay::RunRecord> last_;
 };
 
@@ -172,8 +214,37 @@ uint8_t randomMove(std::mt19937& rng) {
   return kWeighted[rng() % std::size(kWeighted)];
 }
 
+int gStarsGoal = 0;
+
+// The moves of a run the search recorded: one a chunk, read from the chunk's first frame (the
+// run's first frame is the level's start, before any move).
+std::vector<uint8_t> movesOf(const replay::RunRecord& run) {
+  using In = replay::RunInput;
+  std::vector<uint8_t> moves;
+  for (size_t f = 1; f < run.frames.size() && moves.size() < kMaxChunks; f += kChunkFrames) {
+    const In& in = run.frames[f].input;
+    const bool gas = in.has(In::kAccelerate);
+    if (gas && in.has(In::kFlipBack))
+      moves.push_back(ThrottleBack);
+    else if (gas && in.has(In::kFlipFront))
+      moves.push_back(ThrottleFront);
+    else if (gas)
+      moves.push_back(Throttle);
+    else if (in.has(In::kFlipBack))
+      moves.push_back(Back);
+    else if (in.has(In::kFlipFront))
+      moves.push_back(Front);
+    else if (in.has(In::kBrake))
+      moves.push_back(Brake);
+    else
+      moves.push_back(Coast);
+  }
+  return moves;
+}
+
 double score(const Outcome& o) {
-  if (o.finished) return 1e6 - o.frames;
+  if (o.finished && o.stars >= gStarsGoal) return 1e6 - o.frames;
+  if (o.finished) return o.progress - 1000.0;
   return o.crashed ? o.progress - 1000.0 : o.progress;
 }
 
@@ -182,7 +253,8 @@ double score(const Outcome& o) {
 int main(int argc, char** argv) {
   content::useGameNames();
   if (argc < 2) {
-    std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M]\n";
+    std::cerr << "usage: run-search LEVEL [--out FILE] [--seed N] [--tries N] [--minutes M] "
+                 "[--stars S] | LEVEL --throttle-only\n";
     return 2;
   }
   const int levelNumber = std::atoi(argv[1]);
@@ -194,16 +266,33 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   int tries = 10;
   double minutes = 20;
+  int starsGoal = 0;
+  std::string from;
+  if (argc == 3 && std::string(argv[2]) == "--throttle-only") {
+    engine::setLogQuiet(true);
+    Rider rider(levelNumber - 1, false);
+    std::vector<uint8_t> moves(kMaxChunks / 4, Throttle);
+    const Outcome o = rider.ride(moves, true);
+    std::printf("{\"level\":%d,\"finished\":%s,\"crashed\":%s,\"x\":%.1f,\"seconds\":%.2f}\n",
+                levelNumber, o.finished ? "true" : "false", o.crashed ? "true" : "false",
+                o.progress, o.frames * kFrameTime);
+    return o.finished ? 1 : 0;
+  }
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
+    if (arg == "--stars") starsGoal = std::clamp(std::atoi(argv[i + 1]), 0, 3);
     if (arg == "--out") out = argv[i + 1];
     if (arg == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     if (arg == "--tries") tries = std::max(1, std::atoi(argv[i + 1]));
     if (arg == "--minutes") minutes = std::atof(argv[i + 1]);
+    if (arg == "--from") from = argv[i + 1];
   }
   if (out.empty()) {
     char name[64];
-    std::snprintf(name, sizeof name, "content/runs/level-%02d.tyrun", levelNumber);
+    std::snprintf(
+        name, sizeof name,
+        starsGoal == 3 ? "content/runs/level-%02d-3star.tyrun" : "content/runs/level-%02d.tyrun",
+        levelNumber);
     out = name;
   }
   engine::setLogQuiet(true);
@@ -212,7 +301,8 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
   };
 
-  Rider rider(levelNumber - 1);
+  gStarsGoal = starsGoal;
+  Rider rider(levelNumber - 1, starsGoal == 3);
   std::mt19937 rng(seed);
   std::vector<uint8_t> plan;
   int rides = 0;
@@ -220,6 +310,24 @@ int main(int argc, char** argv) {
   // row failed to get past it (a hard spot asks for more tries and a longer run-up).
   float furthest = 0.0f;
   int stuckRounds = 0;
+  if (!from.empty()) {
+    std::string error;
+    const auto seedRun = replay::RunArchive::load(from, error);
+    if (!seedRun) {
+      std::cerr << "run-search: " << error << "\n";
+      return 2;
+    }
+    const std::vector<uint8_t> moves = movesOf(*seedRun);
+    const Outcome o = rider.ride(moves);
+    ++rides;
+    const size_t kept = o.finished && o.stars >= starsGoal
+                            ? moves.size()
+                            : static_cast<size_t>(std::max(0, o.frames / kChunkFrames - 4));
+    plan.assign(moves.begin(), moves.begin() + static_cast<long>(std::min(kept, moves.size())));
+    std::fprintf(stderr, "level %d: %zu of %zu chunks kept from %s (%s at %.1f m)\n", levelNumber,
+                 plan.size(), moves.size(), from.c_str(),
+                 o.finished ? "finished" : (o.crashed ? "crashed" : "stopped"), o.progress);
+  }
   while (plan.size() < kMaxChunks && elapsedMinutes() < minutes) {
     const int roundTries = tries * (1 + std::min(stuckRounds, 6) / 2);
     std::vector<uint8_t> best;
@@ -235,13 +343,14 @@ int main(int argc, char** argv) {
         best = candidate;
         bestOutcome = o;
       }
-      if (o.finished) break;
+      if (o.finished && o.stars >= starsGoal) break;
     }
-    if (bestOutcome.finished) {
+    if (bestOutcome.finished && bestOutcome.stars >= starsGoal) {
       // Ride the winner once more so that the recorder holds exactly this run.
       const Outcome o = rider.ride(best);
       const auto& run = rider.lastRun();
-      if (!o.finished || !run || run->outcome != replay::RunOutcome::Finished) {
+      if (!o.finished || !run || run->outcome != replay::RunOutcome::Finished ||
+          run->stars < starsGoal) {
         std::cerr << "run-search: the winning run did not finish again\n";
         return 1;
       }

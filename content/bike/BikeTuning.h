@@ -36,20 +36,26 @@ struct BikeTuning {
   // --- suspension (a sprung slide along the frame's up axis) ---
   // Travel either way from rest. 0.12 m soaks up a drop from a ramp without the frame touching.
   static constexpr float kSuspensionTravel = 0.12f;
-  // Per wheel: half of the frame's 6 kg sits on each spring, about 3 cm of sag.
-  static constexpr float kSuspensionSpring = 900.0f;
-  // A little under critical damping (2 * sqrt(k m) for 3 kg is about 100): landings settle in
-  // one soft bounce.
-  static constexpr float kSuspensionDamper = 60.0f;
+  // Per wheel: half of the 14 kg frame sits on each spring, about 4.5 cm of sag; soft enough
+  // that the throttle squats the rear and the front rises a few degrees from rest.
+  static constexpr float kSuspensionSpring = 1500.0f;
+  // Under critical damping (2 * sqrt(k m) for 7 kg is about 200): landings settle in one soft
+  // bounce.
+  static constexpr float kSuspensionDamper = 100.0f;
 
   // --- frame (the rider's weight rides in it: his limbs are kinematic while riding) ---
-  // Light enough that the ground lean (44 N m) just out-pulls the weight on the front wheel:
-  // lean back lifts the nose on its own, slowly, and quickly with the throttle pulling.
-  static constexpr float kFrameMass = 6.0f;
-  // Centre of mass over the footpegs, low (at the engine): held throttle, landings included,
-  // keeps the front down, and the lean is what moves the weight.
-  static constexpr float kFrameComY = -0.1f;
-  static constexpr float kFrameComX = -0.12f;
+  // Heavy enough that its weight (137 N, 0.5 m ahead of the rear axle: 69 N m) outweighs the
+  // ground lean (44 N m): lean back alone no longer lifts the nose. With the throttle's pull
+  // (about 27 N m through the axles) the two just out-pull the weight, so a held lean back
+  // raises the nose slowly enough to catch (24 degrees after 0.83 s) and loops the bike only
+  // when it is held on for more than a second: a wheelie is ridden on the lean and the throttle,
+  // a backflip has to be meant. The mass and the centre of mass so far from the rear axle make
+  // the bike turn slowly about its rear wheel, not in the air, where it turns about its centre.
+  static constexpr float kFrameMass = 14.0f;
+  // Centre of mass at the axles' height, a little behind the middle: high enough that the
+  // throttle squats the rear, low enough that held throttle never lifts the front wheel off.
+  static constexpr float kFrameComY = 0.0f;
+  static constexpr float kFrameComX = -0.2f;
   // Pitch inertia of bike and rider together: the air lean (8 N m) adds 70 to 100 degrees a
   // second of turn in half a second, enough to level a landing or, off a big jump, to loop;
   // a ramp's lip tips it little.

@@ -16,15 +16,17 @@
 #include "engine/ui/Slider.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
 #include "props/StarAnim.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
 
 using engine::SceneObject;
 
-constexpr float kFieldOfView = 42.0f;
+// Wide enough that at the close framings (6 to 8 m from the bike) about 13 m of the course is in
+// the picture, so that with the look-ahead below a rider sees the next obstacle coming.
+constexpr float kFieldOfView = 55.0f;
 
 }  // namespace
 
@@ -40,6 +42,11 @@ SceneObject& buildMainCamera(engine::World& world) {
   auto& follow = cam.addComponent<game::SmoothFollow>();
   follow.distance = 7.0f;
   follow.height = 2.3f;
+  // Lead the bike by 0.5 s of its speed, up to 70 % of the half view: at riding speed the bike
+  // sits well left of centre and the course ahead fills the rest of the picture.
+  follow.lookAheadTime = 0.5f;
+  follow.maxLookAheadShare = 0.7f;
+  follow.lookAheadDamping = 1.5f;
   return cam;
 }
 

@@ -6,9 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "game/LevelData.h"
-#include "shared/Obstacles.h"
-#include "shared/SceneNames.h"
-#include "shared/Tags.h"
+#include "props/BackdropDim.h"
 #include "props/BarrelBlast.h"
 #include "props/Barrel_Finish.h"
 #include "props/FireworksStarter.h"
@@ -16,6 +14,9 @@
 #include "props/RotateSpeed.h"
 #include "props/SmoothPingPong.h"
 #include "props/StarMotion.h"
+#include "shared/Obstacles.h"
+#include "shared/SceneNames.h"
+#include "shared/Tags.h"
 
 namespace content {
 namespace {
@@ -101,6 +102,14 @@ void attachLevelProps(engine::World& world) {
     if (SceneObject* t = kind(*level, game::Obstacles::BlastBarrel)) armBarrel(*t, false);
     if (SceneObject* t = kind(*level, game::Obstacles::Star)) ensure<game::StarMotion>(*t);
     animGroups(*level);
+    // Every piece a level may place behind the course is hazed there.
+    for (int k = 0; k < game::LevelData::kKinds; ++k) {
+      const auto o = static_cast<game::Obstacles>(k);
+      if (o == game::Obstacles::Star || o == game::Obstacles::Ground1 ||
+          o == game::Obstacles::Ground_Flat || o == game::Obstacles::Checkpoint)
+        continue;
+      if (SceneObject* t = kind(*level, o)) ensure<game::BackdropDim>(*t);
+    }
     if (SceneObject* stack = level->finishBarrel) {
       ensure<game::Barrel_Finish>(*stack);
       for (engine::Transform* child : stack->transform().children())

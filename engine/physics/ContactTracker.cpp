@@ -44,6 +44,10 @@ bool usableFor(bool exit, const Ref<Collider>& c) {
 
 }  // namespace
 
+PhysicsWorld::ContactTracker::Rank PhysicsWorld::ContactTracker::rankOf(const Collider& c) {
+  return {c.gameObject().id(), c.sequence_};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Gathering
 
@@ -83,10 +87,10 @@ void PhysicsWorld::ContactTracker::gatherCandidates(const PhysicsWorld& physics,
 // One manifold point between a (Bullet's body 0) and b: joins the pair's candidate, and solid
 // pairs keep the point for the collision event.
 void PhysicsWorld::ContactTracker::addPoint(Collider& a, Collider& b, const btManifoldPoint& pt) {
-  const bool aIsLo = a.sequence_ < b.sequence_;
+  const bool aIsLo = rankOf(a) < rankOf(b);
   Collider* lo = aIsLo ? &a : &b;
   Collider* hi = aIsLo ? &b : &a;
-  const PairKey key{lo->sequence_, hi->sequence_, lo->boundAsTrigger_ || hi->boundAsTrigger_};
+  const PairKey key{rankOf(*lo), rankOf(*hi), lo->boundAsTrigger_ || hi->boundAsTrigger_};
   int index = findCandidate(key);
   const float distance = pt.getDistance();
   if (index < 0) {

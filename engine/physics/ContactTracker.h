@@ -4,8 +4,9 @@
 //
 // After each step, gather() reads Bullet's contact manifolds, compares the touching pairs with
 // the last step's and queues the events; deliver() then calls the behaviours. Pairs are keyed by
-// the order in which their colliders were first enabled, so events come in that order whatever
-// the pointers are.
+// the order in which their colliders' objects were created (then first enabled), so events come
+// in that order whatever the pointers are and whatever was played before.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,19 +37,22 @@ class PhysicsWorld::ContactTracker {
   std::size_t count() const { return pairs_.size(); }
 
  private:
-  // A pair of colliders that touch, keyed by the order in which they were first enabled.
+  // Where a collider stands in the order of the scene: the order its object was created in,
+  // then the order it was first enabled in on that object. (The order of first enabling alone
+  // follows the levels played before: a pooled copy first placed by another level came first.)
+  struct Rank {
+    uint64_t object = 0;
+    uint64_t sequence = 0;
+    friend auto operator<=>(const Rank&, const Rank&) = default;
+  };
+  static Rank rankOf(const Collider& c);
+
+  // A pair of colliders that touch, keyed by their ranks.
   struct PairKey {
-    uint64_t lo = 0;
-    uint64_t hi = 0;
+    Rank lo;
+    Rank hi;
     bool trigger = false;
-    friend bool operator<(const PairKey& a, const PairKey& b) {
-      if (a.lo != b.lo) return a.lo < b.lo;
-      if (a.hi != b.hi) return a.hi < b.hi;
-      return a.trigger < b.trigger;
-    }
-    friend bool operator==(const PairKey& a, const PairKey& b) {
-      return a.lo == b.lo && a.hi == b.hi && a.trigger == b.trigger;
-    }
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;
   };
 
   struct Pair {

@@ -197,8 +197,19 @@ void PhysicsWorld::rebuildBody(RigidBody& b) {
   body->setUserIndex3(groupId(b.sequence_));
   b.applyFactors();
   if (!wasInWorld) {
-    // Entering the simulation: start where the transform is.
-    body->setCenterOfMassTransform(toBtPose(bodyFrameFromTransform(b)));
+    // Entering the simulation: start where the transform is. A kinematic body takes its first
+    // step's velocity from the pose it last had in the simulation (Bullet keeps it across
+    // setCenterOfMassTransform), which is history of another ride or the template's pose: it
+    // enters at rest instead, so its first sweep is only the move made since.
+    const btTransform frame = toBtPose(bodyFrameFromTransform(b));
+    body->setCenterOfMassTransform(frame);
+    if (b.isKinematic()) {
+      body->setInterpolationWorldTransform(frame);
+      body->setLinearVelocity(btVector3(0, 0, 0));
+      body->setAngularVelocity(btVector3(0, 0, 0));
+      body->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+      body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    }
     b.syncedVersion_ = b.transform().hierarchyVersion();
   }
   enterWorld(b);
@@ -315,6 +326,11 @@ bool isBodyObject(const btCollisionObject& object) {
 }  // namespace
 
 void PhysicsWorld::restartSimulationHistory() {
+  // The scene's poses first, so that nothing moved since the last step (a level placed, the
+  // finish line carried over from where the last level had it) is swept or re-boxed from a pose
+  // of before the restart.
+  flush();
+  syncFromScene();
   flush();
   DynamicsWorld& world = impl_->world;
   for (int i = world.getNumConstraints() - 1; i >= 0; --i)

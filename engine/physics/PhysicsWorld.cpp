@@ -36,6 +36,17 @@ bool isSelfOrDescendant(const SceneObject& o, const SceneObject& ancestor) {
 
 }  // namespace
 
+// Inserts where the component's object was created, then where it was first registered.
+template <class T>
+void PhysicsWorld::insertInCreationOrder(std::vector<T*>& list, T& item) {
+  auto before = [](const T* a, const T* b) {
+    if (a->gameObject().id() != b->gameObject().id())
+      return a->gameObject().id() < b->gameObject().id();
+    return a->sequence_ < b->sequence_;
+  };
+  list.insert(std::upper_bound(list.begin(), list.end(), &item, before), &item);
+}
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(layers_)), lastDt_(kDefaultFixedStep) {
   gCalculateCombinedFrictionCallback = &averageFriction;
   gCalculateCombinedRestitutionCallback = &averageRestitution;
@@ -95,7 +106,7 @@ void PhysicsWorld::addBody(RigidBody& b) {
   if (b.physics_ == this) return;
   if (b.sequence_ == 0) b.sequence_ = nextSequence_++;
   b.physics_ = this;
-  bodies_.push_back(&b);
+  insertInCreationOrder(bodies_, b);
   b.rebuild_ = true;
   dirty_ = true;
   // Colliders on this object and below now belong to this body, unless a nearer one holds them.
@@ -131,7 +142,7 @@ void PhysicsWorld::addCollider(Collider& c) {
   if (c.physics_ == this) return;
   if (c.sequence_ == 0) c.sequence_ = nextSequence_++;
   c.physics_ = this;
-  colliders_.push_back(&c);
+  insertInCreationOrder(colliders_, c);
   c.rebind_ = true;
   dirty_ = true;
 }
@@ -152,7 +163,7 @@ void PhysicsWorld::addJoint(Joint& j) {
   if (j.physics_ == this) return;
   if (j.sequence_ == 0) j.sequence_ = nextSequence_++;
   j.physics_ = this;
-  joints_.push_back(&j);
+  insertInCreationOrder(joints_, j);
   j.rebuild_ = true;
 }
 

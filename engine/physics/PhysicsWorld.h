@@ -146,6 +146,8 @@ class PhysicsWorld : public System {
   void measureJointFrames(Joint& j, const RigidBody& a, const RigidBody* b);
   void writeBack();
   void refilter(const btCollisionObject* only);
+  template <class T>
+  static void insertInCreationOrder(std::vector<T*>& list, T& item);
 
   std::unique_ptr<Impl> impl_;
   Layers layers_;
@@ -157,7 +159,11 @@ class PhysicsWorld : public System {
   uint64_t stepCount_ = 0;
   float lastDt_;
 
-  std::vector<RigidBody*> bodies_;  // registration order
+  // In the order their objects were created (then first registered): the same in every game
+  // that builds the same scene, whatever was enabled, disabled and played before. The step
+  // binds, moves and writes back in this order, and Bullet numbers and pairs what it is given in
+  // that order.
+  std::vector<RigidBody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Joint*> joints_;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/LayerFilter.h"
+#include "engine/physics/OrderedBroadphase.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ struct PhysicsWorld::Impl {
 
   btDefaultCollisionConfiguration configuration{poolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  OrderedBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   LayerFilter filter;

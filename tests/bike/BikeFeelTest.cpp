@@ -26,15 +26,14 @@ TEST(BikeFeel, EachRiderPullsBrisklyStopsShortAndLandsTheStandardJump) {
   }
 }
 
-TEST(BikeFeel, LeanBackLiftsTheNoseAtSpeedAndLeanForwardBringsItDown) {
+TEST(BikeFeel, LeanBackWithThePullLiftsTheNoseAndLeanForwardBringsItDown) {
   content::BikeTestCourse flat = BikeCourse::withoutPictures();
   flat.withRamp = false;
   BikeCourse c(0, flat);
   c.throttle(true);
-  c.seconds(3.0);
   c.horizontal(-1);
   float highest = 0;
-  for (int i = 0; i < 75; ++i) {
+  for (int i = 0; i < 54; ++i) {
     c.driver.step();
     highest = std::max(highest, pitchDegrees(c));
   }

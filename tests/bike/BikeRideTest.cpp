@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Glow.h"
 #include "game/CakeFactory.h"
-#include "shared/Tags.h"
 #include "menus/TouchZone.h"
+#include "shared/Tags.h"
 #include "tests/bike/BikeFeel.h"
 
 using namespace bike_test;
@@ -88,6 +88,9 @@ TEST(BikeDrive, ThrottleRollsTheBikeTowardsPlusXAndTheBrakeStopsIt) {
 }
 
 TEST(BikeDrive, ThrottleAndBrakeTogetherDriveAgainstDrag10AndLightTheTailLamp) {
+  BikeCourse throttleOnly;
+  touchZone(throttleOnly).PressAccelerate();
+  throttleOnly.seconds(1.5);
   BikeCourse c;
   touchZone(c).PressAccelerate();
   c.seconds(1.0);
@@ -100,7 +103,7 @@ TEST(BikeDrive, ThrottleAndBrakeTogetherDriveAgainstDrag10AndLightTheTailLamp) {
   EXPECT_EQ(m.frontWheel->drag(), MotorcycleController::kBrakeDrag);
   // The drive still spins the wheels forward hard while the drag holds the bike back.
   EXPECT_LT(m.rearWheel->angularVelocity().z, -0.5f * m.speed);
-  EXPECT_LT(c.speedX(), 6.0f);
+  EXPECT_LT(c.speedX(), 0.75f * throttleOnly.speedX());
   EXPECT_TRUE(m.tailLight->getComponent<engine::Glow>()->isOn());
   touchZone(c).ReleaseBrake();
   c.seconds(0.1);

@@ -191,6 +191,39 @@ TEST(MovingPartsPhase, ARunStartedLateOnTheClockReplaysFrameForFrame) {
   engine::setDataDirectoryOverride({});
 }
 
+// Replays watched one after another in a game that has been played (the broadphase's trees, the
+// heap and the order things were switched on in all carry that history): each stored run still
+// ends exactly as it was recorded, as it does in a fresh game.
+TEST(MovingPartsPhase, StoredRunsReplayedOneAfterAnotherInOneGameEndAsRecorded) {
+  TempFolder data;
+  engine::setDataDirectoryOverride(data.path());
+  {
+    LiveGame game;
+    game.startLevel(kLevel16);
+    for (int i = 0; i < 300; ++i) game.frame(i % 3 == 0 ? 1.0f / 45.0f : 1.0f / 60.0f);
+    for (const char* name : {"level-15-3star.tyrun", "level-16.tyrun", "level-13-3star.tyrun",
+                             "level-15.tyrun", "level-19.tyrun"}) {
+      SCOPED_TRACE(name);
+      const auto stored = storedRun(name);
+      ASSERT_TRUE(stored.has_value());
+      replay::RunPlayer player(*game.world);
+      std::string error;
+      ASSERT_TRUE(player.begin(*stored, error)) << error;
+      while (player.step()) {
+      }
+      const replay::RunResult result = player.result();
+      EXPECT_TRUE(result.finished);
+      EXPECT_EQ(result.time, stored->finishTime);
+      EXPECT_EQ(result.stars, stored->stars);
+      EXPECT_EQ(result.money, stored->money);
+      // Played on for a while between the replays, as from a level button.
+      game.startLevel(kLevel15);
+      for (int i = 0; i < 240 || (!game.touchZone->doorOpened && i < 900); ++i) game.frame();
+    }
+  }
+  engine::setDataDirectoryOverride({});
+}
+
 // A stored run of the first format version meant crates and bars starting their cycles with the
 // run: it still wins in a game whose clock is late and whose bar has turned, and afterwards the
 // parts follow the game's clock again.

@@ -61,7 +61,7 @@ TEST(RunFormat, WritesAndReadsBackBitForBit) {
 // A run kept before the file held the moving parts' phase (version 1) still reads: its parts
 // started their cycles with the run, which is clock 0 and no turns.
 TEST(RunFormat, ReadsARunOfTheFirstVersion) {
-  std::ifstream in(std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-16.tyrun");
+  std::ifstream in(std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-15.tyrun");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(text.substr(0, 8), "tyrun 1\n");
   RunRecord run;
@@ -69,7 +69,7 @@ TEST(RunFormat, ReadsARunOfTheFirstVersion) {
   run.propTurns = {1};
   std::string error;
   ASSERT_TRUE(RunFormat::read(text, run, error)) << error;
-  EXPECT_EQ(run.level, 15);
+  EXPECT_EQ(run.level, 14);
   EXPECT_EQ(run.propClock, 0.0);
   EXPECT_TRUE(run.propTurns.empty());
   EXPECT_GT(run.frames.size(), 1000u);

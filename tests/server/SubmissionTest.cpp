@@ -78,7 +78,11 @@ TEST_P(ServerTest, ForgedRunsAreRefusedWithAReason) {
        [] { return forged(1, [](replay::RunRecord& run) { run.finishTime -= 3.0f; }); }, 202,
        "claims"},
       {"stars edited with a fresh checksum",
-       [] { return forged(2, [](replay::RunRecord& run) { run.stars = 3; }); }, 202, "stars"},
+       [] {
+         // Stars the run did not earn, whatever it earned.
+         return forged(2, [](replay::RunRecord& run) { run.stars = run.stars == 3 ? 1 : 3; });
+       },
+       202, "stars"},
       {"inputs edited so that it crashes",
        [] {
          return forged(4, [](replay::RunRecord& run) {

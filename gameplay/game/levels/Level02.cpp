@@ -52,11 +52,11 @@ void Level02(LevelData& d) {
   d.SetObstacle(Star, {77.12f, 3.05f, 0});
   d.SetObstacle(Star, {96.88f, 1.4f, 0});
   d.SetObstacle(Star, {116.62f, 1.91f, 0});
-  d.SetObstacle(Star, {136.38f, 4, 0});
+  d.SetObstacle(Star, {136.38f, 1.4f, 0});
   d.SetObstacle(Star, {156.12f, 4, 0});
   d.SetObstacle(Star, {175.88f, 1.4f, 0});
   d.SetObstacle(Star, {195.62f, 6.6f, 0});
-  d.SetObstacle(Star, {215.38f, 1.4f, 0});
+  d.SetObstacle(Star, {215.38f, 3.55f, 0});
   d.SetObstacle(Star, {235.12f, 1.4f, 0});
 }
 

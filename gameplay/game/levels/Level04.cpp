@@ -21,7 +21,9 @@ void Level04(LevelData& d) {
   d.SetObstacle(Ramp2, {117.547f, 1.982f, 0}, {19.29f, -90, 0}, {1, 1, 1.8163f});
   d.SetObstacle(OilTankTrain_Blue, {129.506f, 0.2f, 0});
   d.SetObstacle(Ramp1, {141.774f, 2.005f, 0}, {-18.435f, -90, 0}, {1, 1, 2.8873f});
-  d.SetObstacle(Ramp1, {158.912f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
+  // The kicker stands right at the crates: taken flat out it throws the bike off their far end
+  // nose first, so the crates are ridden with a lean or a little less throttle.
+  d.SetObstacle(Ramp1, {160.412f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
   d.SetObstacle(Box_Grey, {162.745f, 0.86f, 0});
   d.SetObstacle(Box_Orange, {164.485f, 0.86f, 0});
   d.SetObstacle(Box_Grey, {166.225f, 0.86f, 0});
@@ -53,10 +55,10 @@ void Level04(LevelData& d) {
   d.SetObstacle(Star, {143, 3.1f, 0});
   d.SetObstacle(Star, {161, 2.87f, 0});
   d.SetObstacle(Star, {179, 1.4f, 0});
-  d.SetObstacle(Star, {197, 1.4f, 0});
+  d.SetObstacle(Star, {197, 3.5f, 0});
   d.SetObstacle(Star, {215, 1.4f, 0});
-  d.SetObstacle(Star, {233, 6.6f, 0});
-  d.SetObstacle(Star, {251, 6.6f, 0});
+  d.SetObstacle(Star, {233, 4.35f, 0});
+  d.SetObstacle(Star, {251, 3.95f, 0});
   d.SetObstacle(Star, {269, 1.4f, 0});
 }
 

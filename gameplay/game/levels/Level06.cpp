@@ -13,7 +13,9 @@ void Level06(LevelData& d) {
   d.SetObstacle(BlastBarrel, {53.814f, 0, 0});
   d.SetObstacle(Ramp10, {56.572f, 0.48f, 0}, {0, 90, 0}, {1, 0.658f, 1});
   d.SetObstacle(Group4, {85.628f, 0, 0});
-  d.SetObstacle(URodPillar, {110.684f, 0, 0}, {0, 90, 0});
+  // A low gate just past the container's landing ramp: a bike that flies the container flat out
+  // meets the bar; one that rides over it and down the ramp passes under.
+  d.SetObstacle(URodPillar, {96, 0, 0}, {0, 90, 0}, {1, 0.68f, 1});
   d.SetObstacle(Group8, {140.74f, 0, 0});
   d.SetObstacle(Ramp1, {166.823f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
   d.SetObstacle(Box_Grey, {170.656f, 0.86f, 0});

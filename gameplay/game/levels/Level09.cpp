@@ -13,7 +13,9 @@ void Level09(LevelData& d) {
   d.SetObstacle(BlastBarrel, {63.807f, 0, 0});
   d.SetObstacle(BoardDown, {67.873f, 1, 0});
   d.SetObstacle(Group10, {110.638f, 0, 0});
-  d.SetObstacle(Ramp6, {141.404f, 1.3f, 0}, {0, -90, 0});
+  // The ramp up to the blue container starts late and short: taken flat out it throws the bike
+  // over the container nose first, so it is ridden with the lean or a little less throttle.
+  d.SetObstacle(Ramp6, {142.904f, 1.3f, 0}, {0, -90, 0});
   d.SetObstacle(Container_Blue, {148.404f, 1.3f, 0});
   d.SetObstacle(BoardDown, {154.404f, 1.6f, 0});
   d.SetObstacle(Group11, {194.17f, 0, 0});

@@ -43,9 +43,9 @@ void Level10(LevelData& d) {
   d.SetObstacle(BlastBarrel, {101.1f, 0, 6.5f}, {0, 21, 0});
   d.SetObstacle(Star, {16.5f, 1.4f, 0});
   d.SetObstacle(Star, {33.5f, 4, 0});
-  d.SetObstacle(Star, {50.5f, 2.13f, 0});
-  d.SetObstacle(Star, {67.5f, 6.6f, 0});
-  d.SetObstacle(Star, {84.5f, 6.6f, 0});
+  d.SetObstacle(Star, {50.5f, 4.2f, 0});
+  d.SetObstacle(Star, {67.5f, 3.35f, 0});
+  d.SetObstacle(Star, {84.5f, 7.5f, 0});
   d.SetObstacle(Star, {101.5f, 3.2f, 0});
   d.SetObstacle(Star, {118.5f, 3, 0});
   d.SetObstacle(Star, {135.5f, 1.4f, 0});
@@ -53,10 +53,10 @@ void Level10(LevelData& d) {
   d.SetObstacle(Star, {169.5f, 2.96f, 0});
   d.SetObstacle(Star, {186.5f, 5.4f, 0});
   d.SetObstacle(Star, {203.5f, 5.4f, 0});
-  d.SetObstacle(Star, {220.5f, 3.9f, 0});
+  d.SetObstacle(Star, {220.5f, 6.25f, 0});
   d.SetObstacle(Star, {237.5f, 5.4f, 0});
-  d.SetObstacle(Star, {254.5f, 5.4f, 0});
-  d.SetObstacle(Star, {271.5f, 1.4f, 0});
+  d.SetObstacle(Star, {254.5f, 2.25f, 0});
+  d.SetObstacle(Star, {271.5f, 4.2f, 0});
   d.SetObstacle(Star, {288.5f, 1.4f, 0});
   d.SetObstacle(Star, {305.5f, 1.4f, 0});
   d.SetObstacle(Star, {322.5f, 1.4f, 0});

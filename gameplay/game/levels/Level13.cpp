@@ -22,7 +22,9 @@ void Level13(LevelData& d) {
   d.SetObstacle(Pillar, {181.9f, 0, 0}, {0, 0, 0}, {1, 0.3933f, 1});
   d.SetObstacle(Ramp2, {179, 2.485f, 0}, {0, -90, 0});
   d.SetObstacle(Group12, {198.5f, 0, 0});
-  d.SetObstacle(Ramp1, {219.346f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
+  // The kicker stands right at the crates: taken flat out it throws the bike off their far end
+  // nose first, so the crates are ridden with a lean or a little less throttle.
+  d.SetObstacle(Ramp1, {220.846f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
   d.SetObstacle(Box_Grey, {223.179f, 0.86f, 0});
   d.SetObstacle(Box_Grey, {224.919f, 0.86f, 0});
   d.SetObstacle(Group15, {254.617f, 0, 0});
@@ -44,20 +46,20 @@ void Level13(LevelData& d) {
   d.SetObstacle(BlastBarrel, {29.2f, 0, 8.2f}, {0, 58, 0});
   d.SetObstacle(Star, {18.28f, 1.4f, 0});
   d.SetObstacle(Star, {38.83f, 1.4f, 0});
-  d.SetObstacle(Star, {59.39f, 1.4f, 0});
-  d.SetObstacle(Star, {79.94f, 4, 0});
+  d.SetObstacle(Star, {59.39f, 3.15f, 0});
+  d.SetObstacle(Star, {79.94f, 4.9f, 0});
   d.SetObstacle(Star, {100.5f, 3, 0});
   d.SetObstacle(Star, {121.06f, 1.4f, 0});
   d.SetObstacle(Star, {141.61f, 6.6f, 0});
   d.SetObstacle(Star, {162.17f, 1.4f, 0});
-  d.SetObstacle(Star, {182.72f, 1.4f, 0});
+  d.SetObstacle(Star, {182.72f, 3.85f, 0});
   d.SetObstacle(Star, {203.28f, 3.9f, 0});
-  d.SetObstacle(Star, {223.83f, 3.12f, 0});
-  d.SetObstacle(Star, {244.39f, 5.4f, 0});
-  d.SetObstacle(Star, {264.94f, 5.4f, 0});
+  d.SetObstacle(Star, {223.83f, 4.25f, 0});
+  d.SetObstacle(Star, {244.39f, 1.4f, 0});
+  d.SetObstacle(Star, {264.94f, 6.3f, 0});
   d.SetObstacle(Star, {285.5f, 1.4f, 0});
   d.SetObstacle(Star, {306.06f, 4.46f, 0});
-  d.SetObstacle(Star, {326.61f, 1.4f, 0});
+  d.SetObstacle(Star, {326.61f, 4.3f, 0});
   d.SetObstacle(Star, {347.17f, 1.4f, 0});
   d.SetObstacle(Star, {367.72f, 1.4f, 0});
   d.SetObstacle(Checkpoint, {179, 2.61f, 0});

@@ -95,7 +95,7 @@ void Level17(LevelData& d) {
   d.SetObstacle(Star, {225.39f, 3.87f, 0});
   d.SetObstacle(Star, {242.78f, 1.4f, 0});
   d.SetObstacle(Star, {260.17f, 1.4f, 0});
-  d.SetObstacle(Star, {277.57f, 5.4f, 0});
+  d.SetObstacle(Star, {277.57f, 1.6f, 0});
   d.SetObstacle(Star, {294.96f, 5.4f, 0});
   d.SetObstacle(Star, {312.35f, 1.4f, 0});
   d.SetObstacle(Star, {329.74f, 3.7f, 0});

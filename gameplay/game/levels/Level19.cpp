@@ -24,11 +24,13 @@ void Level19(LevelData& d) {
   d.SetObstacle(Ramp5, {200.798f, 1, 0}, {0, -90, 0});
   d.SetObstacle(BlastBarrel, {204.758f, 0, 0});
   d.SetObstacle(BoardDown, {209.219f, 0.5f, 0});
-  d.SetObstacle(AnimGroup5, {229.516f, 0, 0});
-  d.SetObstacle(Ramp1, {245.841f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
-  d.SetObstacle(Box_Grey, {249.674f, 0.86f, 0});
-  d.SetObstacle(Box_Orange, {251.414f, 0.86f, 0});
-  d.SetObstacle(Box_Grey, {253.154f, 0.86f, 0});
+  // The crusher's container is built big here: higher under the press and with longer ramps, so
+  // the heavier bike has a window to pass under it and room to land before the crates.
+  d.SetObstacle(AnimGroup5, {229.516f, 0, 0}, {0, 0, 0}, {1.4f, 1.4f, 1});
+  d.SetObstacle(Ramp1, {249.841f, 0.764f, 0}, {15.996f, -90, 0}, {1, 1, 1.3569f});
+  d.SetObstacle(Box_Grey, {253.674f, 0.86f, 0});
+  d.SetObstacle(Box_Orange, {255.414f, 0.86f, 0});
+  d.SetObstacle(Box_Grey, {257.154f, 0.86f, 0});
   d.SetObstacle(Ramp7, {272.331f, 2, 0}, {0, -90, 0});
   d.SetObstacle(Train, {285.331f, 2, 0});
   d.SetObstacle(Ramp1, {299.3f, 1.905f, 0}, {-18.435f, -90, 0}, {1, 1, 2.7498f});
@@ -80,7 +82,7 @@ void Level19(LevelData& d) {
   d.SetObstacle(Container_Red, {43, 1.5f, 12});
   d.SetObstacle(Star, {16.08f, 1.4f, 0});
   d.SetObstacle(Star, {32.23f, 4, 0});
-  d.SetObstacle(Star, {48.38f, 1.94f, 0});
+  d.SetObstacle(Star, {48.38f, 3.15f, 0});
   d.SetObstacle(Star, {64.54f, 3.2f, 0});
   d.SetObstacle(Star, {80.69f, 4, 0});
   d.SetObstacle(Star, {96.85f, 4, 0});
@@ -90,10 +92,10 @@ void Level19(LevelData& d) {
   d.SetObstacle(Star, {161.46f, 1.4f, 0});
   d.SetObstacle(Star, {177.62f, 1.4f, 0});
   d.SetObstacle(Star, {193.77f, 3.08f, 0});
-  d.SetObstacle(Star, {209.92f, 1.67f, 0});
+  d.SetObstacle(Star, {209.92f, 3.85f, 0});
   d.SetObstacle(Star, {226.08f, 4, 0});
-  d.SetObstacle(Star, {242.23f, 1.4f, 0});
-  d.SetObstacle(Star, {258.38f, 1.4f, 0});
+  d.SetObstacle(Star, {242.23f, 3.9f, 0});
+  d.SetObstacle(Star, {258.38f, 3.3f, 0});
   d.SetObstacle(Star, {274.54f, 4.28f, 0});
   d.SetObstacle(Star, {290.69f, 5.4f, 0});
   d.SetObstacle(Star, {306.85f, 1.4f, 0});
@@ -101,7 +103,7 @@ void Level19(LevelData& d) {
   d.SetObstacle(Star, {339.15f, 1.4f, 0});
   d.SetObstacle(Star, {355.31f, 4, 0});
   d.SetObstacle(Star, {371.46f, 2.49f, 0});
-  d.SetObstacle(Star, {387.62f, 1.4f, 0});
+  d.SetObstacle(Star, {387.62f, 4.35f, 0});
   d.SetObstacle(Star, {403.77f, 1.4f, 0});
   d.SetObstacle(Star, {419.92f, 1.4f, 0});
   d.SetObstacle(Checkpoint, {173, 0.262f, 0});

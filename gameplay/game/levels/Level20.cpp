@@ -81,7 +81,7 @@ void Level20(LevelData& d) {
   d.SetObstacle(OilBarrel_LightBlue, {285.2f, 0.84f, 9.9f}, {0, 47, 0});
   d.SetObstacle(Star, {15.68f, 1.4f, 0});
   d.SetObstacle(Star, {31.04f, 3, 0});
-  d.SetObstacle(Star, {46.39f, 1.91f, 0});
+  d.SetObstacle(Star, {46.39f, 3.25f, 0});
   d.SetObstacle(Star, {61.75f, 3.08f, 0});
   d.SetObstacle(Star, {77.11f, 1.9f, 0});
   d.SetObstacle(Star, {92.46f, 1.4f, 0});
@@ -91,11 +91,11 @@ void Level20(LevelData& d) {
   d.SetObstacle(Star, {153.89f, 1.4f, 0});
   d.SetObstacle(Star, {169.25f, 1.4f, 0});
   d.SetObstacle(Star, {184.61f, 1.4f, 0});
-  d.SetObstacle(Star, {199.96f, 4, 0});
+  d.SetObstacle(Star, {199.96f, 4.9f, 0});
   d.SetObstacle(Star, {215.32f, 4, 0});
-  d.SetObstacle(Star, {230.68f, 5.4f, 0});
+  d.SetObstacle(Star, {230.68f, 6.35f, 0});
   d.SetObstacle(Star, {246.04f, 5.4f, 0});
-  d.SetObstacle(Star, {261.39f, 4, 0});
+  d.SetObstacle(Star, {261.39f, 10.5f, 0});
   d.SetObstacle(Star, {276.75f, 5.4f, 0});
   d.SetObstacle(Star, {292.11f, 5.4f, 0});
   d.SetObstacle(Star, {307.46f, 5.4f, 0});
