@@ -183,12 +183,13 @@ void ReplayDirector::buildOverlay(engine::World& world) {
   // Just above the replay's controls: the riding screen's signs (SLOW DOWN!) keep the top.
   engine::SceneObject& top = panel(world, "Status", root, {0, 140}, {700, 56}, {0.5f, 0.0f});
   status_ = &caption(world, top, "REPLAY", 28, kGold);
-  engine::SceneObject& bar = panel(world, "Controls", root, {0, 20}, {1000, 110}, {0.5f, 0.0f});
-  button(world, "Back", bar, {-410, 0}, {150, 80}, "BACK", kRed, [this] { backRequest_ = true; });
-  button(world, "Pause", bar, {-255, 0}, {130, 80}, "❚❚ / ▶", kGreen, [this] { ++pauseRequests_; });
-  button(world, "Slower", bar, {-140, 0}, {80, 80}, "−", kBlue, [this] { --speedRequest_; });
-  button(world, "Faster", bar, {-50, 0}, {80, 80}, "+", kBlue, [this] { ++speedRequest_; });
-  engine::SceneObject& scrubArea = widget(world, "Scrub", bar, {215, 0}, {380, 40});
+  // 900 wide: inside the 960 of a 4:3 screen with a margin on each side.
+  engine::SceneObject& bar = panel(world, "Controls", root, {0, 20}, {900, 110}, {0.5f, 0.0f});
+  button(world, "Back", bar, {-365, 0}, {140, 80}, "BACK", kRed, [this] { backRequest_ = true; });
+  button(world, "Pause", bar, {-220, 0}, {130, 80}, "❚❚ / ▶", kGreen, [this] { ++pauseRequests_; });
+  button(world, "Slower", bar, {-110, 0}, {80, 80}, "−", kBlue, [this] { --speedRequest_; });
+  button(world, "Faster", bar, {-20, 0}, {80, 80}, "+", kBlue, [this] { ++speedRequest_; });
+  engine::SceneObject& scrubArea = widget(world, "Scrub", bar, {230, 0}, {360, 40});
   scrub_ = &scrubArea.addComponent<engine::Slider>();
   scrub_->fillColor = kOrange;
   scrub_->thumbSize = {40, 52};
