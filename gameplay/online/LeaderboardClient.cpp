@@ -4,6 +4,7 @@
 #include <httplib.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -25,10 +26,54 @@ httplib::Client connect(const std::string& url) {
   return http;
 }
 
+// A field of a server's answer, or `fallback` when it is missing or of another type: an answer
+// is outside input, and one of the wrong shape must not end the client's thread (and the game).
+template <typename T>
+T field(const nlohmann::json& object, const char* key, T fallback) {
+  if (!object.is_object()) return fallback;
+  auto it = object.find(key);
+  if (it == object.end()) return fallback;
+  try {
+    return it->get<T>();
+  } catch (const nlohmann::json::exception&) {
+    return fallback;
+  }
+}
+
+std::string errorOf(const std::string& body) {
+  return field<std::string>(nlohmann::json::parse(body, nullptr, false), "error", "");
+}
+
 std::string errorOf(const httplib::Result& result) {
-  if (!result) return "";
-  nlohmann::json body = nlohmann::json::parse(result->body, nullptr, false);
-  return body.is_object() ? body.value("error", "") : "";
+  return result ? errorOf(result->body) : "";
+}
+
+// A board or verdict answer is a few KiB. Read as it comes and cut off past this, so that a
+// server sending without end cannot fill the game's memory.
+constexpr size_t kMaxAnswerBytes = size_t{256} << 10;
+
+httplib::Result getAnswer(const std::string& url, const std::string& path, std::string& body,
+                          bool& tooLarge) {
+  return connect(url).Get(path, [&](const char* data, size_t length) {
+    if (body.size() + length > kMaxAnswerBytes) return !(tooLarge = true);
+    body.append(data, length);
+    return true;
+  });
+}
+
+// Names are shown on the board: at most 20 characters (the server takes no longer ones), and
+// nothing that is not printable.
+std::string shownName(std::string name) {
+  std::string shown;
+  int characters = 0;
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) continue;
+    const bool starts = (byte & 0xC0) != 0x80;
+    if (starts && ++characters > 20) break;
+    shown += c;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -62,51 +107,61 @@ bool LeaderboardClient::submit(const std::string& playerName, const std::string&
 
 void LeaderboardClient::requestVerdict(int64_t id) {
   enqueue([this, id] {
-    auto result = connect(url_).Get("/api/runs/" + std::to_string(id));
+    std::string text;
+    bool tooLarge = false;
+    auto result = getAnswer(url_, "/api/runs/" + std::to_string(id), text, tooLarge);
     Reply reply;
     reply.asked = Reply::Kind::Verdict;
     reply.id = id;
     reply.httpStatus = result ? result->status : 0;
-    nlohmann::json body =
-        result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
-    if (result && result->status == 200 && body.is_object()) {
+    nlohmann::json body = result ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+    if (tooLarge) {
+      reply.error = "the server's answer is too large";
+    } else if (result && result->status == 200 && body.is_object()) {
       reply.kind = Reply::Kind::Verdict;
-      reply.verdict = body.value("status", "");
-      reply.level = body.value("level", 0);
-      reply.time = body.value("time", 0.0f);
-      reply.stars = body.value("stars", 0);
-      reply.error = body.value("reason", "");
+      reply.verdict = field<std::string>(body, "status", "");
+      reply.level = field(body, "level", 0);
+      reply.time = field(body, "time", 0.0f);
+      reply.stars = field(body, "stars", 0);
+      reply.error = field<std::string>(body, "reason", "");
     } else {
-      reply.error = result ? errorOf(result) : "no answer";
+      reply.error = result ? errorOf(text) : "no answer";
     }
-    reachable(static_cast<bool>(result));
+    reachable(tooLarge || static_cast<bool>(result));
     deliver(std::move(reply));
   });
 }
 
 void LeaderboardClient::requestBoard(int level, int count) {
   enqueue([this, level, count] {
-    auto result = connect(url_).Get("/api/levels/" + std::to_string(level) +
-                                    "/top?count=" + std::to_string(count));
+    std::string text;
+    bool tooLarge = false;
+    auto result = getAnswer(
+        url_, "/api/levels/" + std::to_string(level) + "/top?count=" + std::to_string(count), text,
+        tooLarge);
     Reply reply;
     reply.asked = Reply::Kind::Board;
     reply.level = level;
     reply.httpStatus = result ? result->status : 0;
-    nlohmann::json body =
-        result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
-    if (result && result->status == 200 && body.is_object() && body["runs"].is_array()) {
+    nlohmann::json body = result ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+    if (tooLarge) {
+      reply.error = "the server's answer is too large";
+    } else if (result && result->status == 200 && body.is_object() && body.contains("runs") &&
+               body["runs"].is_array()) {
       reply.kind = Reply::Kind::Board;
       for (const auto& row : body["runs"]) {
         if (!row.is_object()) continue;
-        reply.board.push_back({row.value("place", 0), row.value("id", int64_t{0}),
-                               row.value("time", 0.0f), row.value("stars", 0),
-                               row.value("rider", 0), row.value("name", ""),
-                               row.value("date", "")});
+        if (reply.board.size() >= static_cast<size_t>(std::max(count, 0))) break;
+        reply.board.push_back({field(row, "place", 0), field(row, "id", int64_t{0}),
+                               field(row, "time", 0.0f), field(row, "stars", 0),
+                               field(row, "rider", 0),
+                               shownName(field<std::string>(row, "name", "")),
+                               field<std::string>(row, "date", "").substr(0, 32)});
       }
     } else {
-      reply.error = result ? errorOf(result) : "no answer";
+      reply.error = result ? errorOf(text) : "no answer";
     }
-    reachable(static_cast<bool>(result));
+    reachable(tooLarge || static_cast<bool>(result));
     deliver(std::move(reply));
   });
 }
@@ -145,8 +200,7 @@ void LeaderboardClient::requestRunFile(int64_t id) {
       reply.kind = Reply::Kind::RunFile;
       reply.runFile = std::move(body);
     } else if (result) {
-      nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
-      reply.error = answer.is_object() ? answer.value("error", "") : "";
+      reply.error = errorOf(body);
       if (reply.error.empty()) reply.error = "status " + std::to_string(result->status);
     } else {
       reply.error = "no answer";
@@ -236,10 +290,8 @@ void LeaderboardClient::sendOutbox() {
     if (result->status == 202 || result->status == 409) {
       reply.kind = Reply::Kind::Submitted;
       nlohmann::json body = nlohmann::json::parse(result->body, nullptr, false);
-      if (body.is_object()) {
-        reply.id = body.value("id", int64_t{0});
-        reply.level = body.value("level", 0);
-      }
+      reply.id = field(body, "id", int64_t{0});
+      reply.level = field(body, "level", 0);
     } else {
       reply.kind = Reply::Kind::Refused;
       reply.error = errorOf(result);
