@@ -148,18 +148,26 @@ void CameraDrawer::drawShadowMap(const CameraPass& pass, const GpuCache::MeshLoo
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // left-handed light view, like the cameras'
+  glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   shadowShader_.use();
   shadowShader_.set("uLightViewProj", pass.lightViewProj);
   for (const DrawRange& r : pass.shadowRanges) {
     const GpuCache::GpuMesh& g = *gpu.at(r.mesh);
+    // The nearest surface to the sun along any ray through a closed one-sided mesh faces the
+    // sun: its back faces would only be drawn and hidden again.
+    if (cullShadowBackFaces_ && g.closed && !pass.items[r.item].key.doubleSided)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     cache_.bindMesh(g);
     pointInstances(r.first);
     drawInstanced(g, r.count, true);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
 }
 

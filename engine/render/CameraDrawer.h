@@ -35,6 +35,8 @@ class CameraDrawer {
   // How many of its programs came from the shader cache.
   int programsFromCache() const;
 
+  // See RendererOptions::cullShadowBackFaces.
+  void setCullShadowBackFaces(bool on) { cullShadowBackFaces_ = on; }
   // Draws the pass into sceneFbo, which is bound; `gpu` holds every mesh the pass draws.
   void draw(const CameraPass& pass, const GpuCache::MeshLookup& gpu, unsigned sceneFbo);
 
@@ -55,6 +57,7 @@ class CameraDrawer {
   ShadowMap& shadowMap_;
   GlShader meshShader_, shadowShader_, skyShader_, spriteShader_;
   int shadowTaps_ = 4;
+  bool cullShadowBackFaces_ = false;
   unsigned instanceVbo_ = 0;
   std::ptrdiff_t instanceCapacity_ = 0;  // bytes
   unsigned spriteVao_ = 0, spriteCornerVbo_ = 0, spriteInstanceVbo_ = 0;

@@ -98,6 +98,7 @@ bool Renderer::Impl::init(std::string& error, const RendererOptions& options) {
     return false;
   programsFromCache = drawer.programsFromCache() + (overlays.programFromCache() ? 1 : 0);
   targets.init(options);
+  drawer.setCullShadowBackFaces(options.cullShadowBackFaces);
   atlas.init();
   shadowMap.ensure(std::clamp(options.shadowMapSize, 256, 8192));
   // Every program is built: the driver may free its compiler's state (several MiB with a
@@ -108,6 +109,7 @@ bool Renderer::Impl::init(std::string& error, const RendererOptions& options) {
 
 void Renderer::Impl::applyQuality(RendererOptions& options) {
   targets.init(options);
+  drawer.setCullShadowBackFaces(options.cullShadowBackFaces);
   shadowMap.ensure(std::clamp(options.shadowMapSize, 256, 8192));
   const ShaderCache shaderCache(options.shaderCacheFolder);
   if (!drawer.setShadowTaps(options.shadowTaps, !epoxy_is_desktop_gl(), &shaderCache))
@@ -233,6 +235,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions o
     options.samples = guess.samples;
     options.shadowMapSize = guess.shadowMapSize;
     options.shadowTaps = guess.shadowTaps;
+    options.cullShadowBackFaces = guess.cullShadowBackFaces;
     options.resolutionScale = guess.resolutionScale;
     options.quality = guess.quality;
   }
@@ -263,6 +266,7 @@ void Renderer::drawAt(RenderQuality level) {
   options_.samples = wanted.samples;
   options_.shadowMapSize = wanted.shadowMapSize;
   options_.shadowTaps = wanted.shadowTaps;
+  options_.cullShadowBackFaces = wanted.cullShadowBackFaces;
   options_.resolutionScale = wanted.resolutionScale;
   options_.quality = wanted.quality;
   impl_->applyQuality(options_);

@@ -31,6 +31,10 @@ struct RendererOptions {
   int shadowMapSize = 2048;
   // Taps of the shadow filter: 4 (a soft 4x4 edge) or 1 (the hardware's 2x2 comparison).
   int shadowTaps = 4;
+  // The shadow pass skips the back faces of closed one-sided meshes: about half its fill. The
+  // depth kept is that of the faces towards the sun either way, but the depth bias of thin parts
+  // differs, so a few pixels of contact shadow beside a tyre change.
+  bool cullShadowBackFaces = false;
   // The 3D view's resolution against the window's (0.25 to 1), stretched to fit; the overlays
   // are always drawn at full resolution.
   float resolutionScale = 1.0f;
