@@ -15,8 +15,9 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
 #include "game/CakeFactory.h"
-#include "shared/Tags.h"
+#include "menus/ControlBindings.h"
 #include "menus/TouchZone.h"
+#include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
 namespace content {
@@ -102,6 +103,8 @@ void buildBikeTestCourse(engine::World& world, const BikeTestCourse& options) {
     SceneObject& controller = world.createObject("GameController");
     controller.setTag(game::Tags::gameController);
     controller.addComponent<game::TouchZone>();
+    // The player's controls: the pad's throttle and brake reach the bike through them.
+    controller.addComponent<game::ControlBindings>();
     SceneObject& sound = world.createObject("Sound");
     sound.setTag(game::Tags::sound);
     sound.addComponent<game::SoundControl>();

@@ -175,7 +175,7 @@ SceneObject& specPanel(engine::World& world, SceneObject& parent, int rider, flo
   SceneObject& p = widget(world, "Specs" + std::to_string(rider), parent, {0, 130}, {400, 250});
   SceneObject& swatch = widget(world, "Colour", p, {-170, 95}, {16, 44});
   fill(swatch, r.color);
-  text(widget(world, "Name", p, {14, 95}, {340, 50}), r.name, 40, kWhite, true).align =
+  text(widget(world, "Name", p, {24, 95}, {360, 50}), r.name, 40, kWhite, true).align =
       engine::TextAlign::Left;
   auto& line = text(widget(world, "Line", p, {0, 50}, {380, 34}), r.line, 21, kSand, false);
   line.align = engine::TextAlign::Left;

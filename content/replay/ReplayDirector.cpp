@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/Catalogue.h"
 #include "menus/TouchZone.h"
 #include "shared/Tags.h"
 
@@ -89,6 +90,44 @@ void ReplayDirector::stop(engine::World& world) {
   store.restore(std::move(progress_));
   store.setSavingEnabled(resumeSaving_);
   world.loadScene(world.activeSceneIndex());
+  returnPending_ = cameFrom_.has_value();
+  holdingKeys_ = true;
+  holdKeysUntilReleased(world);
+}
+
+void ReplayDirector::holdKeysUntilReleased(engine::World& world) {
+  // The key that ended the replay is let go in the game's scene: its release must not act there
+  // too (Escape on the level-complete screen would go on to the main menu). A key is up as soon
+  // as it is let go, but its release is read in the frame after: the keys come back one frame
+  // later still.
+  const engine::Input& input = world.input();
+  const bool held = input.keyDown(engine::Key::Escape) || input.keyDown(engine::Key::Backspace);
+  if (held) {
+    releaseFrames_ = 1;
+  } else if (releaseFrames_ > 0) {
+    --releaseFrames_;
+  } else {
+    holdingKeys_ = false;
+  }
+  // Set where the frame reads its input, after what the scene's own start-up asked for there.
+  world.atNextFrame(engine::World::FramePoint::Input, [&world, enabled = !holdingKeys_] {
+    engine::SceneObject* controller = world.findWithTag(game::Tags::gameController);
+    if (auto* zone = controller ? controller->getComponent<game::TouchZone>() : nullptr)
+      zone->bKeysEnabled = enabled;
+  });
+}
+
+void ReplayDirector::returnToWhereItWasAsked(engine::World& world) {
+  // Once the rebuilt scene has shown its first screen, before its doors have drawn anything
+  // else: the screen the player left comes up in its place.
+  if (world.activeSceneName() != "Game") return;
+  engine::SceneObject* controller = world.findWithTag(game::Tags::gameController);
+  auto* zone = controller ? controller->getComponent<game::TouchZone>() : nullptr;
+  if (!zone || !zone->doorOpened) return;
+  returnPending_ = false;
+  if (!cameFrom_->restore(world))
+    std::fprintf(stderr, "throttle-yard: the level-complete screen cannot be shown again\n");
+  cameFrom_.reset();
 }
 
 float ReplayDirector::runTime(size_t frames) const {
@@ -162,13 +201,16 @@ void ReplayDirector::buildOverlay(engine::World& world) {
 
 void ReplayDirector::updateOverlay(engine::World& world) {
   if (!status_ || !player_) return;
-  char text[160];
-  std::snprintf(text, sizeof text, "REPLAY  LEVEL %02d   %s / %s   %sx%s%s", run_.level + 1,
+  char numbers[96];
+  std::snprintf(numbers, sizeof numbers, " %02d   %s / %s   %sx", run_.level + 1,
                 clockText(runTime(player_->frame())).c_str(),
                 clockText(runTime(run_.frames.size())).c_str(),
                 speed_ == std::floor(speed_) ? std::to_string(static_cast<int>(speed_)).c_str()
-                                             : (speed_ == 0.5f ? "0.5" : "0.25"),
-                paused_ ? "   PAUSED" : "", ended_ ? "   END" : "");
+                                             : (speed_ == 0.5f ? "0.5" : "0.25"));
+  using game::Catalogue;
+  std::string text = Catalogue::tr("REPLAY") + "  " + Catalogue::tr("LEVEL") + numbers;
+  if (paused_) text += "   " + Catalogue::tr("PAUSED");
+  if (ended_) text += "   " + Catalogue::tr("END");
   status_->setText(text);
   if (scrub_ && !scrub_->isDragging() && !run_.frames.empty()) {
     scrub_->setValueWithoutNotify(static_cast<float>(player_->frame()) /
@@ -248,6 +290,8 @@ bool ReplayDirector::continueSeek(engine::World& world) {
 
 std::optional<float> ReplayDirector::clock(engine::World& world, float measured) {
   if (idle_) {
+    if (holdingKeys_) holdKeysUntilReleased(world);
+    if (returnPending_) returnToWhereItWasAsked(world);
     if (!gRequest) return measured;
     // A replay asked for by the game: a fresh game scene rides it.
     run_ = std::move(*gRequest);
@@ -261,6 +305,8 @@ std::optional<float> ReplayDirector::clock(engine::World& world, float measured)
     if (resumeSaving_) store.flush();
     progress_ = store.snapshot();
     store.setSavingEnabled(false);
+    cameFrom_ = LevelCompletePicture::take(world);
+    returnPending_ = false;
     world.loadScene(world.activeSceneIndex());
   }
   if (failed_) return measured;

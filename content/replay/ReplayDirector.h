@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/replay/LevelCompletePicture.h"
 #include "engine/input/Keys.h"
 #include "engine/store/KeyValueStore.h"
 #include "replay/RunPlayer.h"
@@ -71,6 +72,8 @@ class ReplayDirector {
   float runTime(size_t frames) const;
 
   void stop(engine::World& world);
+  void returnToWhereItWasAsked(engine::World& world);
+  void holdKeysUntilReleased(engine::World& world);
 
   replay::RunRecord run_;
   bool benchmark_ = false;
@@ -79,6 +82,11 @@ class ReplayDirector {
   bool resumeSaving_ = true;
   // The progress as it was when the replay was asked for, saved or not: put back at its end.
   engine::KeyValueStore::Snapshot progress_;
+  // The level-complete screen the replay was asked from, put up again when it ends.
+  std::optional<LevelCompletePicture> cameFrom_;
+  bool returnPending_ = false;
+  bool holdingKeys_ = false;  // the key that ended the replay is still down
+  int releaseFrames_ = 0;
   std::unique_ptr<replay::RunPlayer> player_;
   bool started_ = false;
   bool failed_ = false;

@@ -8,6 +8,8 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
 #include "menus/ATTScript.h"
+#include "menus/Catalogue.h"
+#include "menus/TranslatedLabel.h"
 
 namespace content {
 
@@ -36,6 +38,9 @@ void buildStartupScene(engine::World& world) {
 
   engine::SceneObject& loader = world.createObject("StartUp");
   loader.addComponent<game::ATTScript>().loadingBar = &bar;
+  // In the player's language from the first picture on.
+  game::Catalogue::applySaved(world);
+  game::TranslatedLabel::attachAll(canvas);
 }
 
 }  // namespace content

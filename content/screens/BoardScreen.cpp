@@ -33,9 +33,9 @@ struct Column {
 // place, time, stars, rider, name, date: 900 units across.
 constexpr std::array<Column, 6> kColumns{{{"#", 50, engine::TextAlign::Center},
                                           {"TIME", 140, engine::TextAlign::Left},
-                                          {"STARS", 90, engine::TextAlign::Left},
+                                          {"STARS", 100, engine::TextAlign::Left},
                                           {"RIDER", 190, engine::TextAlign::Left},
-                                          {"NAME", 280, engine::TextAlign::Left},
+                                          {"NAME", 270, engine::TextAlign::Left},
                                           {"DATE", 150, engine::TextAlign::Left}}};
 
 // A line of the table: a label per column, left to right.

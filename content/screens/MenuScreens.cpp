@@ -39,6 +39,9 @@ namespace {
 using engine::SceneObject;
 using namespace content::kit;
 
+// The gamepad's column of the controls page: steel with a little more blue than the keys'.
+constexpr glm::vec4 kPadSteel{0.27f, 0.36f, 0.52f, 1.0f};
+
 // A main-menu item slides in from the left; TouchZone sets where it ends (where it stands now),
 // its duration and its delay.
 void slideIn(SceneObject& item, game::TouchZone& tz, float fromX) {
@@ -339,36 +342,51 @@ void buildSettings(Wiring& w) {
 
   rowHeight = 70;
 
-  // --- page 3: the player's own keys ---
+  // --- page 3: the player's own keys and gamepad inputs ---
   game::SettingsPager::Page& controls = page("Controls", "CONTROLS", 2);
   if (game::ControlBindings* bindings = game::ControlBindings::of(world)) {
     std::vector<std::function<void()>> keyLabels;
+    // Two key columns, then the pad's, a little apart; a heading over each kind.
+    auto columnX = [](int slot) {
+      return slot < game::ControlBindings::kSlots ? 0.0f + 144.0f * slot : 296.0f;
+    };
+    auto heading = [&](const char* name, const char* caption, float x, float width) {
+      SceneObject& h = widget(world, name, box, {x, 140}, {width, 26});
+      auto& l = text(h, caption, 20, kPale, true);
+      l.outline = 0.0f;
+      controls.controls.push_back(&h);
+    };
+    heading("KeysHeading", "KEYS", columnX(0) + 72.0f, 276.0f);
+    heading("PadHeading", "GAMEPAD", columnX(game::ControlBindings::kPadSlot), 132.0f);
     for (int a = 0; a < game::ControlBindings::kActions; ++a) {
       const auto action = static_cast<game::RideAction>(a);
       const std::string name(game::ControlBindings::actionName(action));
-      const float y = 128.0f - 52.0f * static_cast<float>(a);
-      SceneObject& r = widget(world, name + "Keys", box, {0, y}, {680, 48});
+      const float y = 112.0f - 46.0f * static_cast<float>(a);
+      SceneObject& r = widget(world, name + "Keys", box, {0, y}, {680, 42});
       SceneObject& c =
-          widget(world, "Caption", r, {-320, 0}, {260, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
+          widget(world, "Caption", r, {-320, 0}, {244, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
       text(c, std::string(game::ControlBindings::actionTitle(action)), 28, kWhite, true).align =
           engine::TextAlign::Left;
       controls.controls.push_back(&r);
-      for (int slot = 0; slot < game::ControlBindings::kSlots; ++slot) {
+      for (int slot = 0; slot <= game::ControlBindings::kPadSlot; ++slot) {
+        const bool padSlot = slot == game::ControlBindings::kPadSlot;
+        const glm::vec4 idle = padSlot ? kPadSteel : kSteel;
         SceneObject& key =
-            button(world, "Key" + name + std::to_string(slot), box,
-                   {60.0f + 190.0f * static_cast<float>(slot), y}, {176, 46}, "", kSteel,
+            button(world, (padSlot ? "Pad" + name : "Key" + name + std::to_string(slot)), box,
+                   {columnX(slot), y}, {132, 40}, "", idle,
                    [bindings, action, slot] { bindings->listen(action, slot); });
         controls.controls.push_back(&key);
         engine::Label* label = key.getComponentInChildren<engine::Label>();
         auto* face = key.getComponent<engine::Sprite>();
-        keyLabels.push_back([bindings, action, slot, label, face] {
+        keyLabels.push_back([bindings, action, slot, padSlot, label, face, idle] {
           const auto waiting = bindings->listeningTo();
           const bool mine = waiting && waiting->first == action && waiting->second == slot;
           if (label)
-            label->text = mine ? "…"
-                               : game::ControlBindings::keyText(
-                                     bindings->keys(action)[static_cast<size_t>(slot)]);
-          if (face) face->color = mine ? kOrange : kSteel;
+            label->text = mine      ? "…"
+                          : padSlot ? bindings->padBoundText(action)
+                                    : game::ControlBindings::keyText(
+                                          bindings->keys(action)[static_cast<size_t>(slot)]);
+          if (face) face->color = mine ? kOrange : idle;
         });
       }
     }

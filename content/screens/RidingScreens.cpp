@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "game/CakeFactory.h"
+#include "menus/Catalogue.h"
 #include "menus/Popup.h"
 #include "menus/ShowSlow.h"
 #include "menus/TouchZone.h"
@@ -103,8 +104,9 @@ void buildRidingScreen(Wiring& w) {
   // The level's best time, under the timer (shown once there is one).
   SceneObject& best = widget(world, "BestTime", root, {0, -96}, {240, 32}, {0.5f, 1.0f});
   roundedPanel(best.addComponent<engine::Sprite>(kGlass), {240, 32}, 14, false);
-  w.screens.ridingBest = hudLabel(world, "Value", best, {0, 0}, {230, 30}, "BEST --:--.--", 22,
-                                  kGold, engine::TextAlign::Center)
+  w.screens.ridingBest = hudLabel(world, "Value", best, {0, 0}, {230, 30},
+                                  game::Catalogue::format("BEST {1}", {"--:--.--"}), 22, kGold,
+                                  engine::TextAlign::Center)
                              .getComponent<engine::Label>();
   w.screens.ridingBestBox = &best;
   best.setActive(false);

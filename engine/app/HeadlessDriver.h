@@ -44,6 +44,9 @@ class HeadlessDriver {
   void tapKey(Key key);
   void setAxis(std::string_view name, float value) { world_.input().setAxisOverride(name, value); }
   void joystickButton(int n, bool down) { world_.input().queueJoystickButton(n, down); }
+  // The left stick (each -1..1) and the triggers (each 0..1), as the window gives them.
+  void stick(glm::vec2 at) { world_.input().setStick(at); }
+  void triggers(glm::vec2 pulled) { world_.input().setTriggers(pulled); }
   void pointer(int id, PointerPhase phase, glm::vec2 position);
 
   // On-screen controls by object path; false when the object or its place on screen is unknown.

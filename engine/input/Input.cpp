@@ -17,7 +17,8 @@ bool Input::anyActivity() const {
   };
   return any(held_) || any(pressed_) || any(released_) || any(joyHeld_) || any(joyPressed_) ||
          any(joyReleased_) || !frameEvents_.empty() || !pointers_.empty() ||
-         stick_ != glm::vec2(0.0f) || hasHorizontalOverride_ || hasVerticalOverride_;
+         stick_ != glm::vec2(0.0f) || triggers_ != glm::vec2(0.0f) || hasHorizontalOverride_ ||
+         hasVerticalOverride_;
 }
 
 float Input::axisRaw(std::string_view name) const {
@@ -29,10 +30,79 @@ float Input::axisRaw(std::string_view name) const {
   float keys = 0;
   if (anyHeld(bound[0])) keys += 1;
   if (anyHeld(bound[1])) keys -= 1;
-  // A stick counts once it is past a dead zone; raw axes read whole steps.
-  const float stick = horizontal ? stick_.x : stick_.y;
-  if (keys == 0 && std::fabs(stick) > 0.3f) return stick > 0 ? 1.0f : -1.0f;
-  return keys;
+  if (keys != 0) return keys;
+  // Raw axes read whole steps, from the pad when no key pushes them.
+  const auto& padBound = horizontal ? horizontalPad_ : verticalPad_;
+  float fromPad = 0;
+  if (pad(padBound[0])) fromPad += 1;
+  if (pad(padBound[1])) fromPad -= 1;
+  return fromPad;
+}
+
+void Input::setAxisPad(std::string_view name, PadInput positive, PadInput negative) {
+  if (name == "Horizontal")
+    horizontalPad_ = {positive, negative};
+  else if (name == "Vertical")
+    verticalPad_ = {positive, negative};
+}
+
+void Input::setPadAction(std::string_view name, PadInput pad) {
+  for (auto& [named, bound] : padActions_)
+    if (named == name) {
+      bound = pad;
+      return;
+    }
+  padActions_.emplace_back(std::string(name), pad);
+}
+
+bool Input::padAction(std::string_view name) const {
+  for (const auto& [named, bound] : padActions_)
+    if (named == name) return pad(bound);
+  return false;
+}
+
+bool Input::analogHeld(PadInput p) const {
+  switch (p) {
+    case PadInput::StickLeft:
+      return stick_.x < -kStickThreshold;
+    case PadInput::StickRight:
+      return stick_.x > kStickThreshold;
+    case PadInput::StickUp:
+      return stick_.y > kStickThreshold;
+    case PadInput::StickDown:
+      return stick_.y < -kStickThreshold;
+    case PadInput::LeftTrigger:
+      return triggers_.x > kTriggerThreshold;
+    case PadInput::RightTrigger:
+      return triggers_.y > kTriggerThreshold;
+    default:
+      return false;
+  }
+}
+
+bool Input::pad(PadInput p) const {
+  const int button = padButtonNumber(p);
+  return button >= 0 ? joystickButton(button) : analogHeld(p);
+}
+
+bool Input::padDown(PadInput p) const {
+  const int button = padButtonNumber(p);
+  if (button >= 0) return joystickButtonDown(button);
+  const int i = static_cast<int>(p);
+  return i > 0 && i < kPadInputs && analogNow_[i] && !analogBefore_[i];
+}
+
+bool Input::padUp(PadInput p) const {
+  const int button = padButtonNumber(p);
+  if (button >= 0) return joystickButtonUp(button);
+  const int i = static_cast<int>(p);
+  return i > 0 && i < kPadInputs && !analogNow_[i] && analogBefore_[i];
+}
+
+PadInput Input::firstPadDown() const {
+  for (int i = 1; i < kPadInputs; ++i)
+    if (padDown(static_cast<PadInput>(i))) return static_cast<PadInput>(i);
+  return PadInput::None;
 }
 
 void Input::setAxisKeys(std::string_view name, AxisKeys positive, AxisKeys negative) {
@@ -121,6 +191,8 @@ void Input::beginFrame() {
     }
   }
   queuedKeys_.clear();
+  analogBefore_ = analogNow_;
+  for (int i = 1; i < kPadInputs; ++i) analogNow_[i] = analogHeld(static_cast<PadInput>(i));
   gamepadLost_ = std::exchange(queuedLost_, false);
   gamepadFound_ = std::exchange(queuedFound_, false);
   // Held for this frame: down now, or pressed and released within it.

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/Keys.h"
+#include "engine/input/PadInputs.h"
 
 namespace engine {
 
@@ -44,14 +45,27 @@ class Input {
   // Anything from the player this frame: a key or button held, pressed or let go, a pointer
   // event (a mouse move included), the stick off centre or an axis forced by a script.
   bool anyActivity() const;
-  // -1, 0 or 1 from the arrows and WASD, or the gamepad's left stick when it is pushed further.
-  // "Horizontal": right is +1. "Vertical": up is +1.
+  // -1, 0 or 1 from the arrows and WASD, or else from the axis's gamepad inputs (the left stick
+  // at first). "Horizontal": right is +1. "Vertical": up is +1.
   float axisRaw(std::string_view name) const;
   // Joystick 1 buttons, numbered from 0 (the gamepad's south face button is 0, east is 1,
   // west 2, north 3).
   bool joystickButton(int n) const;
   bool joystickButtonDown(int n) const;
   bool joystickButtonUp(int n) const;
+  // A gamepad button, stick direction (pushed past kStickThreshold) or trigger (pulled past
+  // kTriggerThreshold): held now, pressed or let go this frame.
+  static constexpr float kStickThreshold = 0.3f;
+  static constexpr float kTriggerThreshold = 0.5f;
+  bool pad(PadInput p) const;
+  bool padDown(PadInput p) const;
+  bool padUp(PadInput p) const;
+  // The first gamepad input pressed this frame (buttons before stick directions, since the
+  // d-pad presses a button and pushes the stick at once); None when there is none.
+  PadInput firstPadDown() const;
+  // A gamepad input the game gave a name ("Throttle", ...) is held; false for a name never
+  // given one.
+  bool padAction(std::string_view name) const;
   // The gamepad that drives (joystick 1) was unplugged / a gamepad was plugged in this frame.
   bool gamepadLost() const { return gamepadLost_; }
   bool gamepadFound() const { return gamepadFound_; }
@@ -69,12 +83,19 @@ class Input {
   void queueJoystickButton(int n, bool down);
   // Left stick, each -1..1.
   void setStick(glm::vec2 stick) { stick_ = stick; }
+  // Left and right trigger, each 0..1.
+  void setTriggers(glm::vec2 triggers) { triggers_ = triggers; }
   void queuePointer(const PointerEvent& e);
   void queueText(std::string_view text) { queuedText_ += text; }
   // The keys that push an axis to +1 and to -1, up to two each (Key::Unknown: an empty slot).
   // Arrows and WASD by default; other axis names are ignored.
   using AxisKeys = std::array<Key, 2>;
   void setAxisKeys(std::string_view name, AxisKeys positive, AxisKeys negative);
+  // The gamepad inputs that push an axis to +1 and to -1 when no key does (None: nothing).
+  // The left stick's directions by default.
+  void setAxisPad(std::string_view name, PadInput positive, PadInput negative);
+  // Names a gamepad input (None takes the name's input away).
+  void setPadAction(std::string_view name, PadInput pad);
   // Devices: the driving gamepad went away, or a gamepad arrived (seen in the next frame).
   void queueGamepadLost() { queuedLost_ = true; }
   void queueGamepadFound() { queuedFound_ = true; }
@@ -121,6 +142,15 @@ class Input {
   std::vector<Pointer> pointers_;
   glm::vec2 mouse_{0.0f};
   glm::vec2 stick_{0.0f};
+  static constexpr int kPadInputs = static_cast<int>(PadInput::Count);
+  // Stick directions and triggers as they stood at the start of this frame and the last.
+  std::array<bool, kPadInputs> analogNow_{};
+  std::array<bool, kPadInputs> analogBefore_{};
+  bool analogHeld(PadInput p) const;
+  glm::vec2 triggers_{0.0f};
+  std::array<PadInput, 2> horizontalPad_{PadInput::StickRight, PadInput::StickLeft};
+  std::array<PadInput, 2> verticalPad_{PadInput::StickUp, PadInput::StickDown};
+  std::vector<std::pair<std::string, PadInput>> padActions_;
   std::array<AxisKeys, 2> horizontalKeys_{AxisKeys{Key::Right, Key::D},
                                           AxisKeys{Key::Left, Key::A}};
   std::array<AxisKeys, 2> verticalKeys_{AxisKeys{Key::Up, Key::W}, AxisKeys{Key::Down, Key::S}};

@@ -296,6 +296,8 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
         stick_ = glm::vec2(0.0f);
         dpad_ = glm::ivec4(0);
         updateStick(input);
+        triggers_ = glm::vec2(0.0f);
+        input.setTriggers(triggers_);
         for (int b = 0; b < Input::kJoystickButtons; ++b) input.queueJoystickButton(b, false);
       }
       closeController(e.cdevice.which);
@@ -334,6 +336,12 @@ bool Window::handleEvent(const SDL_Event& e, Input& input) {
       } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         // SDL's y grows downwards; the game's "Vertical" is up positive.
         stick_.y = std::clamp(-e.caxis.value / 32767.0f, -1.0f, 1.0f);
+      } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
+                 e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        const float pulled = std::clamp(e.caxis.value / 32767.0f, 0.0f, 1.0f);
+        (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? triggers_.x : triggers_.y) = pulled;
+        input.setTriggers(triggers_);
+        break;
       } else {
         break;
       }

@@ -87,6 +87,7 @@ class Window {
   std::map<int32_t, void*> controllers_;
   int32_t primaryController_ = -1;
   glm::vec2 stick_{0.0f};
+  glm::vec2 triggers_{0.0f};  // left, right
   // D-pad held directions (-1, 0, 1 per axis): they steer like the stick when it is centred.
   glm::ivec4 dpad_{0};  // left, right, up, down
 };

@@ -158,12 +158,32 @@ std::filesystem::path DurableFile::resolveLinks(const std::filesystem::path& pat
   return path;
 }
 
+bool DurableFile::staysInItsFolder(const std::filesystem::path& link) {
+  const std::filesystem::path file = resolveLinks(link);
+  if (file == link) return true;
+  // Compared as the system finally names both folders, so a data folder that is itself a link
+  // (or a link written with "..") is judged by where things really are.
+  std::error_code ec;
+  const auto home =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(folderOf(link), ec), ec);
+  if (ec) return false;
+  const auto there =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(folderOf(file), ec), ec);
+  return !ec && there == home;
+}
+
 bool DurableFile::replace(const std::filesystem::path& link, std::string_view bytes,
                           std::string& error) {
   // Renaming over a link would put a plain file in its place and leave its target stale.
   const std::filesystem::path file = resolveLinks(link);
   std::filesystem::path folder = folderOf(file);
   std::error_code ec;
+  // A link may point anywhere; what lies outside our own folder is never replaced.
+  if (!staysInItsFolder(link)) {
+    error = link.string() + " is a link to " + file.string() +
+            ", outside its own folder; it is left as it is";
+    return false;
+  }
   // A rename over a folder, a device or a pipe would put a file where the system keeps
   // something else.
   const auto existing = std::filesystem::symlink_status(file, ec);
@@ -380,6 +400,8 @@ void sweep(const std::filesystem::path& folder, Match match) {
 }  // namespace
 
 void DurableFile::removeStaleTemporaries(const std::filesystem::path& link) {
+  // Nothing is deleted in a folder that is not ours.
+  if (!staysInItsFolder(link)) return;
   const std::filesystem::path file = resolveLinks(link);
   const std::string prefix = temporaryPrefix(file);
   sweep(folderOf(file), [&prefix](std::string_view name) -> std::optional<std::string_view> {

@@ -25,15 +25,18 @@ class DurableFile {
 
   // Replaces the file's content with `bytes`, creating missing parent folders. On failure the
   // old file is untouched, no temporary is left behind, and `error` holds the reason. A file that
-  // is a symbolic link is written through: its final target is replaced, atomically in the
-  // target's own folder, and the link stays as it is. Anything that is not a regular file (a
-  // folder, a device, a link to one) is refused and left as it is.
+  // is a symbolic link to a file in the same folder is written through: its final target is
+  // replaced atomically and the link stays as it is. A link to anywhere else is refused (nothing
+  // outside the folder is ever replaced), as is anything that is not a regular file (a folder, a
+  // device, a link to one); both are left as they are.
   static bool replace(const std::filesystem::path& file, std::string_view bytes,
                       std::string& error);
 
   // The file a path finally names once its symbolic links are followed (the path itself when it
   // is none). A link to a missing file gives the missing target; a loop gives the path itself.
   static std::filesystem::path resolveLinks(const std::filesystem::path& file);
+  // True when the path is no link, or its final target sits in the same folder as the path.
+  static bool staysInItsFolder(const std::filesystem::path& file);
 
   // Moves a regular file out of the way as "<name>.<tag>-<UTC time>" beside it (with "-2",
   // "-3"... when that name is taken), never replacing an existing file. A link is never followed

@@ -21,6 +21,13 @@ std::string printable(const std::filesystem::path& path) {
   return text;
 }
 
+// The text with its blank ("{1}") filled.
+std::string fillBlank(std::string text, const std::string& value) {
+  const size_t at = text.find("{1}");
+  if (at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
 // What a save error means for the player, in words of the game rather than of the system.
 std::string playerReason(const std::string& error) {
   auto has = [&error](const char* text) { return error.find(text) != std::string::npos; };
@@ -338,11 +345,15 @@ bool KeyValueStore::failSave(std::string error, std::string why, bool logged) co
   return false;
 }
 
-std::optional<std::string> KeyValueStore::takeSaveNotice() {
+std::optional<std::string> KeyValueStore::takeSaveNotice(const Translate& translate) {
   if (!saveFailing_ || saveNoticeTaken_) return std::nullopt;
   saveNoticeTaken_ = true;
-  return "Your progress cannot be saved: " + saveReason_ +
-         ". The game keeps trying; what you win now is lost if you quit.";
+  const auto tr = [&translate](std::string_view text) {
+    return translate ? translate(text) : std::string(text);
+  };
+  return fillBlank(tr("Your progress cannot be saved: {1}. The game keeps trying; what you win "
+                      "now is lost if you quit."),
+                   tr(saveReason_));
 }
 
 }  // namespace engine
@@ -354,55 +365,64 @@ const KeyValueStore::LoadProblem& KeyValueStore::loadProblem() const {
   return problem_;
 }
 
-std::optional<std::string> KeyValueStore::takeLoadNotice() {
+std::optional<std::string> KeyValueStore::takeLoadNotice(const Translate& translate) {
   ensureLoaded();
   if (noticeTaken_ || problem_.kind == LoadProblem::Kind::None) return std::nullopt;
   noticeTaken_ = true;
+  const auto tr = [&translate](std::string_view text) {
+    return translate ? translate(text) : std::string(text);
+  };
   const int lost = problem_.lostEntries;
   const std::string restored =
-      "It was restored from your previous save: what you did after that save is lost.";
+      tr("It was restored from your previous save: what you did after that save is lost.");
   std::string kept;
   if (problem_.keptEntries == 0) {
-    kept = "Nothing in it could be recovered: the game starts afresh.";
+    kept = tr("Nothing in it could be recovered: the game starts afresh.");
   } else if (problem_.restoredFromPrevious) {
     kept = restored;
   } else if (problem_.unchecked) {
-    kept = "What could still be read was kept, but some of it may not be what you saved.";
+    kept = tr("What could still be read was kept, but some of it may not be what you saved.");
   } else if (problem_.lostUnknown) {
-    kept = std::string(
-               "It was cut short: what it held up to the cut was kept, and what came "
-               "after it ") +
-           (problem_.usedPrevious ? "was taken from your previous save."
-                                  : "went back to its start values.");
+    kept = problem_.usedPrevious
+               ? tr("It was cut short: what it held up to the cut was kept, and what came after "
+                    "it was taken from your previous save.")
+               : tr("It was cut short: what it held up to the cut was kept, and what came after "
+                    "it went back to its start values.");
   } else if (lost > 0) {
-    kept = std::to_string(lost) + (lost == 1 ? " entry" : " entries") + " could not be read and " +
-           (problem_.usedPrevious
-                ? (lost == 1 ? "was" : "were") + std::string(" taken from your previous save")
-                : std::string("went back to the start value")) +
-           "; everything else was kept.";
+    const char* sentence =
+        problem_.usedPrevious
+            ? (lost == 1 ? "1 entry could not be read and was taken from your previous save; "
+                           "everything else was kept."
+                         : "{1} entries could not be read and were taken from your previous "
+                           "save; everything else was kept.")
+            : (lost == 1 ? "1 entry could not be read and went back to the start value; "
+                           "everything else was kept."
+                         : "{1} entries could not be read and went back to the start value; "
+                           "everything else was kept.");
+    kept = fillBlank(tr(sentence), std::to_string(lost));
   } else {
-    kept = "Everything in it could still be read and was kept.";
+    kept = tr("Everything in it could still be read and was kept.");
   }
+  const std::string meanwhile =
+      problem_.usedPrevious
+          ? tr("The game goes on with your previous save for now, and saves nothing until that "
+               "is put right.")
+          : tr("The game starts from the beginning for now, and saves nothing until that is put "
+               "right.");
   switch (problem_.kind) {
     case LoadProblem::Kind::NoPermission:
-      return std::string(
-                 "Your saved progress could not be opened: the game is not allowed to "
-                 "read its file. ") +
-             (problem_.usedPrevious ? "It goes on with your previous save for now, "
-                                    : "It starts from the beginning for now, ") +
-             "and saves nothing until that is put right.";
+      return tr("Your saved progress could not be opened: the game is not allowed to read its "
+                "file.") +
+             " " + meanwhile;
     case LoadProblem::Kind::NotAFile:
-      return std::string(
-                 "Your saved progress could not be opened: its file is not a regular file. ") +
-             (problem_.usedPrevious ? "The game goes on with your previous save for now, "
-                                    : "The game starts from the beginning for now, ") +
-             "and saves nothing until that is put right.";
+      return tr("Your saved progress could not be opened: its file is not a regular file.") + " " +
+             meanwhile;
     case LoadProblem::Kind::Missing:
-      return "Your saved progress was missing. " + restored;
+      return tr("Your saved progress was missing.") + " " + restored;
     case LoadProblem::Kind::Damaged:
-      return "Your saved progress was damaged. " + kept;
+      return tr("Your saved progress was damaged.") + " " + kept;
     default:
-      return "Your saved progress could not be read. " + kept;
+      return tr("Your saved progress could not be read.") + " " + kept;
   }
 }
 

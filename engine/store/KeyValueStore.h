@@ -100,16 +100,19 @@ class KeyValueStore : public System {
   void restore(Snapshot snapshot);
 
   const LoadProblem& loadProblem() const;
+  // Puts one of the notices' English sentences into the player's language (a sentence with a
+  // blank, "{1}", keeps it); without one the notices are in English.
+  using Translate = std::function<std::string(std::string_view)>;
   // One or two sentences for the player about a problem with the saved progress, the first time
   // it is asked for after a load; nothing when the load went well or it was already taken.
-  std::optional<std::string> takeLoadNotice();
+  std::optional<std::string> takeLoadNotice(const Translate& translate = {});
 
   // Whether the last flush that had something to write failed, and why (one line for the log).
   bool saveFailing() const { return saveFailing_; }
   const std::string& saveError() const { return saveError_; }
   // One sentence for the player the first time saving fails (again after a save that worked);
   // nothing otherwise.
-  std::optional<std::string> takeSaveNotice();
+  std::optional<std::string> takeSaveNotice(const Translate& translate = {});
   // Told the outcome of every flush that had something to write (true: saved). For whoever
   // outlives the store, such as the program's exit status.
   void setSaveObserver(std::function<void(bool saved)> observer) {

@@ -14,6 +14,7 @@
 #include "shared/DrivingButtons.h"
 #include "shared/EnumIndex.h"
 #include "shared/GameLayers.h"
+#include "shared/PadActions.h"
 #include "shared/RiderAnimations.h"
 #include "shared/RunEvents.h"
 #include "shared/RunProgress.h"
@@ -22,9 +23,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kThrottleButton = 2;  // joystick 1 button 2
-constexpr int kBrakeButton = 1;     // joystick 1 button 1
 
 template <class T>
 T* componentOnTagged(engine::World& world, std::string_view tag) {
@@ -133,13 +131,13 @@ void BikeCore::inputStep() {
   const engine::Input& in = world().input();
   const Buttons b = readButtons(touchZone);
   const float vertical = in.axisRaw("Vertical");
-  const bool throttle = b.accelerate || vertical > 0.0f || in.joystickButton(kThrottleButton);
+  const bool throttle = b.accelerate || vertical > 0.0f || in.padAction(PadActions::throttle);
   if (flags_.isControllable) {
     const float horizontal = in.axisRaw("Horizontal");
     right = b.flipFront || horizontal > 0.0f;
     left = b.flipBack || horizontal < 0.0f;
     accelerate = throttle;
-    brake = b.brake || vertical < 0.0f || in.joystickButton(kBrakeButton);
+    brake = b.brake || vertical < 0.0f || in.padAction(PadActions::brake);
     return;
   }
   if (flags_.isReady && !(cakeFactory && cakeFactory->GetFinishStatus()) && throttle) {

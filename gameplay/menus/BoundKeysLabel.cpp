@@ -9,7 +9,12 @@ namespace game {
 void BoundKeysLabel::refresh() {
   if (!label) return;
   const ControlBindings* bindings = ControlBindings::of(world());
-  label->text = Catalogue::tr(prefix) + (bindings ? bindings->boundText(action) : std::string());
+  if (!bindings) {
+    label->text = Catalogue::tr(prefix);
+    return;
+  }
+  label->text = Catalogue::tr(prefix) + bindings->boundText(action) + "   " +
+                Catalogue::format("Pad: {1}", {bindings->padBoundText(action)});
 }
 
 void BoundKeysLabel::remapReferences(const engine::CloneMap& map) {

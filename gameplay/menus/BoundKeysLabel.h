@@ -1,6 +1,7 @@
 #pragma once
-// A how-to-ride line's keys: the keys the player has bound to one riding action ("↑ / W"),
-// read again each time the page is shown. State: the action and the label the scene wired.
+// A how-to-ride line's controls: the keys and the pad input the player has bound to one riding
+// action ("Keys: ↑ / W   Pad: X"), read again each time the page is shown. State: the action and
+// the label the scene wired.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -6,8 +6,10 @@
 // following the system). Texts not in the catalogue (numbers, money "$ ", times "00:00.00",
 // key names) stay as they are. Class-wide: the language in use and a count of its changes, so
 // labels know when to read their text again.
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class World;
@@ -25,6 +27,13 @@ class Catalogue {
   static std::string tr(std::string_view english);
   static std::string tr(std::string_view english, Language language);
   static bool has(std::string_view english);
+  // A text with blanks: "{1} moved from {2}" in the language in use, each "{n}" filled with the
+  // n-th of the parts (given already in that language).
+  static std::string format(std::string_view english,
+                            std::initializer_list<std::string_view> parts);
+  // The texts with blanks asked for that the catalogue lacks (a misspelt one stays English in
+  // every language), for the tests.
+  static const std::vector<std::string>& missingFormats() { return missingFormats_; }
 
   static Language current() { return current_; }
   // Changes of language so far; a label compares it with the one it last read.
@@ -49,6 +58,7 @@ class Catalogue {
  private:
   static inline Language current_ = Language::English;
   static inline int revision_ = 0;
+  static inline std::vector<std::string> missingFormats_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
+#include "menus/Catalogue.h"
 #include "shared/Tags.h"
 
 namespace game {
@@ -14,7 +15,9 @@ std::string CheckpointHint::textFor(int levelIndex, int rider, bool checkpointRe
   if (!checkpointReached || levelIndex < 10 || levelIndex > 19) return "";
   if (levelIndex <= 13)
     return rider > 0 ? "" : "A rider from the garage goes on from the checkpoint";
-  return rider == 2 ? "" : "Only IRON JACKET goes on from this checkpoint";
+  return rider == 2 ? ""
+                    : Catalogue::format("Only {1} goes on from this checkpoint",
+                                        {Catalogue::tr("IRON JACKET")});
 }
 
 void CheckpointHint::onEnable() {

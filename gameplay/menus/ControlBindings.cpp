@@ -9,12 +9,14 @@
 #include "engine/store/KeyValueStore.h"
 #include "menus/Catalogue.h"
 #include "progress/SaveKeys.h"
+#include "shared/PadActions.h"
 #include "shared/Tags.h"
 
 namespace game {
 namespace {
 
 using engine::Key;
+using engine::PadInput;
 
 constexpr std::array<std::string_view, ControlBindings::kActions> kNames = {
     "Throttle", "Brake", "LeanBack", "LeanForward", "Pause", "Restart"};
@@ -30,6 +32,15 @@ bool isKey(int32_t value) {
   return value > 0 && value < static_cast<int32_t>(Key::Count);
 }
 
+bool isPad(int32_t value) {
+  return value > 0 && value < static_cast<int32_t>(PadInput::Count);
+}
+
+// What the buttons are called on the pad itself, in SDL's order (the game's numbering).
+constexpr std::array<std::string_view, 16> kPadButtons = {
+    "A",  "B",  "X",  "Y",       "BACK",    "GUIDE",   "START",   "L3",
+    "R3", "LB", "RB", "D-PAD ↑", "D-PAD ↓", "D-PAD ←", "D-PAD →", "SHARE"};
+
 }  // namespace
 
 const ControlBindings::Table& ControlBindings::defaults() {
@@ -39,6 +50,12 @@ const ControlBindings::Table& ControlBindings::defaults() {
                                {Key::Right, Key::D},
                                {Key::Escape, Key::P},
                                {Key::R, Key::Unknown}}};
+  return table;
+}
+
+const ControlBindings::PadTable& ControlBindings::padDefaults() {
+  static const PadTable table = {engine::padButton(2), engine::padButton(1), PadInput::StickLeft,
+                                 PadInput::StickRight, engine::padButton(6), engine::padButton(3)};
   return table;
 }
 
@@ -54,6 +71,36 @@ std::string ControlBindings::saveKey(RideAction action, int slot) {
   return std::string(SaveKeys::iKey) + std::string(actionName(action)) + std::to_string(slot);
 }
 
+std::string ControlBindings::padSaveKey(RideAction action) {
+  return std::string(SaveKeys::iPad) + std::string(actionName(action));
+}
+
+std::string ControlBindings::padText(PadInput pad) {
+  const int button = engine::padButtonNumber(pad);
+  if (button >= 0) {
+    const std::string_view name = kPadButtons[static_cast<size_t>(button)];
+    // The d-pad's name is the player's language, its arrow is not.
+    if (name.rfind("D-PAD ", 0) == 0) return Catalogue::format("D-PAD {1}", {name.substr(6)});
+    return std::string(name);
+  }
+  switch (pad) {
+    case PadInput::StickLeft:
+      return Catalogue::format("STICK {1}", {"←"});
+    case PadInput::StickRight:
+      return Catalogue::format("STICK {1}", {"→"});
+    case PadInput::StickUp:
+      return Catalogue::format("STICK {1}", {"↑"});
+    case PadInput::StickDown:
+      return Catalogue::format("STICK {1}", {"↓"});
+    case PadInput::LeftTrigger:
+      return "LT";
+    case PadInput::RightTrigger:
+      return "RT";
+    default:
+      return keyText(Key::Unknown);
+  }
+}
+
 std::string ControlBindings::keyText(Key key) {
   switch (key) {
     case Key::Unknown:
@@ -67,7 +114,7 @@ std::string ControlBindings::keyText(Key key) {
     case Key::Down:
       return "↓";
     case Key::Escape:
-      return "ESC";
+      return Catalogue::tr("ESC");
     default:
       break;
   }
@@ -80,7 +127,8 @@ std::string ControlBindings::keyText(Key key) {
     if (i > 0 && std::isupper(static_cast<unsigned char>(name[i]))) text += ' ';
     text += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
   }
-  return text;
+  // As the player's keyboard calls it ("LEER", "ENTF").
+  return Catalogue::tr(text);
 }
 
 ControlBindings* ControlBindings::of(engine::World& world) {
@@ -100,7 +148,8 @@ std::string ControlBindings::boundText(RideAction action) const {
 }
 
 bool ControlBindings::released(const engine::Input& input, RideAction action) const {
-  return std::any_of(keys(action).begin(), keys(action).end(),
+  return input.padUp(pad(action)) ||
+         std::any_of(keys(action).begin(), keys(action).end(),
                      [&input](Key k) { return k != Key::Unknown && input.keyUp(k); });
 }
 
@@ -115,10 +164,10 @@ std::string ControlBindings::bind(RideAction action, int slot, Key key) {
       if (&other == &target || other != key) continue;
       // The key leaves the other action, which takes this slot's old key in its place.
       other = old;
-      const auto from = static_cast<RideAction>(a);
-      notice = old == Key::Unknown ? keyText(key) + " moved from " + std::string(actionTitle(from))
-                                   : keyText(key) + " was on " + std::string(actionTitle(from)) +
-                                         ": swapped, it has " + keyText(old) + " now";
+      const std::string from = Catalogue::tr(actionTitle(static_cast<RideAction>(a)));
+      notice = old == Key::Unknown ? Catalogue::format("{1} moved from {2}", {keyText(key), from})
+                                   : Catalogue::format("{1} was on {2}: swapped, it has {3} now",
+                                                       {keyText(key), from, keyText(old)});
     }
   }
   target = key;
@@ -127,11 +176,34 @@ std::string ControlBindings::bind(RideAction action, int slot, Key key) {
   return notice;
 }
 
+std::string ControlBindings::bindPad(RideAction action, PadInput pad) {
+  if (!isPad(static_cast<int32_t>(pad))) return {};
+  PadInput& target = pads_[static_cast<size_t>(action)];
+  const PadInput old = target;
+  std::string notice;
+  for (int a = 0; a < kActions; ++a) {
+    PadInput& other = pads_[static_cast<size_t>(a)];
+    if (&other == &target || other != pad) continue;
+    other = old;
+    const std::string from = Catalogue::tr(actionTitle(static_cast<RideAction>(a)));
+    notice = old == PadInput::None ? Catalogue::format("{1} moved from {2}", {padText(pad), from})
+                                   : Catalogue::format("{1} was on {2}: swapped, it has {3} now",
+                                                       {padText(pad), from, padText(old)});
+  }
+  target = pad;
+  save();
+  apply();
+  return notice;
+}
+
 void ControlBindings::listen(RideAction action, int slot) {
-  if (slot < 0 || slot >= kSlots) return;
+  if (slot < 0 || slot > kPadSlot) return;
   listening_ = std::make_pair(action, slot);
-  notice_ = Catalogue::tr("Press a key for ") + Catalogue::tr(actionTitle(action)) +
-            Catalogue::tr(" (ESC cancels)");
+  const std::string title = Catalogue::tr(actionTitle(action));
+  notice_ =
+      slot == kPadSlot
+          ? Catalogue::format("Press a pad button or push the stick for {1} (ESC cancels)", {title})
+          : Catalogue::format("Press a key for {1} (ESC cancels)", {title});
   changed();
 }
 
@@ -145,7 +217,8 @@ void ControlBindings::cancel() {
 void ControlBindings::resetToDefaults() {
   listening_.reset();
   table_ = defaults();
-  notice_ = Catalogue::tr("Every key is back as it was at first");
+  pads_ = padDefaults();
+  notice_ = Catalogue::tr("Every key and pad button is back as it was at first");
   save();
   apply();
   changed();
@@ -160,23 +233,49 @@ void ControlBindings::update() {
   const engine::Input& input = world().input();
   if (swallow_ != Key::Unknown && !input.key(swallow_) && !input.keyUp(swallow_))
     swallow_ = Key::Unknown;
+  if (swallowPad_ != PadInput::None && !input.pad(swallowPad_) && !input.padUp(swallowPad_))
+    swallowPad_ = PadInput::None;
   if (!listening_) return;
+  const auto [action, slot] = *listening_;
+  if (slot == kPadSlot)
+    listenForPad(input, action);
+  else
+    listenForKey(input, action, slot);
+}
+
+void ControlBindings::listenForKey(const engine::Input& input, RideAction action, int slot) {
   for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
     const auto key = static_cast<Key>(i);
     if (!input.keyDown(key)) continue;
     swallow_ = key;
-    const auto [action, slot] = *listening_;
     listening_.reset();
     if (key == Key::Escape) {
       notice_.clear();
     } else if (bindable(key)) {
       notice_ = bind(action, slot, key);
     } else {
-      notice_ = keyText(key) + " cannot be bound";
+      notice_ = Catalogue::format("{1} cannot be bound", {keyText(key)});
     }
     changed();
     return;
   }
+}
+
+void ControlBindings::listenForPad(const engine::Input& input, RideAction action) {
+  // Only Escape among the keys: the others leave the wait as it is.
+  if (input.keyDown(Key::Escape)) {
+    swallow_ = Key::Escape;
+    listening_.reset();
+    notice_.clear();
+    changed();
+    return;
+  }
+  const PadInput pad = input.firstPadDown();
+  if (pad == PadInput::None) return;
+  swallowPad_ = pad;
+  listening_.reset();
+  notice_ = bindPad(action, pad);
+  changed();
 }
 
 void ControlBindings::load() {
@@ -195,6 +294,20 @@ void ControlBindings::load() {
         slot = static_cast<Key>(value);
     }
   }
+  pads_ = padDefaults();
+  for (int a = 0; a < kActions; ++a) {
+    const std::string key = padSaveKey(static_cast<RideAction>(a));
+    if (!store.hasKey(key)) continue;
+    const int32_t value = store.getInt(key, 0);
+    if (value == -1)
+      pads_[static_cast<size_t>(a)] = PadInput::None;
+    else if (isPad(value))
+      pads_[static_cast<size_t>(a)] = static_cast<PadInput>(value);
+  }
+  for (int a = 0; a < kActions; ++a)
+    for (int b = 0; b < a; ++b)
+      if (pads_[static_cast<size_t>(a)] == pads_[static_cast<size_t>(b)])
+        pads_[static_cast<size_t>(a)] = PadInput::None;
   // A save edited by hand may give one key to two actions: the later one loses it.
   for (int a = 0; a < kActions; ++a)
     for (int s = 0; s < kSlots; ++s) {
@@ -213,6 +326,11 @@ void ControlBindings::save() {
       store.setInt(saveKey(static_cast<RideAction>(a), s),
                    k == Key::Unknown ? -1 : static_cast<int32_t>(k));
     }
+  for (int a = 0; a < kActions; ++a) {
+    const PadInput p = pads_[static_cast<size_t>(a)];
+    store.setInt(padSaveKey(static_cast<RideAction>(a)),
+                 p == PadInput::None ? -1 : static_cast<int32_t>(p));
+  }
   store.flush();
 }
 
@@ -220,6 +338,11 @@ void ControlBindings::apply() {
   engine::Input& input = world().input();
   input.setAxisKeys("Vertical", keys(RideAction::Throttle), keys(RideAction::Brake));
   input.setAxisKeys("Horizontal", keys(RideAction::LeanForward), keys(RideAction::LeanBack));
+  // The pad's throttle and brake stay apart from the axis, so that both can be held at once.
+  input.setAxisPad("Vertical", PadInput::None, PadInput::None);
+  input.setAxisPad("Horizontal", pad(RideAction::LeanForward), pad(RideAction::LeanBack));
+  input.setPadAction(PadActions::throttle, pad(RideAction::Throttle));
+  input.setPadAction(PadActions::brake, pad(RideAction::Brake));
 }
 
 void ControlBindings::changed() {

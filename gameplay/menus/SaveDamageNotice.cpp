@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/Catalogue.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ engine::SceneObject& SaveDamageNotice::buildPanel(engine::SceneObject& screen, c
   // The box, shown only while there is something to say; a tap on it puts it away.
   engine::SceneObject& box = world.createObject("Box", &holder);
   // At the top, clear of the menu's buttons.
-  auto& rect = box.addComponent<engine::UiRect>(glm::vec2(900, 100));
+  auto& rect = box.addComponent<engine::UiRect>(glm::vec2(900, 130));
   rect.anchor = {0.5f, 1.0f};
   rect.pivot = {0.5f, 1.0f};
   rect.setPosition({0, -14});
@@ -65,7 +66,7 @@ void SaveDamageNotice::onEnable() {
   checked_ = true;
   auto* store = world().findSystem<engine::KeyValueStore>();
   if (!store) return;
-  auto notice = store->takeLoadNotice();
+  auto notice = store->takeLoadNotice([](std::string_view text) { return Catalogue::tr(text); });
   if (!notice) return;
   shownText_ = *notice;
   remaining_ = fShowSeconds;

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/Catalogue.h"
 #include "menus/SaveDamageNotice.h"
 
 namespace game {
@@ -23,7 +24,7 @@ SaveFailureNotice& SaveFailureNotice::build(engine::World& world) {
   engine::SceneObject& holder = SaveDamageNotice::buildPanel(canvas, "SaveFailureNotice");
   // Below the damage notice's place, so that both can be read when a damaged save cannot be
   // repaired on a full disk.
-  if (auto* rect = holder.find("Box")->getComponent<engine::UiRect>()) rect->setPosition({0, -124});
+  if (auto* rect = holder.find("Box")->getComponent<engine::UiRect>()) rect->setPosition({0, -154});
   SaveFailureNotice& notice = holder.addComponent<SaveFailureNotice>();
   holder.find("Box")->addComponent<engine::Button>().onClick = [&notice] { notice.Dismiss(); };
   return notice;
@@ -31,7 +32,8 @@ SaveFailureNotice& SaveFailureNotice::build(engine::World& world) {
 
 void SaveFailureNotice::update() {
   if (auto* store = world().findSystem<engine::KeyValueStore>()) {
-    if (auto text = store->takeSaveNotice()) {
+    if (auto text =
+            store->takeSaveNotice([](std::string_view text) { return Catalogue::tr(text); })) {
       shownText_ = *text;
       remaining_ = fShowSeconds;
       if (engine::SceneObject* label = gameObject().find("Box/Text"))

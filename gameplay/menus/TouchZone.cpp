@@ -403,6 +403,18 @@ void TouchZone::DisplayLevelComplete() {
   }
 }
 
+void TouchZone::ReturnToLevelComplete(int level) {
+  CakeFactory::iCurrentLevel = level;
+  loadLevelData();
+  DisableAllMenu();
+  setTimeScale(1.0f);
+  activate(levelCompleteMenu, true);
+  menuState = MenuState::LevelComplete;
+  bLevelCompleted = true;
+  if (soundControl) soundControl->Play_Music_Menu();
+  showBanner();
+}
+
 void TouchZone::DisplayGameComplete() {
   DisableAllMenu();
   setTimeScale(1.0f);

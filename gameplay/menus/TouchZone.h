@@ -129,6 +129,9 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   void DisplayLevelFailed();
   void DisplayLevelComplete();
   void DisplayGameComplete();
+  // Back from watching the level's run: the level is set up again behind its level-complete
+  // screen, which comes up at once, as it was left; nothing is scored or announced again.
+  void ReturnToLevelComplete(int level);
   void DisableAllMenu();
   void StartMenuAnimation();
 

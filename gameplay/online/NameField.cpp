@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/DataPaths.h"
 #include "engine/ui/Label.h"
+#include "menus/Catalogue.h"
 #include "online/OnlineSettings.h"
 
 namespace online {
@@ -59,12 +60,12 @@ bool NameField::keep() {
   settings.playerName = draft_;
   std::string error;
   if (!settings.save(engine::dataDirectory(), error)) {
-    if (note) note->setText("the name could not be kept: " + error);
+    if (note) note->setText(game::Catalogue::format("the name could not be kept: {1}", {error}));
     return false;
   }
   saved_ = draft_;
   editing_ = false;
-  if (note) note->setText("your times go on the boards as " + saved_);
+  if (note) note->setText(game::Catalogue::format("your times go on the boards as {1}", {saved_}));
   show();
   if (onKept) onKept();
   return true;

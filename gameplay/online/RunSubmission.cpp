@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/DataPaths.h"
 #include "engine/ui/Label.h"
+#include "menus/Catalogue.h"
 #include "online/LeaderboardClient.h"
 #include "online/OnlineSettings.h"
 #include "online/SharedLeaderboard.h"
@@ -48,7 +49,7 @@ bool RunSubmission::submit() {
   if (!client_) return false;
   std::string error;
   if (!client_->submit(name, file, error)) {
-    say(Stage::Refused, "not sent: " + error);
+    say(Stage::Refused, game::Catalogue::format("not sent: {1}", {error}));
     return false;
   }
   sentRun_ = file;
@@ -68,16 +69,18 @@ void RunSubmission::update() {
       nextVerdict_ = world().time().realtime() + kVerdictEvery;
       say(Stage::Sent, "sent: the server is riding it again");
     } else if (stage_ == Stage::Queued && reply.kind == Reply::Kind::Refused) {
-      say(Stage::Refused, "refused: " + reply.error);
+      say(Stage::Refused, game::Catalogue::format("refused: {1}", {reply.error}));
     } else if (stage_ == Stage::Sent && reply.kind == Reply::Kind::Verdict && reply.id == id_) {
       if (reply.verdict == "accepted")
-        say(Stage::Accepted, "accepted: " + TopTenBoard::timeText(reply.time) + " is on the board");
+        say(Stage::Accepted, game::Catalogue::format("accepted: {1} is on the board",
+                                                     {TopTenBoard::timeText(reply.time)}));
       else if (reply.verdict == "refused")
-        say(Stage::Refused, "refused: " + reply.error);
+        say(Stage::Refused, game::Catalogue::format("refused: {1}", {reply.error}));
     }
   }
   if (stage_ == Stage::Queued && !client_->statusLine().empty())
-    say(Stage::Queued, "queued: " + client_->statusLine() + "; sent later");
+    say(Stage::Queued, game::Catalogue::format("queued: {1}; sent later",
+                                               {TopTenBoard::playerLine(client_->statusLine())}));
   if (stage_ == Stage::Sent && world().time().realtime() >= nextVerdict_) {
     nextVerdict_ = world().time().realtime() + kVerdictEvery;
     client_->requestVerdict(id_);

@@ -11,6 +11,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
+#include "menus/Catalogue.h"
 #include "menus/TouchZone.h"
 #include "online/NameField.h"
 #include "online/OnlineSettings.h"
@@ -56,7 +57,8 @@ std::string TopTenBoard::dateText(const std::string& stamp) {
 }
 
 std::string TopTenBoard::riderName(int rider) {
-  return rider >= 0 && rider < 3 ? kRiderNames[static_cast<size_t>(rider)] : "?";
+  return rider >= 0 && rider < 3 ? game::Catalogue::tr(kRiderNames[static_cast<size_t>(rider)])
+                                 : "?";
 }
 
 void TopTenBoard::showLevel(int level) {
@@ -134,11 +136,20 @@ void TopTenBoard::update() {
   if (changed) fill();
 }
 
+std::string TopTenBoard::playerLine(const std::string& clientLine) {
+  // The client's one line for an unreachable server names the address; its others are whole.
+  constexpr std::string_view kUnreachable = "no server reachable at ";
+  if (clientLine.rfind(kUnreachable, 0) == 0)
+    return game::Catalogue::format("no server reachable at {1}",
+                                   {std::string_view(clientLine).substr(kUnreachable.size())});
+  return game::Catalogue::tr(clientLine);
+}
+
 std::string TopTenBoard::statusText() const {
   if (!client_) return "the boards are not online in this version of the game";
   const std::string line = client_->statusLine();
   if (failed_ || (!loaded_ && !line.empty()))
-    return line.empty() ? "the board could not be loaded" : line;
+    return line.empty() ? "the board could not be loaded" : playerLine(line);
   if (!loaded_) return "loading...";
   if (board_.empty()) return "no times yet: be the first";
   return "";
@@ -146,7 +157,7 @@ std::string TopTenBoard::statusText() const {
 
 void TopTenBoard::fill() {
   if (rowFontSize_ <= 0 && rows[0].name) rowFontSize_ = rows[0].name->fontSize;
-  put(heading, "TOP 10 - LEVEL " + std::to_string(level_));
+  put(heading, game::Catalogue::format("TOP 10 - LEVEL {1}", {std::to_string(level_)}));
   for (size_t i = 0; i < rows.size(); ++i) {
     const RowLabels& r = rows[i];
     const bool has = i < board_.size();
@@ -170,8 +181,10 @@ void TopTenBoard::fill() {
     auto mine =
         std::find_if(board_.begin(), board_.end(), [&](const BoardRow& b) { return b.name == me; });
     own = mine == board_.end()
-              ? me + ": no time in the top " + std::to_string(kPlacesLooked) + " yet"
-              : me + ": place " + std::to_string(mine->place) + " in " + timeText(mine->time);
+              ? game::Catalogue::format("{1}: no time in the top {2} yet",
+                                        {me, std::to_string(kPlacesLooked)})
+              : game::Catalogue::format("{1}: place {2} in {3}",
+                                        {me, std::to_string(mine->place), timeText(mine->time)});
   }
   put(ownPlace, own);
 }

@@ -57,6 +57,8 @@ class TopTenBoard : public engine::Behaviour {
   // "2027-01-02" from the server's "2027-01-02T13:01:12Z".
   static std::string dateText(const std::string& stamp);
   static std::string riderName(int rider);
+  // The client's status line in the player's language.
+  static std::string playerLine(const std::string& clientLine);
 
   // The level shown, 1 to 20.
   int level() const { return level_; }

@@ -43,6 +43,9 @@ struct SaveKeys {
   // "Restart") + slot (0 or 1), each the number of an engine::Key (its place in that list), -1
   // for an empty slot. Absent or unknown: the slot's default key.
   static constexpr std::string_view iKey = "iKey";
+  // The player's gamepad inputs: "iPad" + action, each the number of an engine::PadInput, -1
+  // for none. Absent or unknown: the action's default.
+  static constexpr std::string_view iPad = "iPad";
   // The gamepad rumbles on a crash and a barrel blast: 1 (the default) or 0.
   static constexpr std::string_view iRumble = "iRumble";
   // The language: -1 (or absent) follows the system's locale, 0 English, 1 German, 2 Spanish,

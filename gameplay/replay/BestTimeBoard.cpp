@@ -77,6 +77,7 @@ void BestTimeBoard::lateUpdate() {
     seenLevelStarts_ = starts;
     levelStarted(level);
   }
+  if (ridingBestLanguage_ != game::Catalogue::revision()) writeRidingBest();
   if (level < 0 || level >= game::CakeFactory::iMaxLevel) return;
   if (!finishSeen_ && game::CakeFactory::bLevelComplete) {
     finishSeen_ = true;
@@ -93,7 +94,14 @@ void BestTimeBoard::levelStarted(int level) {
   const std::optional<float> best =
       level >= 0 ? BestTimes::best(world().system<engine::KeyValueStore>(), level) : std::nullopt;
   show(ridingBestBox, best.has_value());
-  if (best) write(ridingBest, game::Catalogue::tr("BEST") + " " + BestTimes::clockText(*best));
+  ridingBestTime_ = best;
+  writeRidingBest();
+}
+
+void BestTimeBoard::writeRidingBest() {
+  ridingBestLanguage_ = game::Catalogue::revision();
+  const std::string clock = ridingBestTime_ ? BestTimes::clockText(*ridingBestTime_) : "--:--.--";
+  write(ridingBest, game::Catalogue::format("BEST {1}", {clock}));
 }
 
 void BestTimeBoard::watchCheckpoint(int level) {

@@ -73,6 +73,11 @@ class BestTimeBoard : public engine::Behaviour {
   int seenLevelStarts_ = -1;
   bool finishSeen_ = false;
   bool lastRunWasBest_ = false;
+  void writeRidingBest();
+
+  // The best time under the timer, written again when the language changes.
+  std::optional<float> ridingBestTime_;
+  int ridingBestLanguage_ = -1;
   std::optional<float> runSplit_;
   std::optional<float> shownGap_;
   double splitShownAt_ = 0.0;

@@ -9,8 +9,8 @@
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
 #include "props/PropClock.h"
-#include "replay/PropPhase.h"
 #include "props/StarAnim.h"
+#include "replay/PropPhase.h"
 #include "replay/RunRecorder.h"
 #include "shared/Tags.h"
 
@@ -90,7 +90,7 @@ bool RunPlayer::begin(const RunRecord& run, std::string& error) {
 }
 
 void RunPlayer::apply(const RunInput& input) {
-  // Joystick 1 buttons 2 and 1 mean exactly what the throttle and brake buttons mean.
+  // The pad's throttle and brake mean exactly what the throttle and brake buttons mean.
   touchZone_->bAccelerate = input.has(RunInput::kAccelerate) || input.has(RunInput::kJoystick2);
   touchZone_->bBrake = input.has(RunInput::kBrake) || input.has(RunInput::kJoystick1);
   touchZone_->bFlipBack = input.has(RunInput::kFlipBack);

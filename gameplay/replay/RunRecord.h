@@ -16,6 +16,8 @@ struct RunInput {
   static constexpr uint8_t kBrake = 1 << 1;
   static constexpr uint8_t kFlipBack = 1 << 2;
   static constexpr uint8_t kFlipFront = 1 << 3;
+  // The gamepad's brake and throttle (whatever the player bound them to; joystick 1 buttons 1
+  // and 2 at first, hence the names).
   static constexpr uint8_t kJoystick1 = 1 << 4;
   static constexpr uint8_t kJoystick2 = 1 << 5;
   static constexpr uint8_t kAllButtons = 0x3f;

@@ -17,6 +17,7 @@
 #include "replay/PropPhase.h"
 #include "replay/RunArchive.h"
 #include "replay/RunFormat.h"
+#include "shared/PadActions.h"
 #include "shared/Tags.h"
 
 namespace replay {
@@ -69,8 +70,9 @@ RunInput RunRecorder::readInput() const {
     if (touchZone_->bFlipFront) input.buttons |= RunInput::kFlipFront;
   }
   const engine::Input& in = world().input();
-  if (in.joystickButton(1)) input.buttons |= RunInput::kJoystick1;
-  if (in.joystickButton(2)) input.buttons |= RunInput::kJoystick2;
+  // The pad's brake and throttle, whichever pad inputs the player gave them.
+  if (in.padAction(game::PadActions::brake)) input.buttons |= RunInput::kJoystick1;
+  if (in.padAction(game::PadActions::throttle)) input.buttons |= RunInput::kJoystick2;
   input.vertical = std::clamp(in.axisRaw("Vertical"), -1.0f, 1.0f);
   input.horizontal = std::clamp(in.axisRaw("Horizontal"), -1.0f, 1.0f);
   return input;

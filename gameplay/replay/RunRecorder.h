@@ -47,6 +47,8 @@ class RunRecorder : public engine::Behaviour {
   const std::optional<RunRecord>& current() const { return run_; }
   // The last run that ended (finished or failed), for the level-complete screen's replay.
   const std::optional<RunRecord>& lastRun() const { return last_; }
+  // A level-complete screen shown again after its run was watched offers that run once more.
+  void restoreLastRun(RunRecord run) { last_ = std::move(run); }
   // The ghost track of the run being recorded, or of the last one that ended.
   const GhostTrack& ghostTrack() const { return ghost_.track(); }
 

@@ -1,7 +1,9 @@
-// The player's own keys, bound through the real settings screen: the bike rides on the new key
-// and no longer on the old, a key bound elsewhere swaps and says so, Escape cancels, "defaults"
-// puts everything back, and the keys come back after a restart.
+// The player's own keys and gamepad inputs, bound through the real settings screen: the bike
+// rides on the new key or pad button and no longer on the old, one bound elsewhere swaps and
+// says so, Escape cancels, "defaults" puts everything back, and they come back after a restart.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "bike/MotorcycleController.h"
 #include "engine/core/SceneObject.h"
@@ -64,6 +66,28 @@ class Controls : public MenuFixture {
     waitForDoors();
     ASSERT_EQ(state(), game::MenuState::InGame);
     driver->step(30);
+  }
+  // Clicks the action's pad button, then does what the pad does (press and let go, say).
+  void bindPad(std::string_view padButton, const std::function<void()>& onThePad) {
+    ASSERT_TRUE(driver->click(padButton));
+    driver->step();
+    EXPECT_EQ(label(padButton), "…") << "waiting for the pad";
+    onThePad();
+    driver->step(2);
+  }
+  void tapPadButton(int n) {
+    driver->joystickButton(n, true);
+    driver->step();
+    driver->joystickButton(n, false);
+  }
+  // How far the bike goes with the pad button held for two seconds.
+  float distanceWithPadButton(int n) {
+    const float from = bikeX();
+    driver->joystickButton(n, true);
+    driver->step(120);
+    driver->joystickButton(n, false);
+    driver->step(40);
+    return bikeX() - from;
   }
   // How far the bike goes with the key held for two seconds.
   float distanceWith(Key key) {
@@ -167,8 +191,8 @@ TEST_F(Controls, HowToRideShowsTheKeysBoundNow) {
   auto text = [this](std::string_view path) {
     return object(path).getComponent<engine::Label>()->text;
   };
-  EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/Throttle/Keys"), "Keys: T / W");
-  EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/LeanBack/Keys"), "Keys: ← / A");
+  EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/Throttle/Keys"), "Keys: T / W   Pad: X");
+  EXPECT_EQ(text("Canvas/Instructions/Panel/Page1/LeanBack/Keys"), "Keys: ← / A   Pad: STICK ←");
 }
 
 TEST_F(Controls, TheGamepadRumblesOnACrashAndABlastAndItsLossPauses) {
@@ -219,12 +243,110 @@ TEST_F(Controls, TheGamepadRumblesOnACrashAndABlastAndItsLossPauses) {
   EXPECT_EQ(feedback.rumbles(), 2);
 }
 
+TEST_F(Controls, APadRebindingRidesOnTheNewButtonAndNoLongerOnTheOld) {
+  using engine::PadInput;
+  openControls();
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "X");
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadLeanBack"), "STICK ←");
+  bindPad("Canvas/Settings/Panel/PadThrottle", [this] {
+    driver->tapKey(Key::T);  // a key does not end the wait for the pad
+    driver->step(2);
+    EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "…");
+    tapPadButton(0);
+  });
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "A");
+  EXPECT_EQ(bindings().keys(RideAction::Throttle), ControlBindings::defaults()[0])
+      << "the keys stay as they were";
+  EXPECT_EQ(world->system<engine::KeyValueStore>().getInt(
+                ControlBindings::padSaveKey(RideAction::Throttle), 0),
+            static_cast<int32_t>(engine::padButton(0)))
+      << "saved at once";
+  // The stick pushed down takes the brake.
+  bindPad("Canvas/Settings/Panel/PadBrake", [this] {
+    driver->stick({0.0f, -0.9f});
+    driver->step();
+    driver->stick({0.0f, 0.0f});
+  });
+  EXPECT_EQ(bindings().pad(RideAction::Brake), PadInput::StickDown);
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadBrake"), "STICK ↓");
+  // Start is the pause's: restart takes it, and the pause takes restart's old button (Y).
+  bindPad("Canvas/Settings/Panel/PadRestart", [this] { tapPadButton(6); });
+  EXPECT_EQ(bindings().pad(RideAction::Restart), engine::padButton(6));
+  EXPECT_EQ(bindings().pad(RideAction::Pause), engine::padButton(3));
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadPause"), "Y");
+  const std::string notice =
+      object("Canvas/Settings/Panel/KeysNotice").getComponent<engine::Label>()->text;
+  EXPECT_NE(notice.find("PAUSE"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("swapped"), std::string::npos) << notice;
+  // Escape cancels the wait for the pad too, and does not leave the screen.
+  bindPad("Canvas/Settings/Panel/PadLeanForward", [this] { driver->tapKey(Key::Escape); });
+  driver->step(5);
+  EXPECT_EQ(bindings().pad(RideAction::LeanForward), PadInput::StickRight);
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadLeanForward"), "STICK →");
+  EXPECT_EQ(state(), game::MenuState::Settings);
+
+  rideLevelOne();
+  EXPECT_LT(std::abs(distanceWithPadButton(2)), 0.05f) << "the old button no longer rides";
+  EXPECT_GT(distanceWithPadButton(0), 2.0f) << "the new one does";
+  tapPadButton(6);
+  driver->step(2);
+  EXPECT_EQ(state(), game::MenuState::InGame) << "start restarts now, and pauses no more";
+  tapPadButton(3);
+  driver->step(2);
+  EXPECT_EQ(state(), game::MenuState::Pause) << "Y pauses";
+
+  restart();
+  EXPECT_EQ(bindings().pad(RideAction::Throttle), engine::padButton(0)) << "kept over a restart";
+  EXPECT_EQ(bindings().pad(RideAction::Brake), PadInput::StickDown);
+  openControls();
+  ASSERT_TRUE(driver->click("Canvas/Settings/Panel/KeysDefaults"));
+  driver->step();
+  EXPECT_EQ(bindings().pad(RideAction::Throttle), ControlBindings::padDefaults()[0]);
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "X");
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadRestart"), "Y");
+}
+
+TEST_F(Controls, TheTriggersAndTheStickCanBeBoundToo) {
+  openControls();
+  bindPad("Canvas/Settings/Panel/PadThrottle", [this] {
+    driver->triggers({0.0f, 1.0f});
+    driver->step();
+    driver->triggers({0.0f, 0.0f});
+  });
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadThrottle"), "RT");
+  // The lean back on a face button: the horizontal axis follows it, and no longer the stick.
+  bindPad("Canvas/Settings/Panel/PadLeanBack", [this] { tapPadButton(0); });
+  EXPECT_EQ(label("Canvas/Settings/Panel/PadLeanBack"), "A");
+  rideLevelOne();
+  auto& input = world->input();
+  driver->joystickButton(0, true);
+  driver->step();
+  EXPECT_EQ(input.axisRaw("Horizontal"), -1.0f);
+  driver->joystickButton(0, false);
+  driver->stick({-1.0f, 0.0f});
+  driver->step();
+  EXPECT_EQ(input.axisRaw("Horizontal"), 0.0f) << "the stick's left leans no more";
+  driver->stick({0.0f, 0.0f});
+  const float from = bikeX();
+  driver->triggers({0.0f, 0.8f});
+  driver->step(120);
+  driver->triggers({0.0f, 0.0f});
+  driver->step(40);
+  EXPECT_GT(bikeX() - from, 2.0f) << "the right trigger rides";
+}
+
 class DamagedKeys : public Controls {
   void prepareStore() override {
     writeStore([](engine::KeyValueStore& s) {
       s.setInt(ControlBindings::saveKey(RideAction::Throttle, 0), 9999);
       s.setInt(ControlBindings::saveKey(RideAction::Brake, 1), static_cast<int32_t>(Key::F11));
       s.setInt(ControlBindings::saveKey(RideAction::LeanBack, 0), -1);
+      s.setInt(ControlBindings::padSaveKey(RideAction::Throttle), 999);
+      s.setInt(ControlBindings::padSaveKey(RideAction::Brake), -1);
+      s.setInt(ControlBindings::padSaveKey(RideAction::LeanBack), 0);
+      // The pause's button given to restart as well: the later action loses it.
+      s.setInt(ControlBindings::padSaveKey(RideAction::Restart),
+               static_cast<int32_t>(engine::padButton(6)));
     });
   }
 };
@@ -233,6 +355,11 @@ TEST_F(DamagedKeys, ADamagedKeyLoadsAsItsDefault) {
   EXPECT_EQ(bindings().keys(RideAction::Throttle)[0], Key::Up);
   EXPECT_EQ(bindings().keys(RideAction::Brake)[1], Key::S);
   EXPECT_EQ(bindings().keys(RideAction::LeanBack)[0], Key::Unknown) << "an empty slot is kept";
+  EXPECT_EQ(bindings().pad(RideAction::Throttle), ControlBindings::padDefaults()[0]);
+  EXPECT_EQ(bindings().pad(RideAction::Brake), engine::PadInput::None);
+  EXPECT_EQ(bindings().pad(RideAction::LeanBack), engine::PadInput::StickLeft);
+  EXPECT_EQ(bindings().pad(RideAction::Pause), engine::padButton(6));
+  EXPECT_EQ(bindings().pad(RideAction::Restart), engine::PadInput::None);
 }
 
 }  // namespace

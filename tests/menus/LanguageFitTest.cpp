@@ -4,8 +4,11 @@
 // saved at once and comes back after a restart.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "menus/Catalogue.h"
+#include "menus/CheckpointHint.h"
+#include "menus/ControlBindings.h"
 #include "menus/MenuFixture.h"
 #include "progress/SaveKeys.h"
 #include "props/StarAnim.h"
@@ -42,6 +47,7 @@ class Languages : public MenuFixture {
     if (!o.activeInHierarchy()) return;
     const std::string here = path.empty() ? o.name() : path + "/" + o.name();
     if (auto* label = o.getComponent<engine::Label>(); label && !label->text.empty()) {
+      shownTexts[here] = label->text;
       auto rect = world->system<engine::UiSystem>().screenRectOf(o);
       if (rect) {
         const float ppu = static_cast<float>(world->screen().height) / 720.0f;
@@ -91,6 +97,49 @@ class Languages : public MenuFixture {
       show(root);
       check(root, out);
     }
+    // Each rider of the garage.
+    show("Canvas/PlayerSelection");
+    const std::string sheet = "Canvas/PlayerSelection/GarageArea/GarageControls/Sheet/Specs";
+    for (int shown = 0; shown < 3; ++shown) {
+      for (int r = 0; r < 3; ++r) object(sheet + std::to_string(r)).setActive(r == shown);
+      driver->step(2);
+      collectOverflows(object(sheet + std::to_string(shown)), "Specs", out);
+    }
+    // The main menu's notice of a damaged save, at its longest, and the failed save's.
+    show("Canvas/MainMenu");
+    const std::pair<const char*, std::string> notices[] = {
+        {"Canvas/MainMenu/SaveDamageNotice/Box",
+         Catalogue::tr("Your saved progress could not be opened: the game is not allowed to read "
+                       "its file.") +
+             " " +
+             Catalogue::tr("The game goes on with your previous save for now, and saves nothing "
+                           "until that is put right.")},
+        {"Canvas/MainMenu/SaveDamageNotice/Box",
+         Catalogue::tr("Your saved progress was damaged.") + " " +
+             Catalogue::tr("It was cut short: what it held up to the cut was kept, and what came "
+                           "after it was taken from your previous save.")},
+        {"SaveFailureCanvas/SaveFailureNotice/Box",
+         Catalogue::format("Your progress cannot be saved: {1}. The game keeps trying; what you "
+                           "win now is lost if you quit.",
+                           {Catalogue::tr("the game may not write to its data folder")})}};
+    for (const auto& [box, notice] : notices) {
+      object(box).setActive(true);
+      object(box).find("Text")->getComponent<engine::Label>()->text = notice;
+      driver->step(1);
+      collectOverflows(object(box), box, out);
+      object(box).setActive(false);
+    }
+    // The level-failed screen's checkpoint line, at its longest.
+    show("Canvas/LevelFail");
+    engine::SceneObject& hint = object("Canvas/LevelFail/Panel/CheckpointHint");
+    for (const int level : {12, 16}) {
+      for (engine::Transform* child : hint.transform().children())
+        child->gameObject().setActive(true);
+      hint.getComponentInChildren<engine::Label>()->text =
+          game::CheckpointHint::textFor(level, 0, true);
+      driver->step(2);
+      check("Canvas/LevelFail", out);
+    }
     show("Canvas/Instructions");
     check("Canvas/Instructions", out);
     click("Canvas/Instructions/Panel/Right");
@@ -102,7 +151,34 @@ class Languages : public MenuFixture {
       click(tab);
       check("Canvas/Settings", out);
     }
+    // The longest key names on the controls page.
+    auto& bindings = component<game::ControlBindings>(game::Tags::gameController);
+    bindings.bind(game::RideAction::LeanForward, 1, engine::Key::RightShift);
+    bindings.bind(game::RideAction::Restart, 1, engine::Key::Backspace);
+    bindings.bind(game::RideAction::Pause, 1, engine::Key::RightCtrl);
+    bindings.bindPad(game::RideAction::Brake, engine::padButton(12));
     click("Canvas/Settings/Panel/TabAudio");
+    click("Canvas/Settings/Panel/TabControls");
+    check("Canvas/Settings", out);
+    click("Canvas/Settings/Panel/KeysDefaults");
+    // The controls page's notices: a swap, the wait for the pad, the defaults back.
+    click("Canvas/Settings/Panel/KeyLeanForward0");
+    driver->tapKey(engine::Key::P);
+    driver->step(3);
+    check("Canvas/Settings", out);
+    click("Canvas/Settings/Panel/PadLeanForward");
+    check("Canvas/Settings", out);
+    driver->tapKey(engine::Key::Escape);
+    driver->step(3);
+    click("Canvas/Settings/Panel/KeysDefaults");
+    check("Canvas/Settings", out);
+    click("Canvas/Settings/Panel/TabAudio");
+    // The TOP 10 board over the level selection.
+    show("Canvas/LevelSelection");
+    object("Canvas/LevelSelection/Board").setActive(true);
+    driver->step(10);
+    check("Canvas/LevelSelection/Board", out);
+    object("Canvas/LevelSelection/Board").setActive(false);
     show("Canvas/LevelSelection");
     check("Canvas/LevelSelection", out);
     click("Canvas/LevelSelection/RightArrow");
@@ -130,10 +206,82 @@ class Languages : public MenuFixture {
     return out;
   }
   engine::TextRasterizer text;
+  // Every label's text on the screens of the last everyScreen(), by path.
+  std::map<std::string, std::string> shownTexts;
 };
+
+// Words that read the same in every language: what the keys and the pad's buttons are called,
+// and the readout's units.
+bool sameInEveryLanguage(const std::string& text) {
+  static const std::set<std::string> kWords = {
+      "ESC",   "LEFT",  "RIGHT", "SHIFT", "CTRL", "NUM", "PAGE", "UP", "DOWN", "BACK",
+      "START", "GUIDE", "SHARE", "FPS",   "ms",   "LT",  "RT",   "LB", "RB",   "AUTO"};
+  std::string word;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const bool letter = i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    if (letter) {
+      word += text[i];
+      continue;
+    }
+    if (word.size() >= 3 && !kWords.count(word)) return false;
+    word.clear();
+  }
+  return true;
+}
+
+// The text is a catalogue text with blanks ("TOP 10 - LEVEL {1}") filled, one that reads the
+// same in the language as in English.
+bool filledBlanksOfTheSameText(const std::string& shown, Language language) {
+  for (int i = 0; i < Catalogue::entryCount(); ++i) {
+    const std::string pattern(Catalogue::entry(i));
+    if (pattern.find('{') == std::string::npos || Catalogue::tr(pattern, language) != pattern)
+      continue;
+    // The pattern's fixed pieces, in order, around whatever filled the blanks.
+    std::vector<std::string> pieces(1);
+    for (size_t c = 0; c < pattern.size(); ++c) {
+      if (pattern[c] == '{' && c + 2 < pattern.size() && pattern[c + 2] == '}') {
+        pieces.emplace_back();
+        c += 2;
+      } else {
+        pieces.back() += pattern[c];
+      }
+    }
+    size_t at = 0;
+    bool matches = shown.rfind(pieces.front(), 0) == 0;
+    for (const std::string& piece : pieces) {
+      const size_t found = shown.find(piece, at);
+      matches = matches && found != std::string::npos;
+      at = found == std::string::npos ? at : found + piece.size();
+    }
+    if (matches && shown.size() >= pieces.back().size() &&
+        shown.compare(shown.size() - pieces.back().size(), pieces.back().size(), pieces.back()) ==
+            0)
+      return true;
+  }
+  return false;
+}
+
+// Labels that show the same text in English and in another language, though the catalogue does
+// not say so: texts still only in English.
+std::vector<std::string> untranslated(const std::map<std::string, std::string>& english,
+                                      const std::map<std::string, std::string>& other,
+                                      Language language) {
+  std::vector<std::string> out;
+  for (const auto& [path, shown] : other) {
+    auto it = english.find(path);
+    if (it == english.end() || it->second != shown) continue;
+    if (Catalogue::has(shown) || sameInEveryLanguage(shown) ||
+        filledBlanksOfTheSameText(shown, language))
+      continue;
+    out.push_back(path + ": \"" + shown + "\"");
+  }
+  return out;
+}
 
 TEST_F(Languages, EveryScreenInEveryLanguageKeepsItsLabelsInsideTheirControls) {
   if (!text.fontAvailable({})) GTEST_SKIP() << "the game's fonts are not installed";
+  std::map<std::string, std::string> englishTexts;
+  const size_t missingBefore = Catalogue::missingFormats().size();
   for (glm::ivec2 shape : {glm::ivec2(960, 720), glm::ivec2(1680, 720)}) {
     world->screen() = {shape.x, shape.y};
     for (int l = 0; l < Catalogue::kLanguages; ++l) {
@@ -142,8 +290,16 @@ TEST_F(Languages, EveryScreenInEveryLanguageKeepsItsLabelsInsideTheirControls) {
                    std::to_string(l));
       Catalogue::use(language);
       driver->step(2);
+      shownTexts.clear();
       const std::vector<std::string> overflows = everyScreen();
       for (const std::string& o : overflows) ADD_FAILURE() << o;
+      for (size_t m = missingBefore; m < Catalogue::missingFormats().size(); ++m)
+        ADD_FAILURE() << "not in the catalogue: " << Catalogue::missingFormats()[m];
+      if (language == Language::English)
+        englishTexts = shownTexts;
+      else
+        for (const std::string& u : untranslated(englishTexts, shownTexts, language))
+          ADD_FAILURE() << "only in English: " << u;
       // The screens really are in the language: the main menu's button, say.
       show("Canvas/MainMenu");
       EXPECT_EQ(object("Canvas/MainMenu/Play/Text").getComponent<engine::Label>()->text,

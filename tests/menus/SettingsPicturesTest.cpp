@@ -2,6 +2,7 @@
 // 21:9: every control of a page lies inside the window. The 16:9 pictures are those of
 // docs/screens/ (written to screens/ beside the test binary, the other shapes below it).
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -109,9 +110,16 @@ TEST_P(SettingsPictures, EachPageAndTheReadout) {
   click("Canvas/Settings/Panel/KeyLeanBack0");
   img = settle(2);
   save(img, "settings_controls_binding");
-  for (const char* c :
-       {"KeyThrottle0", "KeyThrottle1", "KeyRestart1", "KeysDefaults", "KeysNotice", "Back"})
+  for (const char* c : {"KeyThrottle0", "KeyThrottle1", "KeyRestart1", "PadThrottle", "PadRestart",
+                        "KeysDefaults", "KeysNotice", "Back"})
     expectInWindow(std::string("Canvas/Settings/Panel/") + c);
+  // A pad button being bound.
+  click("Canvas/Settings/Panel/PadBrake");
+  img = settle(2);
+  save(img, "settings_controls_pad_binding");
+  EXPECT_EQ(
+      bindings->listeningTo(),
+      std::make_optional(std::make_pair(game::RideAction::Brake, game::ControlBindings::kPadSlot)));
   bindings->cancel();
 
   // The readout over the main menu and over the ride.

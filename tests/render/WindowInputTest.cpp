@@ -135,7 +135,21 @@ TEST_F(WindowInput, VirtualGamepadDrivesJoystickButtonsAndTheStick) {
   window->pumpEvents(in, screen);
   in.beginFrame();
   EXPECT_EQ(in.axisRaw("Horizontal"), 0.0f);
+  // A trigger pulled past half way is held, and pressed in the frame it gets there; unplugging
+  // lets it go.
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+  SDL_JoystickUpdate();
+  window->pumpEvents(in, screen);
+  in.beginFrame();
+  EXPECT_TRUE(in.padDown(engine::PadInput::RightTrigger));
+  EXPECT_TRUE(in.pad(engine::PadInput::RightTrigger));
+  EXPECT_FALSE(in.pad(engine::PadInput::LeftTrigger));
   SDL_JoystickDetachVirtual(device);
+  window->pumpEvents(in, screen);
+  in.beginFrame();
+  EXPECT_TRUE(in.gamepadLost());
+  EXPECT_FALSE(in.pad(engine::PadInput::RightTrigger));
+  EXPECT_TRUE(in.padUp(engine::PadInput::RightTrigger));
 }
 
 TEST_F(WindowInput, QuitAndCloseEndTheLoopAndScreenTracksTheDrawable) {

@@ -15,10 +15,17 @@
 #include "engine/input/Input.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
+#include "game/LevelData.h"
+#include "menus/TouchZone.h"
 #include "progress/SaveKeys.h"
 #include "replay/RunArchive.h"
+#include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
+#include "shared/MenuState.h"
+#include "shared/Tags.h"
 #include "store/TempFolder.h"
 
 namespace {
@@ -158,95 +165,168 @@ TEST_F(Watching, TheWholeRunEndsAtTheFinishAsRidden) {
 
 namespace {
 
+// The game as the window runs it: its director waits for the game to ask for a replay, and each
+// pass of the loop gives the frame its time. On a data folder of its own (or one set by the test).
+struct GameWatching {
+  TempFolder data;
+  replay::RunRecord run;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<content::ReplayDirector> director;
+
+  explicit GameWatching(std::optional<std::filesystem::path> dataFolder = std::nullopt) {
+    engine::setDataDirectoryOverride(dataFolder.value_or(data.path()));
+    std::string error;
+    auto stored = replay::RunArchive::load(
+        std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
+    EXPECT_TRUE(stored.has_value()) << error;
+    if (stored) run = *stored;
+    game::ClassWideState::resetToStartValues();
+    world = std::make_unique<engine::World>();
+    world->screen() = {1280, 720};
+    content::GameSettings settings;
+    settings.adsEnabled = false;
+    content::registerGame(*world, settings);
+    director = std::make_unique<content::ReplayDirector>();
+    world->loadScene(0);
+    for (int i = 0; i < 200 && (world->activeSceneName() != "Game" || !zone().doorOpened); ++i)
+      tick();
+  }
+  ~GameWatching() {
+    director.reset();
+    world.reset();
+    engine::setDataDirectoryOverride({});
+  }
+  void tick(float measured = kRealFrame) {
+    if (const std::optional<float> dt = director->clock(*world, measured)) world->runFrame(*dt);
+  }
+  void escape() {
+    world->input().queueKey(engine::Key::Escape, true);
+    tick();
+    world->input().queueKey(engine::Key::Escape, false);
+  }
+  void watchToTheEnd() {
+    for (int i = 0; i < 60 * 40 && !director->finishedPlaying(); ++i) tick();
+  }
+  engine::KeyValueStore& store() { return world->system<engine::KeyValueStore>(); }
+  game::TouchZone& zone() {
+    return *world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
+  }
+  replay::RunRecorder& recorder() {
+    return *world->findWithTag(game::Tags::cake)->getComponent<replay::RunRecorder>();
+  }
+  std::string text(std::string_view path) {
+    engine::SceneObject* o = world->find(path);
+    auto* l = o ? o->getComponent<engine::Label>() : nullptr;
+    return l ? l->text : "<missing " + std::string(path) + ">";
+  }
+  bool shown(std::string_view path) {
+    engine::SceneObject* o = world->find(path);
+    return o != nullptr && o->activeInHierarchy();
+  }
+  // Rides the stored run's inputs as a player would, from a level button to its end screen.
+  void rideToTheLevelCompleteScreen() {
+    game::TouchZone::bInstructionsDisplayed = true;
+    world->atNextFrame(engine::World::FramePoint::Input, [this] {
+      game::CakeFactory::iCurrentLevel = run.level;
+      world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
+      zone().ClickLevel();
+    });
+    const int starts = recorder().runStarts();
+    for (int i = 0; i < 300 && recorder().runStarts() == starts; ++i) tick();
+    for (size_t i = 1; i < run.frames.size(); ++i) {
+      const replay::RunInput& in = run.frames[i].input;
+      zone().bAccelerate = in.has(replay::RunInput::kAccelerate);
+      zone().bBrake = in.has(replay::RunInput::kBrake);
+      zone().bFlipBack = in.has(replay::RunInput::kFlipBack);
+      zone().bFlipFront = in.has(replay::RunInput::kFlipFront);
+      tick(run.frames[i].deltaTime);
+    }
+    zone().bAccelerate = zone().bBrake = zone().bFlipBack = zone().bFlipFront = false;
+    for (int i = 0; i < 600 && !shown("Canvas/LevelComplete"); ++i) tick();
+  }
+};
+
 // From the game: "Watch" shows a run in a fresh game scene that pays and saves nothing, and
 // Back returns to the game with the progress as it was.
 TEST(WatchingFromTheGame, AReplayPaysNothingAndBackReturnsToTheGame) {
-  TempFolder data;
-  engine::setDataDirectoryOverride(data.path());
-  std::string error;
-  auto run = replay::RunArchive::load(
-      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
-  ASSERT_TRUE(run.has_value()) << error;
-  {
-    game::ClassWideState::resetToStartValues();
-    engine::World world;
-    world.screen() = {1280, 720};
-    content::GameSettings settings;
-    settings.adsEnabled = false;
-    content::registerGame(world, settings);
-    content::ReplayDirector director;  // the window's, waiting for the game to ask
-    auto tick = [&] {
-      if (const std::optional<float> dt = director.clock(world, kRealFrame)) world.runFrame(*dt);
-    };
-    world.loadScene(0);
-    for (int i = 0; i < 120; ++i) tick();
-    auto& store = world.system<engine::KeyValueStore>();
-    store.setInt(game::SaveKeys::iTotalMoney, 100);
-    store.flush();
+  GameWatching g;
+  g.store().setInt(game::SaveKeys::iTotalMoney, 100);
+  g.store().flush();
 
-    ASSERT_TRUE(content::replaysAvailable());
-    content::requestReplay(*run);
-    for (int i = 0; i < 60 * 40 && !director.finishedPlaying(); ++i) tick();
-    EXPECT_TRUE(director.finishedPlaying()) << "the run was shown to its end";
-    EXPECT_FALSE(store.savingEnabled()) << "nothing is saved while watching";
+  ASSERT_TRUE(content::replaysAvailable());
+  content::requestReplay(g.run);
+  g.watchToTheEnd();
+  EXPECT_TRUE(g.director->finishedPlaying()) << "the run was shown to its end";
+  EXPECT_FALSE(g.store().savingEnabled()) << "nothing is saved while watching";
 
-    world.input().queueKey(engine::Key::Escape, true);
-    tick();
-    world.input().queueKey(engine::Key::Escape, false);
-    for (int i = 0; i < 5; ++i) tick();
-    EXPECT_EQ(world.activeSceneName(), "Game");
-    EXPECT_TRUE(store.savingEnabled());
-    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 100) << "watching paid nothing";
-    EXPECT_EQ(world.find("Canvas/Replay"), nullptr) << "the replay's controls are gone";
-  }
-  engine::setDataDirectoryOverride({});
+  g.escape();
+  for (int i = 0; i < 5; ++i) g.tick();
+  EXPECT_EQ(g.world->activeSceneName(), "Game");
+  EXPECT_TRUE(g.store().savingEnabled());
+  EXPECT_EQ(g.store().getInt(game::SaveKeys::iTotalMoney), 100) << "watching paid nothing";
+  EXPECT_EQ(g.world->find("Canvas/Replay"), nullptr) << "the replay's controls are gone";
 }
-
-}  // namespace
-
-namespace {
 
 // Progress that could not be saved yet (a full disk, a folder that cannot be made) is still the
 // game's after a replay: the end of the replay never reads the store back from disk.
 TEST(WatchingFromTheGame, ProgressNotYetSavedSurvivesAReplay) {
   TempFolder data;
   std::ofstream(data / "file") << "x";
-  engine::setDataDirectoryOverride(data / "file");  // nothing can be saved under a file
-  std::string error;
-  auto run = replay::RunArchive::load(
-      std::filesystem::path(TY_SOURCE_DIR) / "content/runs/level-02.tyrun", error);
-  ASSERT_TRUE(run.has_value()) << error;
-  {
-    game::ClassWideState::resetToStartValues();
-    engine::World world;
-    world.screen() = {1280, 720};
-    content::GameSettings settings;
-    settings.adsEnabled = false;
-    content::registerGame(world, settings);
-    content::ReplayDirector director;
-    auto tick = [&] {
-      if (const std::optional<float> dt = director.clock(world, kRealFrame)) world.runFrame(*dt);
-    };
-    world.loadScene(0);
-    for (int i = 0; i < 120; ++i) tick();
-    auto& store = world.system<engine::KeyValueStore>();
-    store.setInt(game::SaveKeys::iTotalMoney, 4321);
-    engine::setLogQuiet(true);
-    ASSERT_FALSE(store.flush());
+  GameWatching g(data / "file");  // nothing can be saved under a file
+  engine::setLogQuiet(true);
+  g.store().setInt(game::SaveKeys::iTotalMoney, 4321);
+  ASSERT_FALSE(g.store().flush());
 
-    content::requestReplay(*run);
-    for (int i = 0; i < 60 * 40 && !director.finishedPlaying(); ++i) tick();
-    ASSERT_TRUE(director.finishedPlaying());
-    world.input().queueKey(engine::Key::Escape, true);
-    tick();
-    world.input().queueKey(engine::Key::Escape, false);
-    for (int i = 0; i < 5; ++i) tick();
-    engine::setLogQuiet(false);
-    EXPECT_EQ(world.activeSceneName(), "Game");
-    EXPECT_EQ(store.getInt(game::SaveKeys::iTotalMoney), 4321);
-    EXPECT_TRUE(store.saveFailing()) << "still unsaved, and still to be retried";
+  content::requestReplay(g.run);
+  g.watchToTheEnd();
+  ASSERT_TRUE(g.director->finishedPlaying());
+  g.escape();
+  for (int i = 0; i < 5; ++i) g.tick();
+  engine::setLogQuiet(false);
+  EXPECT_EQ(g.world->activeSceneName(), "Game");
+  EXPECT_EQ(g.store().getInt(game::SaveKeys::iTotalMoney), 4321);
+  EXPECT_TRUE(g.store().saveFailing()) << "still unsaved, and still to be retried";
+}
+
+// WATCH on the level-complete screen, then Back: the player is on that screen again, reading what
+// it read before (this run's time and money), and it can be watched again; nothing was paid twice.
+// Escape ends the replay both part way and at its end, and its release does not act again.
+TEST(WatchingFromTheGame, BackFromWatchingReturnsToTheLevelCompleteScreenAsItWas) {
+  GameWatching g;
+  g.rideToTheLevelCompleteScreen();
+  ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete) << "the ride finished the level";
+  const int32_t money = g.store().getInt(game::SaveKeys::iTotalMoney);
+  const std::string total = g.text("Canvas/LevelComplete/Panel/Total/Value");
+  const std::string time = g.text("Canvas/LevelComplete/Panel/Time/Value");
+  const bool newBest = g.shown("Canvas/LevelComplete/Panel/NewBest");
+  ASSERT_GT(money, 0);
+
+  for (const bool toTheEnd : {false, true}) {
+    SCOPED_TRACE(toTheEnd ? "watched to its end" : "left part way");
+    engine::SceneObject* watch = g.world->find("Canvas/LevelComplete/Panel/WatchReplay");
+    ASSERT_NE(watch, nullptr);
+    watch->getComponent<engine::Button>()->onClick();
+    if (toTheEnd) {
+      g.watchToTheEnd();
+      ASSERT_TRUE(g.director->finishedPlaying());
+    } else {
+      for (int i = 0; i < 120; ++i) g.tick();
+      ASSERT_FALSE(g.director->finishedPlaying());
+    }
+    g.escape();
+    for (int i = 0; i < 120; ++i) g.tick();
+
+    EXPECT_EQ(g.world->activeSceneName(), "Game");
+    EXPECT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+    EXPECT_TRUE(g.shown("Canvas/LevelComplete"));
+    EXPECT_FALSE(g.shown("Canvas/MainMenu"));
+    EXPECT_EQ(g.text("Canvas/LevelComplete/Panel/Total/Value"), total);
+    EXPECT_EQ(g.text("Canvas/LevelComplete/Panel/Time/Value"), time);
+    EXPECT_EQ(g.shown("Canvas/LevelComplete/Panel/NewBest"), newBest);
+    EXPECT_EQ(g.store().getInt(game::SaveKeys::iTotalMoney), money) << "nothing paid twice";
+    EXPECT_EQ(game::CakeFactory::iCurrentLevel, g.run.level) << "NEXT LEVEL goes on from here";
+    ASSERT_TRUE(g.recorder().lastRun().has_value()) << "WATCH still has the run to show";
   }
-  engine::setDataDirectoryOverride({});
 }
 
 }  // namespace

@@ -240,4 +240,25 @@ TEST(RunArchive, ABestRunThatIsALinkToAFolderOrAPipeIsNeverRenamed) {
   std::filesystem::remove_all(root);
 }
 
+TEST(RunArchive, ABestRunThatLinksOutOfItsFolderIsNeverReplaced) {
+  const auto root = std::filesystem::path(TY_TEST_BINARY_DIR) / "replay-outside-link";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "elsewhere");
+  std::filesystem::create_directories(root / "runs");
+  replay::RunArchive archive(root / "runs");
+  const auto target = root / "elsewhere/notes.txt";
+  { std::ofstream(target) << "someone's notes"; }
+  std::filesystem::create_symlink(target, archive.bestRunPath(8));
+
+  RunRecord run = sampleRun();
+  run.level = 8;
+  std::string error;
+  EXPECT_FALSE(archive.keep(run, error));
+  EXPECT_NE(error.find("outside its own folder"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(archive.bestRunPath(8)));
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone's notes");
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace

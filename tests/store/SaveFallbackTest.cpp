@@ -150,12 +150,12 @@ TEST(SaveFallback, AFileThatMayNotBeReadIsReportedAsSuchAndNeverSavedOver) {
   EXPECT_TRUE(folder.namesStartingWith("progress.store.corrupt").empty()) << "not called corrupt";
 }
 
-TEST(SaveFallback, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
-  TempFolder data, elsewhere;
-  const auto target = elsewhere / "real.store";
+TEST(SaveFallback, ASaveThatIsALinkBesideItsTargetIsWrittenThrough) {
+  TempFolder data;
+  const auto target = data / "real.store";
   const auto link = data / "progress.store";
   writeFile(target, "kvstore 1\ni \"iTotalMoney\" 5\nend 1\n");
-  std::filesystem::create_symlink(target, link);
+  std::filesystem::create_symlink("real.store", link);
 
   KeyValueStore store;
   ASSERT_TRUE(store.open(link));
@@ -167,9 +167,38 @@ TEST(SaveFallback, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
   KeyValueStore reloaded;
   ASSERT_TRUE(reloaded.open(target));
   EXPECT_EQ(reloaded.getInt("iTotalMoney"), 6);
-  // Written beside the target, where a rename is atomic; nothing left lying about.
-  EXPECT_TRUE(elsewhere.namesStartingWith("real.store.tmp-").empty());
+  EXPECT_TRUE(data.namesStartingWith("real.store.tmp-").empty()) << "nothing left lying about";
   EXPECT_TRUE(data.namesStartingWith("progress.store.tmp-").empty());
+}
+
+TEST(SaveFallback, ASaveThatLinksOutOfTheDataFolderIsReadButNeverReplaced) {
+  TempFolder data, elsewhere;
+  const auto target = elsewhere / "real.store";
+  const auto link = data / "progress.store";
+  const std::string saved = "kvstore 1\ni \"iTotalMoney\" 5\nend 1\n";
+  writeFile(target, saved);
+  std::filesystem::create_symlink(target, link);
+  // A stale temporary of a writer long gone: beside a target that is not ours, it stays too.
+  const auto stale = elsewhere / "real.store.tmp-999999999-0";
+  writeFile(stale, "x");
+
+  KeyValueStore store;
+  ASSERT_TRUE(store.open(link));
+  EXPECT_EQ(store.getInt("iTotalMoney"), 5);
+  store.setInt("iTotalMoney", 6);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.flush());
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_NE(warnings.find("outside its own folder"), std::string::npos) << warnings;
+  EXPECT_TRUE(store.saveFailing());
+  EXPECT_TRUE(store.takeSaveNotice().has_value()) << "the player is told progress is not saved";
+  EXPECT_EQ(store.getInt("iTotalMoney"), 6) << "the game goes on with what it holds";
+
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::read_symlink(link), target);
+  EXPECT_EQ(readFile(target), saved);
+  EXPECT_TRUE(std::filesystem::exists(stale));
+  EXPECT_EQ(elsewhere.namesStartingWith("").size(), 2u) << "nothing added there";
 }
 
 TEST(SaveFallback, ACopyThatMustNotSaveLeavesTheFolderAsItFoundIt) {

@@ -285,9 +285,9 @@ TEST(SaveIntegrity, ADamagedLinkTargetIsCopiedAsideHereAndNeverRenamed) {
   EXPECT_EQ(readFile(data / kept[0]), damaged);
   EXPECT_EQ(elsewhere.namesStartingWith("").size(), 1u) << "nothing renamed beside the target";
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  KeyValueStore reread;
-  EXPECT_TRUE(reread.open(target));
-  EXPECT_EQ(reread.getInt("iTotalMoney"), 70);
+  // The target lies outside the data folder: the repair is not written over it either.
+  EXPECT_EQ(readFile(target), damaged);
+  EXPECT_TRUE(store.saveFailing());
 }
 
 TEST(SaveIntegrity, KeepAsideRefusesWhatIsNotARegularFileAndCopiesThroughLinks) {
