@@ -40,6 +40,8 @@ const char* helpText() {
          "  --headless             run without window or sound, at a fixed frame time\n"
          "  --verify FILE          headless: ride a recorded run again, print how it ends as\n"
          "                         JSON (exit 0 when it reaches the finish)\n"
+         "  --write-ghost FILE     with --verify: write the ghost of the run to FILE when it\n"
+         "                         reaches the finish (racing a downloaded run uses this)\n"
          "  --replay FILE          watch a recorded run (runs are kept in the data folder's\n"
          "                         runs/); --benchmark plays it as fast as it goes at 1280x720\n"
          "                         and prints frames, seconds and frames per second\n"
@@ -96,6 +98,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       out.help = true;
     } else if (arg == "--verify") {
       if (!value(out.verifyRun)) return false;
+    } else if (arg == "--write-ghost") {
+      if (!value(out.writeGhost)) return false;
     } else if (arg == "--replay") {
       if (!value(out.replayRun)) return false;
     } else if (arg == "--benchmark") {
@@ -204,6 +208,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   }
   if (!out.verifyRun.empty() && !out.app.headless) {
     error = "--verify runs headless: add --headless";
+    return false;
+  }
+  if (!out.writeGhost.empty() && out.verifyRun.empty()) {
+    error = "--write-ghost writes the ghost of the run --verify rides: add --verify FILE";
     return false;
   }
   if (!out.replayRun.empty() && out.app.headless) {

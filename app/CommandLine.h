@@ -19,6 +19,7 @@ struct CommandLine {
   std::string server;  // --server URL: the leaderboard's address for this run
   std::string writeSoundsDir;
   std::string verifyRun;     // --verify FILE (headless): ride a recorded run again and report
+  std::string writeGhost;    // --write-ghost FILE (with --verify): the run's ghost, if it finishes
   std::string replayRun;     // --replay FILE: watch a recorded run in the window
   bool benchmark = false;    // --benchmark (with --replay): as fast as it goes, then figures
   int showLevel = 0;         // --show-level N: draw the whole course of level N (1 to 20)

@@ -160,7 +160,8 @@ int main(int argc, char** argv) {
   const bool withoutGame = std::any_of(showcases.begin(), showcases.end(),
                                        [](const auto& c) { return c.showcase->withoutGame; });
 
-  if (!cl.verifyRun.empty()) return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr);
+  if (!cl.verifyRun.empty())
+    return content::verifyRunFile(cl.verifyRun, std::cout, std::cerr, cl.writeGhost);
   if (!cl.replayRun.empty()) return watchReplay(cl);
 
   // Two copies on one folder would each save their own stale view over the other's progress.

@@ -54,7 +54,7 @@ void buildGameScene(engine::World& world) {
   const LevelRig rig =
       buildLevelRig(world, gameState, buildObstacleTemplates(world), &bikeTemplate);
   gameState.addComponent<replay::RunRecorder>();
-  gameState.addComponent<replay::GhostRider>();
+  auto& ghost = gameState.addComponent<replay::GhostRider>();
   auto& bestTimes = gameState.addComponent<replay::BestTimeBoard>();
 
   // The menu flow and the level selection, with the door sound of the screen wipes.
@@ -82,6 +82,8 @@ void buildGameScene(engine::World& world) {
   GameScreens screens = buildGameScreens(world, touchZone, levelLoader, sound, cake, bannerStrip);
   placeLevelSliders(screens, rig.levelProgress, rig.levelCheckpoint);
   wireBestTimes(screens, bestTimes);
+  ghost.raceBox = screens.ridingRaceBox;
+  ghost.raceLabel = screens.ridingRaceLabel;
   wireCameraControls(world, screens);
   buildGarageContent(world, screens, touchZone);
   // Every label of the screens shows its text in the language in use.

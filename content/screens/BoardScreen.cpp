@@ -1,6 +1,6 @@
 // The online boards: the TOP 10 screen over the level selection (the level's ten best times,
-// the player's own place, the name the player rides under) and the level-complete screen's
-// SUBMIT with its one-line status.
+// each with RACE to race it as the ghost, the player's own place, the name the player rides
+// under) and the level-complete screen's SUBMIT with its one-line status.
 #include <array>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "online/NameField.h"
+#include "online/RaceTopRun.h"
 #include "online/RunSubmission.h"
 #include "online/TopTenBoard.h"
 
@@ -22,7 +23,9 @@ namespace {
 using engine::SceneObject;
 using namespace content::kit;
 
+// The columns and RACE: 900 units across, so that the board keeps inside a 4:3 screen.
 constexpr float kTableWidth = 900.0f;
+constexpr float kRaceWidth = 90.0f;
 constexpr float kRowHeight = 32.0f;
 
 struct Column {
@@ -30,13 +33,13 @@ struct Column {
   float width;
   engine::TextAlign align;
 };
-// place, time, stars, rider, name, date: 900 units across.
-constexpr std::array<Column, 6> kColumns{{{"#", 50, engine::TextAlign::Center},
-                                          {"TIME", 140, engine::TextAlign::Left},
+// place, time, stars, rider, name, date, then RACE.
+constexpr std::array<Column, 6> kColumns{{{"#", 40, engine::TextAlign::Center},
+                                          {"TIME", 116, engine::TextAlign::Left},
                                           {"STARS", 100, engine::TextAlign::Left},
-                                          {"RIDER", 190, engine::TextAlign::Left},
-                                          {"NAME", 270, engine::TextAlign::Left},
-                                          {"DATE", 150, engine::TextAlign::Left}}};
+                                          {"RIDER", 176, engine::TextAlign::Left},
+                                          {"NAME", 248, engine::TextAlign::Left},
+                                          {"DATE", 130, engine::TextAlign::Left}}};
 
 // A line of the table: a label per column, left to right.
 std::array<engine::Label*, 6> tableLine(engine::World& world, SceneObject& line, float size,
@@ -69,6 +72,9 @@ void buildBoard(Wiring& w) {
   fill(world, "Dim", root, glm::vec4(0.03f, 0.04f, 0.06f, 1.0f), true);
   auto& board = root.addComponent<online::TopTenBoard>();
   board.close = [&root] { root.setActive(false); };
+  auto& racer = root.addComponent<online::RaceTopRun>();
+  racer.close = board.close;
+  board.race = &racer;
 
   SceneObject& head = widget(world, "Heading", root, {0, -28}, {480, 60}, {0.5f, 1.0f});
   board.heading = &text(head, "TOP 10", 44, kGold);
@@ -95,6 +101,12 @@ void buildBoard(Wiring& w) {
     std::array<engine::Label*, 6> l = tableLine(world, row, 24, kWhite, false);
     l[2]->color = kGold;
     board.rows[static_cast<size_t>(i)] = {&row, l[0], l[1], l[2], l[3], l[4], l[5]};
+    SceneObject& race = button(world, "Race", row, {kTableWidth - kRaceWidth, 0},
+                               {kRaceWidth - 6.0f, kRowHeight - 4.0f}, "RACE", kGreen,
+                               [&board, i] { board.raceRow(i); }, {0.0f, 0.5f});
+    // At the row's height the button's own caption would be small: it takes most of it.
+    if (SceneObject* caption = race.find("Text"))
+      caption->getComponent<engine::Label>()->fontSize = 17;
     board.nameWidth = kColumns[4].width - 8.0f;
     row.setActive(false);
   }
@@ -102,9 +114,14 @@ void buildBoard(Wiring& w) {
   SceneObject& status = widget(world, "Status", table, {0, 0}, {kTableWidth, 40});
   board.status = &text(status, "", 28, kPale, false);
 
+  // Two lines between the table and the name row.
   SceneObject& own =
-      widget(world, "OwnPlace", root, {0, -110 - tableHeight}, {kTableWidth, 36}, {0.5f, 1.0f});
-  board.ownPlace = &text(own, "", 28, kGold, false);
+      widget(world, "OwnPlace", root, {0, -102 - tableHeight}, {kTableWidth, 30}, {0.5f, 1.0f});
+  board.ownPlace = &text(own, "", 26, kGold, false);
+  // How a race being prepared stands, or why it cannot start.
+  SceneObject& raceLine =
+      widget(world, "RaceStatus", root, {0, -134 - tableHeight}, {kTableWidth, 28}, {0.5f, 1.0f});
+  racer.status = &text(raceLine, "", 22, kWhite, false);
 
   // The name the player's times go on the boards under.
   SceneObject& nameRow = widget(world, "Name", root, {0, 36}, {kTableWidth, 60}, {0.5f, 0.0f});

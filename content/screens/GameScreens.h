@@ -61,6 +61,8 @@ struct GameScreens {
   // --- the clock against the best (wired to the best-time board) ---
   engine::SceneObject* ridingBestBox = nullptr;  // riding: under the timer
   engine::Label* ridingBest = nullptr;
+  engine::SceneObject* ridingRaceBox = nullptr;  // riding: whose ghost is raced
+  engine::Label* ridingRaceLabel = nullptr;
   engine::SceneObject* splitBox = nullptr;  // riding: the checkpoint gap
   engine::Label* splitText = nullptr;
   engine::Label* splitCaption = nullptr;

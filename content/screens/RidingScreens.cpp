@@ -110,6 +110,16 @@ void buildRidingScreen(Wiring& w) {
                              .getComponent<engine::Label>();
   w.screens.ridingBestBox = &best;
   best.setActive(false);
+  // Whose run the ghost rides, when the player races one chosen on the boards.
+  // As wide as the progress bar: the longest name the boards take still fits.
+  SceneObject& raced = widget(world, "RaceGhost", root, {0, -172}, {440, 30}, {0.5f, 1.0f});
+  roundedPanel(raced.addComponent<engine::Sprite>(kGlass), {440, 30}, 13, false);
+  w.screens.ridingRaceLabel =
+      hudLabel(world, "Value", raced, {0, 0}, {430, 28}, "", 20, glm::vec4(0.78f, 0.9f, 1.0f, 1.0f),
+               engine::TextAlign::Center)
+          .getComponent<engine::Label>();
+  w.screens.ridingRaceBox = &raced;
+  raced.setActive(false);
   SceneObject& bar = widget(world, "Progress", root, {0, -140}, {440, 26}, {0.5f, 1.0f});
   w.screens.sliderArea = &bar;
   // The track the level's sliders are laid on, with the finish flag at its end.

@@ -64,6 +64,7 @@ void LeaderboardClient::requestVerdict(int64_t id) {
   enqueue([this, id] {
     auto result = connect(url_).Get("/api/runs/" + std::to_string(id));
     Reply reply;
+    reply.asked = Reply::Kind::Verdict;
     reply.id = id;
     reply.httpStatus = result ? result->status : 0;
     nlohmann::json body =
@@ -88,6 +89,7 @@ void LeaderboardClient::requestBoard(int level, int count) {
     auto result = connect(url_).Get("/api/levels/" + std::to_string(level) +
                                     "/top?count=" + std::to_string(count));
     Reply reply;
+    reply.asked = Reply::Kind::Board;
     reply.level = level;
     reply.httpStatus = result ? result->status : 0;
     nlohmann::json body =
@@ -111,15 +113,43 @@ void LeaderboardClient::requestBoard(int level, int count) {
 
 void LeaderboardClient::requestRunFile(int64_t id) {
   enqueue([this, id] {
-    auto result = connect(url_).Get("/api/runs/" + std::to_string(id) + "/file");
+    // Read as it comes, so that a body past the limit, or one trickled in for too long, is cut
+    // off instead of filling memory or holding the client's thread.
+    const auto deadline = std::chrono::steady_clock::now() + kRunFileDeadline;
+    std::string body;
+    bool tooLarge = false;
+    bool tooSlow = false;
+    auto result = connect(url_).Get("/api/runs/" + std::to_string(id) + "/file",
+                                    [&](const char* data, size_t length) {
+                                      if (body.size() + length > kMaxRunFileBytes)
+                                        return !(tooLarge = true);
+                                      if (std::chrono::steady_clock::now() > deadline)
+                                        return !(tooSlow = true);
+                                      body.append(data, length);
+                                      return true;
+                                    });
     Reply reply;
+    reply.asked = Reply::Kind::RunFile;
     reply.id = id;
     reply.httpStatus = result ? result->status : 0;
+    if (tooLarge || tooSlow) {
+      reply.error = tooLarge ? "the run file is larger than " +
+                                   std::to_string(kMaxRunFileBytes >> 20) + " MiB"
+                             : "the run file took longer than " +
+                                   std::to_string(kRunFileDeadline.count()) + " s to come";
+      reachable(true);
+      deliver(std::move(reply));
+      return;
+    }
     if (result && result->status == 200) {
       reply.kind = Reply::Kind::RunFile;
-      reply.runFile = result->body;
+      reply.runFile = std::move(body);
+    } else if (result) {
+      nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+      reply.error = answer.is_object() ? answer.value("error", "") : "";
+      if (reply.error.empty()) reply.error = "status " + std::to_string(result->status);
     } else {
-      reply.error = result ? errorOf(result) : "no answer";
+      reply.error = "no answer";
     }
     reachable(static_cast<bool>(result));
     deliver(std::move(reply));

@@ -5,6 +5,7 @@
 // data folder first; what could not be sent is sent again every half minute and on the next
 // start. Without a reachable server the client says so in one line (statusLine) and the game
 // goes on as before.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -35,10 +36,12 @@ struct Reply {
     Refused,    // the server will never take the queued run: `error` says why; it was dropped
     Verdict,    // `verdict` is pending, accepted or refused (with `error`); `time`, `stars`
     Board,      // `level`'s `board`
-    RunFile,    // `id`'s run file in `runFile`, for the ghost
+    RunFile,    // `id`'s run file in `runFile` (at most kMaxRunFileBytes), for the ghost
     Failed,     // a request found no server or an error: `error`
   };
   Kind kind = Kind::Failed;
+  // What a Failed reply had asked for: Verdict, Board or RunFile (Submitted for the outbox).
+  Kind asked = Kind::Failed;
   int httpStatus = 0;
   int64_t id = 0;
   int level = 0;  // 1 to 20
@@ -52,6 +55,11 @@ struct Reply {
 
 class LeaderboardClient {
  public:
+  // A downloaded run file is refused past this size (a real run is a few KiB; the server takes
+  // none over 1 MiB unless told otherwise) or when it takes longer than this to come.
+  static constexpr size_t kMaxRunFileBytes = size_t{4} << 20;
+  static constexpr std::chrono::seconds kRunFileDeadline{30};
+
   // `dataFolder` holds the outbox. The outbox is sent at once if it holds anything.
   LeaderboardClient(std::string serverUrl, const std::filesystem::path& dataFolder);
   // Waits for the request in flight (a few seconds at worst), drops the rest; queued runs stay

@@ -15,6 +15,7 @@
 #include "menus/TouchZone.h"
 #include "online/NameField.h"
 #include "online/OnlineSettings.h"
+#include "online/RaceTopRun.h"
 #include "online/SharedLeaderboard.h"
 #include "shared/Tags.h"
 
@@ -70,6 +71,11 @@ int64_t TopTenBoard::runIdOfRow(int index) const {
   return index >= 0 && static_cast<size_t>(index) < board_.size() ? board_[index].id : 0;
 }
 
+void TopTenBoard::raceRow(int index) {
+  if (race && index >= 0 && static_cast<size_t>(index) < board_.size())
+    race->race(board_[static_cast<size_t>(index)], level_);
+}
+
 void TopTenBoard::onEnable() {
   holdMenuKeys(true);
   const int played = game::CakeFactory::iCurrentLevel;
@@ -110,6 +116,7 @@ void TopTenBoard::readKeys() {
 }
 
 void TopTenBoard::request() {
+  if (race) race->cancel();
   loaded_ = failed_ = false;
   board_.clear();
   if (!client_) client_ = SharedLeaderboard::get(engine::dataDirectory());

@@ -23,6 +23,7 @@ class SceneObject;
 namespace online {
 
 class NameField;
+class RaceTopRun;
 
 // While shown it takes the keys from the menus (R would start a level under it): Escape closes
 // it (or gives up a name being typed), Left and Right change the level.
@@ -49,6 +50,8 @@ class TopTenBoard : public engine::Behaviour {
   engine::Label* ownPlace = nullptr;
   engine::Label* status = nullptr;  // "loading", "no server reachable at ...", "no times yet"
   NameField* nameField = nullptr;
+  // RACE on each row; a race being prepared is given up when the level shown changes.
+  RaceTopRun* race = nullptr;
   // Hides the screen.
   std::function<void()> close;
 
@@ -72,6 +75,8 @@ class TopTenBoard : public engine::Behaviour {
   bool loaded() const { return loaded_; }
   // The id of the run on row `index` (0: none).
   int64_t runIdOfRow(int index) const;
+  // Races the run on row `index` as the ghost (RACE on the row).
+  void raceRow(int index);
 
  protected:
   void onEnable() override;

@@ -11,13 +11,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
-#include "shared/Tags.h"
+#include "menus/Catalogue.h"
 #include "menus/TouchZone.h"
+#include "replay/BestTimes.h"
 #include "replay/GhostFile.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
+#include "shared/Tags.h"
 
 namespace replay {
 namespace {
@@ -118,12 +121,24 @@ void GhostRider::levelStarted() {
   parts_.clear();
   hide();
   // A replay being watched shows its own run only.
-  if (recorder_ && !recorder_->bRecording) return;
+  if (recorder_ && !recorder_->bRecording) {
+    showRaced(false);
+    return;
+  }
   const int level = game::CakeFactory::iCurrentLevel;
-  if (level < 0 || level >= RunRecord::kLevelCount || !enabledIn(world())) return;
-  std::string error;
-  track_ = GhostFile::forBest(RunArchive::inDataFolder(), level, error);
-  if (!error.empty()) engine::logWarning("the ghost of the best run is not shown: " + error);
+  if (chosen_ && chosen_->level != level) {
+    chosen_.reset();  // another level: the player's own ghost again
+    chosenRider_.clear();
+  }
+  showRaced(chosen_.has_value());
+  if (chosen_) {
+    track_ = chosen_;
+  } else {
+    if (level < 0 || level >= RunRecord::kLevelCount || !enabledIn(world())) return;
+    std::string error;
+    track_ = GhostFile::forBest(RunArchive::inDataFolder(), level, error);
+    if (!error.empty()) engine::logWarning("the ghost of the best run is not shown: " + error);
+  }
   if (!track_) return;
   if (!buildCopy()) {
     track_.reset();
@@ -139,8 +154,39 @@ void GhostRider::levelStarted() {
   }
 }
 
+void GhostRider::raceNext(GhostTrack track, std::string rider) {
+  chosen_ = std::move(track);
+  chosenRider_ = std::move(rider);
+  chosenStarted_ = false;
+}
+
+// Back in the menus after riding the race, it is over; the next level start shows the player's
+// own ghost. (The level is set up while the level selection is still shown, behind the doors.)
+void GhostRider::dropRaceInMenus() {
+  if (!chosen_ || !touchZone_) return;
+  const game::MenuState s = touchZone_->menuState;
+  if (s == game::MenuState::InGame) {
+    chosenStarted_ = true;
+  } else if (chosenStarted_ &&
+             (s == game::MenuState::MainMenu || s == game::MenuState::PlayerSelection ||
+              s == game::MenuState::LevelSelection)) {
+    chosen_.reset();
+    chosenRider_.clear();
+    chosenStarted_ = false;
+    showRaced(false);
+  }
+}
+
+void GhostRider::showRaced(bool racing) {
+  if (raceLabel && racing && chosen_)
+    raceLabel->setText(game::Catalogue::format(
+        "GHOST: {1} {2}", {chosenRider_, BestTimes::clockText(chosen_->finishTime)}));
+  if (raceBox && raceBox->activeSelf() != racing) raceBox->setActive(racing);
+}
+
 void GhostRider::lateUpdate() {
   if (!levelData_ || !cakeFactory_) return;
+  dropRaceInMenus();
   if (levelData_->iLevelStarts != seenLevelStarts_) levelStarted();
   if (!track_ || !root_) return;
   const float clock = cakeFactory_->fMin * 60.0f + cakeFactory_->fSec + cakeFactory_->fMilliSec;
@@ -153,7 +199,8 @@ void GhostRider::lateUpdate() {
     over = over || (s != game::MenuState::InGame && s != game::MenuState::Pause &&
                     s != game::MenuState::LevelFail);
   }
-  if (!started_ || over || !enabledIn(world()) || !track_->poseAt(clock, poses_)) {
+  const bool wanted = chosen_ || enabledIn(world());
+  if (!started_ || over || !wanted || !track_->poseAt(clock, poses_)) {
     hide();
     return;
   }

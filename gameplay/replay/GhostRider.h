@@ -5,7 +5,13 @@
 // the live bike, the stars or the triggers. Hidden until the first throttle and after the end of
 // its track; with "iGhost" set to 0 in the saved settings it stays hidden. Sits on the
 // game-state object (tag "Cake"); owns the copy and the track of the level being ridden.
+//
+// A run chosen on the boards can be raced instead (raceNext): the next start of its level shows
+// that run's ghost in place of the player's own, and so does every restart of the level, until
+// the player goes back to the menus. A chosen race shows its ghost whatever "iGhost" says: the
+// setting is about the player's own ghost, and choosing a run to race asks for that one.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +21,7 @@
 #include "replay/GhostTrack.h"
 
 namespace engine {
+class Label;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -38,12 +45,23 @@ class GhostRider : public engine::Behaviour {
   static bool enabledIn(engine::World& world);
   static void setEnabledIn(engine::World& world, bool on);
 
+  // On the riding screen, shown while a chosen run is raced: "GHOST: Eve 00:21.43".
+  engine::SceneObject* raceBox = nullptr;
+  engine::Label* raceLabel = nullptr;
+
   GhostRider() = default;
   // A copy starts with no track and no copy of the bike of its own.
-  GhostRider(const GhostRider& other) : engine::Behaviour(other) {}
+  GhostRider(const GhostRider& other)
+      : engine::Behaviour(other), raceBox(other.raceBox), raceLabel(other.raceLabel) {}
 
   // The track of the level being ridden, if it has one.
   const std::optional<GhostTrack>& track() const { return track_; }
+  // Races `track` (a run of someone's, its level 0 to 19) from the next start of its level on;
+  // `rider` names whose run it is.
+  void raceNext(GhostTrack track, std::string rider);
+  // The chosen run's ghost is the one shown (or waits for its level to start).
+  bool racing() const { return chosen_.has_value(); }
+  const std::string& racedRider() const { return chosenRider_; }
   // The pale copy of the bike ("GhostBike"), once one was made.
   engine::SceneObject* ghostBike() const { return root_.get(); }
   bool shown() const;
@@ -54,6 +72,8 @@ class GhostRider : public engine::Behaviour {
 
  private:
   void levelStarted();
+  void dropRaceInMenus();
+  void showRaced(bool racing);
   bool buildCopy();
   void hide();
 
@@ -64,6 +84,9 @@ class GhostRider : public engine::Behaviour {
   int seenLevelStarts_ = 0;
   bool started_ = false;  // the level clock has run since the level start
   std::optional<GhostTrack> track_;
+  std::optional<GhostTrack> chosen_;
+  std::string chosenRider_;
+  bool chosenStarted_ = false;  // its level has been ridden: the menus end the race
   engine::Ref<engine::SceneObject> root_;
   // The copy's part for each part of the track (null where the copy has none).
   std::vector<engine::Transform*> parts_;

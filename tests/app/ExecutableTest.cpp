@@ -126,6 +126,7 @@ TEST(Executable, EmptyValuesAndOptionsThatWouldBeIgnoredAreRefused) {
       "--headless --screenshot " + folder / "x.png",            // a headless run draws nothing
       "--headless --script " + script + " --frames 3",          // the script says how long it runs
       "--verify " + script,                                     // re-riding a run is headless
+      "--headless --write-ghost " + folder / "g.ghost",         // the ghost of which run?
       "--headless --replay " + script,                          // watching one needs the window
       "--benchmark",                                            // of a replay
       "--size 16384x16384 --screenshot " + folder / "big.png",  // gigabytes for one picture

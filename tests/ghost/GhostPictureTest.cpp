@@ -3,13 +3,16 @@
 // the test binary as screens/ghost.png; it is the picture of docs/screens/ghost.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/render/Image.h"
 #include "engine/store/DataPaths.h"
 #include "ghost/GhostGame.h"
+#include "online/GhostMaker.h"
 #include "render/GlFixture.h"
 #include "store/TempFolder.h"
 
@@ -85,4 +88,43 @@ TEST_F(GhostPicture, TheGhostRidesBesideTheLiveBikeAndTheSceneryShowsThroughIt) 
   }
   EXPECT_GT(changed, 2000) << "the ghost is drawn";
   EXPECT_LT(changed, with.width() * with.height() / 4) << "and only the ghost";
+}
+
+// Racing a run chosen on the boards: its ghost (made from the stored run of level 2 by a second
+// copy of the game, as a download is) beside the live bike, and whose it is under the clock.
+// Written as screens/ghost_race.png.
+TEST_F(GhostPicture, ARacedRunsGhostRidesWithItsRidersNameOnTheScreen) {
+  if (IsSkipped() || HasFatalFailure()) return;
+  online::GhostMaker::setExecutable(TY_GAME_EXECUTABLE);
+  online::GhostMaker maker;
+  std::string error;
+  const std::filesystem::path run =
+      std::filesystem::path(TY_SOURCE_DIR) / "content" / "runs" / "level-02.tyrun";
+  ASSERT_TRUE(maker.start(run, data / "race.ghost", data / "scratch", error)) << error;
+  for (int i = 0; i < 18000 && maker.poll() == online::GhostMaker::State::Riding; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  online::GhostMaker::setExecutable({});
+  ASSERT_EQ(maker.state(), online::GhostMaker::State::Made) << maker.problem();
+  std::optional<replay::GhostTrack> track = replay::GhostFile::load(data / "race.ghost", error);
+  ASSERT_TRUE(track) << error;
+
+  ghosttest::Game g(world.get());
+  renderer->setDrawingEnabled(false);
+  g.ghost->raceNext(*track, "Eve");
+  g.startLevel(track->level);
+  g.idle(10);
+  // Slower than the stored run: its ghost pulls ahead.
+  for (int i = 0; i < 200; ++i) {
+    g.touchZone->bAccelerate = i % 3 != 0;
+    g.frame();
+  }
+  ASSERT_TRUE(g.ghost->shown());
+  ASSERT_TRUE(world->find("Canvas/InGame/RaceGhost")->activeInHierarchy());
+  world->time().setTimeScale(0.0f);
+  renderer->setDrawingEnabled(true);
+  g.frame();
+  g.frame();
+  const std::filesystem::path dir = std::filesystem::path(TY_TEST_BINARY_DIR) / "screens";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(renderer->readPixels().savePng((dir / "ghost_race.png").string()));
 }

@@ -1,7 +1,7 @@
-// The TOP 10 screen and the level-complete screen's SUBMIT drawn by the real renderer at 4:3,
-// 16:9 and 21:9, with no server behind them (the board says so in its one line): each control
-// lies inside the window and shows its own colour. Pictures beside the other screens' under
-// screens/.
+// The TOP 10 screen (with RACE on every row) and the level-complete screen's SUBMIT drawn by the
+// real renderer at 4:3, 16:9 and 21:9, with no server behind them (the board says so in its one
+// line): each control lies inside the window and shows its own colour. Pictures beside the other
+// screens' under screens/.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -140,7 +140,13 @@ TEST_P(BoardPictures, TheBoardAndSubmitShowTheirControls) {
   }
   board.status->setText("");
   board.ownPlace->setText("Ann: place 100 in 10:00.00");
-  save(settle(2), "board_rows");
+  world->find("Canvas/LevelSelection/Board/RaceStatus")
+      ->getComponent<Label>()
+      ->setText("making WWWWWWWWWWWWWWWWWWWW's ghost...");
+  img = settle(2);
+  save(img, "board_rows");
+  expectControls(img, {{"Canvas/LevelSelection/Board/Table/Row1/Race", kit::kGreen},
+                       {"Canvas/LevelSelection/Board/Table/Row10/Race", kit::kGreen}});
 
   // The level-complete screen after a finished run, with a name chosen: SUBMIT beside the stars.
   replay::RunRecord run;

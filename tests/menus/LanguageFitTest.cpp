@@ -178,6 +178,15 @@ class Languages : public MenuFixture {
     object("Canvas/LevelSelection/Board").setActive(true);
     driver->step(10);
     check("Canvas/LevelSelection/Board", out);
+    // A row with its RACE, and the line of a race that could not start at its longest.
+    object("Canvas/LevelSelection/Board/Table/Row1").setActive(true);
+    object("Canvas/LevelSelection/Board/RaceStatus").getComponent<engine::Label>()->text =
+        Catalogue::format(
+            "the ghost could not be made: {1}",
+            {Catalogue::format("riding the run again needed more than {1} s of processor time",
+                               {"30"})});
+    driver->step(2);
+    check("Canvas/LevelSelection/Board", out);
     object("Canvas/LevelSelection/Board").setActive(false);
     show("Canvas/LevelSelection");
     check("Canvas/LevelSelection", out);
@@ -191,10 +200,14 @@ class Languages : public MenuFixture {
     check("Canvas/LevelComplete", out);
     // The riding screen with every sign and popup up at once.
     show("Canvas/InGame");
-    for (const char* sign : {"Canvas/InGame/BestTime", "Canvas/InGame/Split",
-                             "Canvas/InGame/SlowBoard", "Canvas/InGame/CamSkip"}) {
+    for (const char* sign :
+         {"Canvas/InGame/BestTime", "Canvas/InGame/Split", "Canvas/InGame/SlowBoard",
+          "Canvas/InGame/CamSkip", "Canvas/InGame/RaceGhost"}) {
       object(sign).setActive(true);
     }
+    // Whose ghost is raced, with the longest name the boards take.
+    object("Canvas/InGame/RaceGhost/Value").getComponent<engine::Label>()->text =
+        Catalogue::format("GHOST: {1} {2}", {"WWWWWWWWWWWWWWWWWWWW", "00:59.99"});
     engine::SceneObject* popups = world->find("Canvas/InGame/Popups");
     if (popups) {
       const std::vector<engine::Transform*> all(popups->transform().children().begin(),
