@@ -11,7 +11,9 @@
 // Run it on the machine kind it describes, for example:
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/dev/bench/frame_bench
 // Options: --quality auto|low|medium|high, --seconds S (fps windows, default 5),
-// --idle-seconds S (default 10), --launches N (default 5).
+// --idle-seconds S (default 10), --launches N (default 5). With --xmoto HOME it instead rides
+// levels 5 and 20 against X-Moto's replay benchmark in three interleaved rounds (HOME holds the
+// replay scripts/bench-xmoto.sh records) and prints both and the ratio.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -221,6 +223,7 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
 
 struct ChildResult {
   std::map<std::string, std::string> values;
+  std::string text;
   double maxRssMiB = 0;
   bool ok = false;
 };
@@ -251,6 +254,7 @@ ChildResult runChild(std::vector<std::string> args) {
     out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     out.maxRssMiB = static_cast<double>(u.ru_maxrss) / 1024.0;
   }
+  out.text = text;
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
@@ -292,6 +296,46 @@ void row(const char* what, double game, double bare, const char* unit) {
 }
 
 }  // namespace
+
+// X-Moto's replay benchmark (Debian's xmoto, with a replay recorded by scripts/bench-xmoto.sh
+// into `home`): frames a second, or -1.
+double xmotoReplayFps(const std::string& home) {
+  const ChildResult r =
+      runChild({"/usr/bin/env", "HOME=" + home, "/usr/games/xmoto", "--nosound", "--nowww", "-win",
+                "-res", "1280x720", "--replay", "Latest", "--timedemo", "--benchmark"});
+  const std::size_t at = r.text.find("Average framerate:");
+  return at == std::string::npos ? -1 : std::atof(r.text.c_str() + at + 18);
+}
+
+// The lowest and highest of a figure's runs, "a-b".
+std::string span(std::vector<double> v) {
+  if (v.empty()) return "n/a";
+  std::sort(v.begin(), v.end());
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f-%.1f", v.front(), v.back());
+  return buf;
+}
+
+// Riding at the chosen quality against X-Moto's replay benchmark, in interleaved rounds on the
+// same cores: frames a second of each, and the ratio of the medians.
+int againstXmoto(const std::string& self, const std::string& home, const std::string& quality,
+                 double seconds, int rounds) {
+  std::vector<double> ride5, ride20, xmoto;
+  for (int i = 0; i < rounds; ++i) {
+    ride5.push_back(
+        number(runChild({self, "--child", "ride5", std::to_string(seconds), quality}), "fps"));
+    ride20.push_back(
+        number(runChild({self, "--child", "ride20", std::to_string(seconds), quality}), "fps"));
+    xmoto.push_back(xmotoReplayFps(home));
+  }
+  std::printf("%-34s %12s %12s %8s\n", "frames a second (min-max)", "game", "X-Moto", "ratio");
+  const double x = median(xmoto);
+  std::printf("%-34s %12s %12s %7.2fx\n", "riding level 5", span(ride5).c_str(),
+              span(xmoto).c_str(), x > 0 ? median(ride5) / x : 0.0);
+  std::printf("%-34s %12s %12s %7.2fx\n", "riding level 20", span(ride20).c_str(),
+              span(xmoto).c_str(), x > 0 ? median(ride20) / x : 0.0);
+  return x > 0 ? 0 : 1;
+}
 
 // Pictures side by side, halved, over a row of details at full size (the same spot of each),
 // for comparing the quality levels: frame_bench --side-by-side OUT.png IN.png...
@@ -335,6 +379,7 @@ int main(int argc, char** argv) {
   engine::RenderQuality quality = engine::RenderQuality::Auto;
   double seconds = 5, idleSeconds = 10;
   int launches = 5;
+  std::string xmotoHome;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--child" && i + 3 < argc) {
@@ -349,10 +394,12 @@ int main(int argc, char** argv) {
       idleSeconds = std::max(0.5, std::atof(argv[++i]));
     } else if (a == "--launches" && i + 1 < argc) {
       launches = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--xmoto" && i + 1 < argc) {
+      xmotoHome = argv[++i];
     } else {
       std::fprintf(stderr,
                    "usage: frame_bench [--quality auto|low|medium|high] [--seconds S] "
-                   "[--idle-seconds S] [--launches N]\n");
+                   "[--idle-seconds S] [--launches N] [--xmoto HOME]\n");
       return 2;
     }
   }
@@ -360,6 +407,7 @@ int main(int argc, char** argv) {
   const std::string bare =
       (std::filesystem::path(self).parent_path() / "frame_bench_bare").string();
   const std::string q = engine::qualityName(quality);
+  if (!xmotoHome.empty()) return againstXmoto(self, xmotoHome, q, seconds, 3);
   auto game = [&](const std::string& mode, const std::string& arg) {
     return runChild({self, "--child", mode, arg, q});
   };

@@ -240,11 +240,12 @@ void buildSettings(Wiring& w) {
     return pager.pages.back();
   };
   // A row of a page: a symbol and a caption on the left; the control on the right is added by
-  // the caller.
+  // the caller. A page with more rows makes them lower.
+  float rowHeight = 70;
   auto row = [&](game::SettingsPager::Page& on, const std::string& name, const char* caption,
                  const char* glyph, float y, float captionY) {
     SceneObject& r = widget(world, name + "Row", box, {0, y}, {680, 90});
-    roundButton(world, "Icon", r, {-300, 0}, 74, glyph, kBlue, {});
+    roundButton(world, "Icon", r, {-300, 0}, rowHeight + 4, glyph, kBlue, {});
     SceneObject& c =
         widget(world, "Caption", r, {-240, captionY}, {250, 40}, {0.5f, 0.5f}, {0.0f, 0.5f});
     text(c, caption, 30, kWhite, true).align = engine::TextAlign::Left;
@@ -268,7 +269,7 @@ void buildSettings(Wiring& w) {
                     std::function<void()> change) {
     row(on, name, caption, glyph, y, 0);
     SceneObject& toggle =
-        button(world, std::string(name) + "Toggle", box, {180, y}, {240, 70}, "", kBlue, {});
+        button(world, std::string(name) + "Toggle", box, {180, y}, {240, rowHeight}, "", kBlue, {});
     on.controls.push_back(&toggle);
     engine::Label* label = toggle.getComponentInChildren<engine::Label>();
     auto show = [label, current] {
@@ -301,23 +302,29 @@ void buildSettings(Wiring& w) {
       },
       [&world] { replay::GhostRider::setEnabledIn(world, !replay::GhostRider::enabledIn(world)); });
 
-  // --- page 2: the display ---
+  // --- page 2: the display (five rows) ---
   game::SettingsPager::Page& display = page("Display", "DISPLAY", 1);
+  rowHeight = 60;
   choice(
-      display, "Fullscreen", "Fullscreen", "▣", 126,
+      display, "Fullscreen", "Fullscreen", "▣", 124,
       [&world, onOff] { return onOff(game::DisplayChoices::fullscreen(world), "ON", "OFF"); },
       [&world] {
         game::DisplayChoices::setFullscreen(world, !game::DisplayChoices::fullscreen(world));
       });
   choice(
-      display, "FrameCap", "Frame cap", "≋", 42,
+      display, "FrameCap", "Frame cap", "≋", 56,
       [&world] {
         return game::DisplayChoices::frameCapText(game::DisplayChoices::frameCap(world));
       },
       [&world] { game::DisplayChoices::nextFrameCap(world); });
+  // The drawing quality, saved as "iQuality": the renderer changes at once.
+  choice(
+      display, "Quality", "Quality", "◈", -12,
+      [&world] { return game::DisplayChoices::qualityText(game::DisplayChoices::quality(world)); },
+      [&world] { game::DisplayChoices::nextQuality(world); });
   // The frame-rate readout in the top left corner, saved as "iFrameReadout".
   choice(
-      display, "Readout", "Frame rate", "◷", -42,
+      display, "Readout", "Frame rate", "◷", -80,
       [&world, onOff] {
         return onOff(game::FrameRateReadout::enabledIn(world), "SHOWN", "HIDDEN");
       },
@@ -326,12 +333,14 @@ void buildSettings(Wiring& w) {
       });
   // The language: the system's, or one chosen, saved as "iLanguage". Every label follows at once.
   choice(
-      display, "Language", "Language", "A", -126,
+      display, "Language", "Language", "A", -148,
       [&world] { return game::Catalogue::choiceName(game::Catalogue::savedChoice(world)); },
       [&world] {
         const int next = game::Catalogue::savedChoice(world) + 1;
         game::Catalogue::choose(world, next >= game::Catalogue::kLanguages ? -1 : next);
       });
+
+  rowHeight = 70;
 
   // --- page 3: the player's own keys and gamepad inputs ---
   game::SettingsPager::Page& controls = page("Controls", "CONTROLS", 2);

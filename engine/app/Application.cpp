@@ -90,12 +90,11 @@ int Application::run(const Setup& setup) {
              " is larger than the GL driver can draw (" + std::to_string(largest) + " a side)");
     return 2;
   }
-  const RenderQuality quality =
-      options_.quality == RenderQuality::Auto ? qualityForCurrentContext() : options_.quality;
-  RendererOptions ro = optionsForQuality(quality);
   // A picture is written at the level asked for, and the same on every machine by default.
-  if (picture && options_.quality == RenderQuality::Auto)
-    ro = optionsForQuality(RenderQuality::High);
+  const RenderQuality quality =
+      picture && options_.quality == RenderQuality::Auto ? RenderQuality::High : options_.quality;
+  RendererOptions ro = optionsForQuality(quality);
+  ro.quality = quality;  // Auto: chosen by the renderer from measured frame times
   // Only a picture run reads its frames back; a window shows them and keeps none.
   ro.keepFrame = picture;
   ro.shaderCacheFolder = cacheDirectory() / "shaders";
@@ -193,6 +192,8 @@ int Application::runWindowed(World& world) {
   wishes.frameCap = options_.fps;
   wishes.fullscreenFromCommandLine = options_.fullscreen;
   wishes.frameCapFromCommandLine = options_.fps != -1;
+  wishes.quality = options_.quality;
+  wishes.qualityFromCommandLine = options_.quality != RenderQuality::Auto;
   window.pumpEvents(world.input(), world.screen());
   world.loadScene(0);
   if (!options_.screenshotPath.empty()) {
@@ -210,6 +211,7 @@ int Application::runWindowed(World& world) {
     return picture && picture->writeScreenshot(options_.screenshotPath) ? 0 : 1;
   }
   Renderer* renderer = world.findSystem<Renderer>();
+  if (renderer) renderer->followQualitySetting(true);  // the settings screen changes it at once
   bool exposed = false;
   SDL_AddEventWatch(watchExposed, &exposed);
   using Clock = std::chrono::steady_clock;

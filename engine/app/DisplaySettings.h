@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/System.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 
@@ -20,10 +21,13 @@ class DisplaySettings : public System {
   std::optional<glm::ivec2> windowSize;
   // Most frames a second: -1 the display's refresh rate, 0 no cap, otherwise this many.
   int frameCap = -1;
+  // How much the renderer spends per frame (RenderQuality.h); a change applies at the next frame.
+  RenderQuality quality = RenderQuality::Auto;
 
   // Set on the command line for this run: the game leaves these as they are.
   bool fullscreenFromCommandLine = false;
   bool frameCapFromCommandLine = false;
+  bool qualityFromCommandLine = false;
 
   // --- what the window is (after each frame with a window) ---
   bool hasWindow = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -14,6 +15,18 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+namespace {
+
+// One tap is the hardware's own 2x2 comparison; four make a soft 4x4 edge.
+bool buildMeshShader(GlShader& shader, int shadowTaps, bool gles, const ShaderCache* shaderCache,
+                     std::string& error) {
+  const std::string fragment = std::string("#define SHADOW_TAPS ") + (shadowTaps > 1 ? "4" : "1") +
+                               "\n" + shaders::kMeshFragment;
+  return shader.build("mesh", shaders::kMeshVertex, fragment, error, gles, shaderCache);
+}
+
+}  // namespace
 
 CameraDrawer::CameraDrawer(RenderStats& stats, GpuCache& cache, ShadowMap& shadowMap)
     : stats_(stats), cache_(cache), shadowMap_(shadowMap) {}
@@ -26,10 +39,7 @@ CameraDrawer::~CameraDrawer() {
 
 bool CameraDrawer::init(std::string& error, int shadowTaps, bool gles,
                         const ShaderCache* shaderCache) {
-  // One tap is the hardware's own 2x2 comparison; four make a soft 4x4 edge.
-  const std::string meshFragment = std::string("#define SHADOW_TAPS ") +
-                                   (shadowTaps > 1 ? "4" : "1") + "\n" + shaders::kMeshFragment;
-  if (!meshShader_.build("mesh", shaders::kMeshVertex, meshFragment, error, gles, shaderCache) ||
+  if (!buildMeshShader(meshShader_, shadowTaps, gles, shaderCache, error) ||
       !shadowShader_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error, gles,
                            shaderCache) ||
       !skyShader_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error, gles,
@@ -37,6 +47,7 @@ bool CameraDrawer::init(std::string& error, int shadowTaps, bool gles,
       !spriteShader_.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error, gles,
                            shaderCache))
     return false;
+  shadowTaps_ = shadowTaps > 1 ? 4 : 1;
   glGenBuffers(1, &instanceVbo_);
 
   // A sprite is a unit quad's four corners, placed and turned per instance.
@@ -57,6 +68,20 @@ bool CameraDrawer::init(std::string& error, int shadowTaps, bool gles,
   sheet_ = Texture::create(SpriteSheet::build(), "sprites");
   sheet_->wrap = TextureWrap::Clamp;
   cache_.keepAlways(*sheet_);
+  return true;
+}
+
+bool CameraDrawer::setShadowTaps(int shadowTaps, bool gles, const ShaderCache* shaderCache) {
+  const int taps = shadowTaps > 1 ? 4 : 1;
+  if (taps == shadowTaps_) return true;
+  GlShader rebuilt;
+  std::string error;
+  if (!buildMeshShader(rebuilt, taps, gles, shaderCache, error)) {
+    logWarning(error);
+    return false;
+  }
+  meshShader_.swap(rebuilt);
+  shadowTaps_ = taps;
   return true;
 }
 
@@ -123,18 +148,26 @@ void CameraDrawer::drawShadowMap(const CameraPass& pass, const GpuCache::MeshLoo
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // left-handed light view, like the cameras'
+  glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   shadowShader_.use();
   shadowShader_.set("uLightViewProj", pass.lightViewProj);
   for (const DrawRange& r : pass.shadowRanges) {
     const GpuCache::GpuMesh& g = *gpu.at(r.mesh);
+    // The nearest surface to the sun along any ray through a closed one-sided mesh faces the
+    // sun: its back faces would only be drawn and hidden again.
+    if (cullShadowBackFaces_ && g.closed && !pass.items[r.item].key.doubleSided)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     cache_.bindMesh(g);
     pointInstances(r.first);
     drawInstanced(g, r.count, true);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
 }
 

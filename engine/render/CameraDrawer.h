@@ -29,9 +29,14 @@ class CameraDrawer {
   // Builds the shaders (a shadow filter of 4 taps or 1) and the buffers; false with the reason
   // in error.
   bool init(std::string& error, int shadowTaps, bool gles, const ShaderCache* shaderCache);
+  // Builds the mesh program again for another shadow filter (a change of drawing quality);
+  // false, keeping the old one, when it cannot be built.
+  bool setShadowTaps(int shadowTaps, bool gles, const ShaderCache* shaderCache);
   // How many of its programs came from the shader cache.
   int programsFromCache() const;
 
+  // See RendererOptions::cullShadowBackFaces.
+  void setCullShadowBackFaces(bool on) { cullShadowBackFaces_ = on; }
   // Draws the pass into sceneFbo, which is bound; `gpu` holds every mesh the pass draws.
   void draw(const CameraPass& pass, const GpuCache::MeshLookup& gpu, unsigned sceneFbo);
 
@@ -51,6 +56,8 @@ class CameraDrawer {
   GpuCache& cache_;
   ShadowMap& shadowMap_;
   GlShader meshShader_, shadowShader_, skyShader_, spriteShader_;
+  int shadowTaps_ = 4;
+  bool cullShadowBackFaces_ = false;
   unsigned instanceVbo_ = 0;
   std::ptrdiff_t instanceCapacity_ = 0;  // bytes
   unsigned spriteVao_ = 0, spriteCornerVbo_ = 0, spriteInstanceVbo_ = 0;

@@ -206,7 +206,10 @@ void CameraGatherer::addShadowCasters(const Camera& cam, float aspect, int shado
     const float radius = worldRadius(mesh, m);
     if (radius > 0 && !lightVolume.intersectsSphere(worldCentre(mesh, m), radius)) continue;
     it.drawn = true;
-    if (pass.shadowRanges.empty() || pass.shadowRanges.back().mesh != &mesh)
+    // One range per run of a mesh and sidedness (a one-sided caster is drawn with its back
+    // faces culled).
+    if (pass.shadowRanges.empty() || pass.shadowRanges.back().mesh != &mesh ||
+        pass.items[pass.shadowRanges.back().item].key.doubleSided != it.key.doubleSided)
       pass.shadowRanges.push_back({&mesh, pass.instanceData.size(), 0, i});
     pass.instanceData.push_back(it.instance);
     ++pass.shadowRanges.back().count;

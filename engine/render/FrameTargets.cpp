@@ -44,6 +44,9 @@ FrameTargets::~FrameTargets() {
 }
 
 void FrameTargets::init(const RendererOptions& options) {
+  // Again (another quality): the next ensure() makes the buffers anew.
+  release();
+  frameSize_ = refusedSize_ = {0, 0};
   resolutionScale_ = std::clamp(options.resolutionScale, 0.25f, 1.0f);
   keepFrame_ = options.keepFrame;
   GLint maxSamples = 1;

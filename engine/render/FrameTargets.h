@@ -21,7 +21,7 @@ class FrameTargets {
   FrameTargets& operator=(const FrameTargets&) = delete;
 
   // Takes the multisampling (as far as the driver offers it), the resolution scale (clamped to
-  // 0.25..1) and keepFrame from the options.
+  // 0.25..1) and keepFrame from the options; called again, drops the buffers made so far.
   void init(const RendererOptions& options);
   int samples() const { return samples_; }
   float resolutionScale() const { return resolutionScale_; }

@@ -5,6 +5,7 @@
 // With a ShaderCache, a program linked once is loaded from the driver's binary next time.
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,12 @@ class GlShader {
   ~GlShader();
   GlShader(const GlShader&) = delete;
   GlShader& operator=(const GlShader&) = delete;
+  // Trades programs with another (a program built again replaces the old one).
+  void swap(GlShader& other) noexcept {
+    std::swap(program_, other.program_);
+    std::swap(loadedFromCache_, other.loadedFromCache_);
+    locations_.swap(other.locations_);
+  }
 
   // False with the compiler's log in error. With a cache, the program is loaded from a binary
   // kept there when the driver takes it, and compiled (and its binary kept) otherwise.

@@ -1,5 +1,7 @@
 #include "engine/render/GpuCache.h"
 
+#include "engine/render/ClosedSurface.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -60,6 +62,7 @@ GpuCache::GpuMesh* GpuCache::gpuMesh(const std::shared_ptr<Mesh>& mesh) {
   glBindVertexArray(emptyVao_);
   uploadVertices(g, mesh->vertices());
   uploadIndices(g, mesh->vertices(), mesh->indices());
+  g.closed = isClosedSurface(mesh->vertices(), mesh->indices());
   g.version = mesh->version();
   mesh->release();
   return &g;

@@ -25,6 +25,8 @@ class GpuCache {
     bool compact = true;
     UvFormat uv = UvFormat::Unorm16;
     int stride = 0;
+    // It bounds a volume (ClosedSurface.h): the shadow pass may skip its back faces.
+    bool closed = false;
     uint64_t version = 0;
     std::weak_ptr<Mesh> owner;
   };

@@ -60,6 +60,7 @@ RendererOptions optionsForQuality(RenderQuality q) {
       // About the reduced view's own resolution: a larger map only costs fill.
       o.shadowMapSize = 512;
       o.shadowTaps = 1;
+      o.cullShadowBackFaces = true;
       o.resolutionScale = 0.5f;
       break;
     case RenderQuality::Medium:

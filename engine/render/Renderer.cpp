@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/app/DisplaySettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/AutoQuality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDrawer.h"
 #include "engine/render/CameraGatherer.h"
@@ -55,6 +57,8 @@ struct Renderer::Impl {
         drawer(stats, cache, shadowMap) {}
 
   bool init(std::string& error, const RendererOptions& options);
+  // Another quality's buffers, shadow map and shadow filter; the options say what they became.
+  void applyQuality(RendererOptions& options);
 
   // Gathers every active camera's pass in rising depth; returns how many there are.
   std::size_t gatherCameras(World& world, const RenderRegistry& reg);
@@ -78,6 +82,7 @@ struct Renderer::Impl {
   CameraGatherer gatherer;
   CameraDrawer drawer;
   std::vector<CameraPass> passes;
+  AutoQuality autoQuality;
   int programsFromCache = 0;
   int64_t frame = 0;
   bool drawnOnce = false;
@@ -93,12 +98,26 @@ bool Renderer::Impl::init(std::string& error, const RendererOptions& options) {
     return false;
   programsFromCache = drawer.programsFromCache() + (overlays.programFromCache() ? 1 : 0);
   targets.init(options);
+  drawer.setCullShadowBackFaces(options.cullShadowBackFaces);
   atlas.init();
   shadowMap.ensure(std::clamp(options.shadowMapSize, 256, 8192));
   // Every program is built: the driver may free its compiler's state (several MiB with a
   // software rasteriser). Building a shader later still works.
   glReleaseShaderCompiler();
   return true;
+}
+
+void Renderer::Impl::applyQuality(RendererOptions& options) {
+  targets.init(options);
+  drawer.setCullShadowBackFaces(options.cullShadowBackFaces);
+  shadowMap.ensure(std::clamp(options.shadowMapSize, 256, 8192));
+  const ShaderCache shaderCache(options.shaderCacheFolder);
+  if (!drawer.setShadowTaps(options.shadowTaps, !epoxy_is_desktop_gl(), &shaderCache))
+    options.shadowTaps = options.shadowTaps > 1 ? 1 : 4;  // the old filter stays
+  glReleaseShaderCompiler();
+  options.samples = targets.samples();
+  options.shadowMapSize = shadowMap.size();
+  options.resolutionScale = targets.resolutionScale();
 }
 
 std::size_t Renderer::Impl::gatherCameras(World& world, const RenderRegistry& reg) {
@@ -209,13 +228,54 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions o
     error = "renderer: no OpenGL 3.3 or OpenGL ES 3.0 context is current";
     return nullptr;
   }
+  RenderQuality requested = options.quality;
+  if (requested == RenderQuality::Auto) {
+    // Auto starts where the driver's name suggests, and measures from there.
+    const RendererOptions guess = optionsForQuality(qualityForCurrentContext());
+    options.samples = guess.samples;
+    options.shadowMapSize = guess.shadowMapSize;
+    options.shadowTaps = guess.shadowTaps;
+    options.cullShadowBackFaces = guess.cullShadowBackFaces;
+    options.resolutionScale = guess.resolutionScale;
+    options.quality = guess.quality;
+  }
   std::unique_ptr<Renderer> r(new Renderer(options));
   if (!r->impl_->init(error, options)) return nullptr;
   r->options_.samples = r->impl_->targets.samples();
   r->options_.shadowMapSize = r->impl_->shadowMap.size();
   r->options_.shadowTaps = options.shadowTaps > 1 ? 4 : 1;
   r->options_.resolutionScale = r->impl_->targets.resolutionScale();
+  r->requested_ = requested;
+  if (requested == RenderQuality::Auto) r->impl_->autoQuality.start(options.quality);
   return r;
+}
+
+void Renderer::setQuality(RenderQuality quality) {
+  requested_ = quality;
+  RenderQuality level = quality;
+  if (quality == RenderQuality::Auto) {
+    level = qualityForCurrentContext();
+    impl_->autoQuality.start(level);
+  }
+  drawAt(level);
+}
+
+void Renderer::drawAt(RenderQuality level) {
+  if (level == options_.quality) return;
+  const RendererOptions wanted = optionsForQuality(level);
+  options_.samples = wanted.samples;
+  options_.shadowMapSize = wanted.shadowMapSize;
+  options_.shadowTaps = wanted.shadowTaps;
+  options_.cullShadowBackFaces = wanted.cullShadowBackFaces;
+  options_.resolutionScale = wanted.resolutionScale;
+  options_.quality = wanted.quality;
+  impl_->applyQuality(options_);
+  invalidated_ = true;
+}
+
+void Renderer::followQualitySetting(bool on) {
+  followSetting_ = on;
+  settingSeen_ = false;
 }
 
 int Renderer::programsFromCache() const {
@@ -247,6 +307,15 @@ void Renderer::onDraw(World& world) {
     stats_ = RenderStats{};
     return;
   }
+  if (followSetting_) {
+    if (const DisplaySettings* display = world.findSystem<DisplaySettings>()) {
+      if (!settingSeen_ || display->quality != lastSetting_) {
+        if (display->quality != requested_) setQuality(display->quality);
+        lastSetting_ = display->quality;
+        settingSeen_ = true;
+      }
+    }
+  }
   const auto started = Clock::now();
   const RenderStats last = stats_;
   stats_ = RenderStats{};
@@ -273,6 +342,11 @@ void Renderer::onDraw(World& world) {
   // ---- draw it ----
   g.drawFrame(reg, passCount, screen, drawableSize(target, screen), options_.presentToWindow);
   frameDrawn_ = true;
+  if (requested_ == RenderQuality::Auto && g.autoQuality.measuring() && passCount > 0) {
+    // What the frame really costs: with most drivers the drawing happens after the calls return.
+    glFinish();
+    drawAt(g.autoQuality.addFrame(msSince(started)));
+  }
   stats_.cpuMilliseconds = msSince(started);
 }
 

@@ -31,10 +31,14 @@ struct RendererOptions {
   int shadowMapSize = 2048;
   // Taps of the shadow filter: 4 (a soft 4x4 edge) or 1 (the hardware's 2x2 comparison).
   int shadowTaps = 4;
+  // The shadow pass skips the back faces of closed one-sided meshes: about half its fill. The
+  // depth kept is that of the faces towards the sun either way, but the depth bias of thin parts
+  // differs, so a few pixels of contact shadow beside a tyre change.
+  bool cullShadowBackFaces = false;
   // The 3D view's resolution against the window's (0.25 to 1), stretched to fit; the overlays
   // are always drawn at full resolution.
   float resolutionScale = 1.0f;
-  // The level these came from (see RenderQuality.h); for reports only.
+  // The level these came from (see RenderQuality.h).
   RenderQuality quality = RenderQuality::High;
   // Copy each frame to the window's own frame buffer (off for pure offscreen use).
   bool presentToWindow = true;
@@ -84,6 +88,16 @@ class Renderer : public System {
   // be written.
   bool writeScreenshot(const std::string& path) const;
 
+  // Draws at this level from the next frame on: the buffers, the shadow map and the shadow
+  // filter change at once. Auto starts at the level the driver's name suggests and follows the
+  // measured frame times of the next seconds (AutoQuality.h).
+  void setQuality(RenderQuality quality);
+  // What was asked for (Auto included); options().quality is the level drawn at.
+  RenderQuality requestedQuality() const { return requested_; }
+  // On: the level asked for in the World's DisplaySettings (the settings screen) is applied
+  // whenever it changes, before a frame is drawn. The windowed application turns it on.
+  void followQualitySetting(bool on);
+
   const RenderStats& stats() const { return stats_; }
   const RendererOptions& options() const { return options_; }
   // "OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe"
@@ -95,6 +109,7 @@ class Renderer : public System {
 
  private:
   explicit Renderer(RendererOptions options);
+  void drawAt(RenderQuality level);
   std::unique_ptr<Impl> impl_;
   RendererOptions options_;
   RenderStats stats_;
@@ -103,6 +118,10 @@ class Renderer : public System {
   bool frameDrawn_ = false;
   bool invalidated_ = false;
   uint64_t lastDigest_ = 0;
+  RenderQuality requested_ = RenderQuality::High;
+  bool followSetting_ = false;
+  bool settingSeen_ = false;
+  RenderQuality lastSetting_ = RenderQuality::Auto;
 };
 
 // Runs `frames` frames of the world (fixed 1/60 s each), then writes the last one as a PNG.

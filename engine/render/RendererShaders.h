@@ -22,11 +22,12 @@ uniform vec2 uUvScale;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmissive;
+// Per instance: the same at every vertex, so not interpolated.
+flat out vec4 vColor;
+flat out vec3 vEmissive;
 out vec4 vShadowPos;
-out float vReceive;
-out float vUnlit;
+flat out float vReceive;
+flat out float vUnlit;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 wp = m * vec4(aPos, 1.0);
@@ -46,11 +47,11 @@ inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmissive;
+flat in vec4 vColor;
+flat in vec3 vEmissive;
 in vec4 vShadowPos;
-in float vReceive;
-in float vUnlit;
+flat in float vReceive;
+flat in float vUnlit;
 uniform sampler2D uAlbedo;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uLightDir;

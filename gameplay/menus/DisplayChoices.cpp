@@ -59,6 +59,44 @@ std::string DisplayChoices::frameCapText(int cap) {
   return std::to_string(cap) + " FPS";
 }
 
+namespace {
+
+// In the order the settings screen steps through them, which is also their saved number.
+constexpr std::array<engine::RenderQuality, 4> kQualities = {
+    engine::RenderQuality::Auto, engine::RenderQuality::Low, engine::RenderQuality::Medium,
+    engine::RenderQuality::High};
+
+int qualityNumber(engine::RenderQuality q) {
+  return static_cast<int>(std::find(kQualities.begin(), kQualities.end(), q) - kQualities.begin());
+}
+
+}  // namespace
+
+engine::RenderQuality DisplayChoices::quality(engine::World& world) {
+  return wishes(world).quality;
+}
+
+void DisplayChoices::nextQuality(engine::World& world) {
+  const int next = (qualityNumber(quality(world)) + 1) % static_cast<int>(kQualities.size());
+  wishes(world).quality = kQualities[static_cast<std::size_t>(next)];
+  store(world).setInt(SaveKeys::iQuality, next);
+  store(world).flush();
+}
+
+std::string DisplayChoices::qualityText(engine::RenderQuality q) {
+  switch (q) {
+    case engine::RenderQuality::Low:
+      return "LOW";
+    case engine::RenderQuality::Medium:
+      return "MEDIUM";
+    case engine::RenderQuality::High:
+      return "HIGH";
+    case engine::RenderQuality::Auto:
+      break;
+  }
+  return "AUTO";
+}
+
 void DisplayChoices::start() {
   engine::DisplaySettings& wish = wishes(world());
   const engine::KeyValueStore& saved = store(world());
@@ -70,6 +108,10 @@ void DisplayChoices::start() {
   const int32_t cap = saved.getInt(SaveKeys::iFrameCap, -1);
   if (!wish.frameCapFromCommandLine && saved.hasKey(SaveKeys::iFrameCap) && isFrameCap(cap))
     wish.frameCap = cap;
+  const int32_t quality = saved.getInt(SaveKeys::iQuality, 0);
+  if (!wish.qualityFromCommandLine && quality >= 0 &&
+      quality < static_cast<int32_t>(kQualities.size()))
+    wish.quality = kQualities[static_cast<std::size_t>(quality)];
 }
 
 void DisplayChoices::update() {

@@ -1,10 +1,10 @@
 #pragma once
 // The player's display choices, kept between launches: fullscreen or a window, the window's
-// size and the frame cap. At start the saved choices become the window's wishes (what the
-// command line set for this run stays); afterwards a change made with F11 or by dragging the
-// window's edges is saved as well. Every change is written and flushed at once; a window size
-// only once it has stood still for half a second, so a drag writes once. A saved value out of
-// range is ignored, leaving the window as it opened. Sits on the controller object; owns the
+// size, the frame cap and the drawing quality. At start the saved choices become the window's
+// wishes (what the command line set for this run stays); afterwards a change made with F11 or by
+// dragging the window's edges is saved as well. Every change is written and flushed at once; a
+// window size only once it has stood still for half a second, so a drag writes once. A saved value
+// out of range is ignored, leaving the window as it opened. Sits on the controller object; owns the
 // size waiting to be saved.
 #include <array>
 #include <string>
@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 class World;
@@ -35,6 +36,11 @@ class DisplayChoices : public engine::Behaviour {
   // "DISPLAY RATE" (the display's refresh), "NO CAP", "60 FPS".
   static std::string frameCapText(int cap);
   static bool isSoundWindowSize(glm::ivec2 size);
+  // The drawing quality asked of the renderer: auto, low, medium, high, then auto again.
+  static engine::RenderQuality quality(engine::World& world);
+  static void nextQuality(engine::World& world);
+  // "AUTO", "LOW", "MEDIUM", "HIGH".
+  static std::string qualityText(engine::RenderQuality q);
 
  protected:
   void start() override;

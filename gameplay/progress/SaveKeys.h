@@ -36,6 +36,9 @@ struct SaveKeys {
   static constexpr std::string_view iWindowWidth = "iWindowWidth";
   static constexpr std::string_view iWindowHeight = "iWindowHeight";
   static constexpr std::string_view iFrameCap = "iFrameCap";
+  // The drawing quality: 0 auto (the default: chosen from measured frame times), 1 low,
+  // 2 medium, 3 high. Absent or out of range: auto.
+  static constexpr std::string_view iQuality = "iQuality";
   // The player's keys: "iKey" + action ("Throttle", "Brake", "LeanBack", "LeanForward", "Pause",
   // "Restart") + slot (0 or 1), each the number of an engine::Key (its place in that list), -1
   // for an empty slot. Absent or unknown: the slot's default key.

@@ -94,7 +94,8 @@ TEST_P(SettingsPictures, EachPageAndTheReadout) {
   click("Canvas/Settings/Panel/ReadoutToggle");
   img = settle(8);
   save(img, "settings_display");
-  for (const char* c : {"FullscreenToggle", "FrameCapToggle", "ReadoutToggle", "Back"})
+  for (const char* c :
+       {"FullscreenToggle", "FrameCapToggle", "QualityToggle", "ReadoutToggle", "Back"})
     expectInWindow(std::string("Canvas/Settings/Panel/") + c);
 
   // The controls page: a swap just made, then a key being bound.

@@ -71,7 +71,10 @@ TEST_F(Settings, TheFrameRateReadoutIsSavedAtOnceAndSurvivesARestart) {
 
 class DamagedSettings : public Settings {
   void prepareStore() override {
-    writeStore([](engine::KeyValueStore& s) { s.setInt(SaveKeys::iFrameReadout, 7); });
+    writeStore([](engine::KeyValueStore& s) {
+      s.setInt(SaveKeys::iFrameReadout, 7);
+      s.setInt(SaveKeys::iQuality, 9);
+    });
   }
 };
 
@@ -82,17 +85,19 @@ TEST_F(DamagedSettings, ADamagedEntryLoadsAsItsDefault) {
   EXPECT_EQ(display.frameCap, -1) << "the display's refresh";
   EXPECT_FALSE(display.fullscreen);
   EXPECT_FALSE(display.windowSize.has_value());
+  EXPECT_EQ(display.quality, engine::RenderQuality::Auto);
   openSettings();
   click("Canvas/Settings/Panel/TabDisplay");
   EXPECT_EQ(caption("Canvas/Settings/Panel/ReadoutToggle"), "HIDDEN");
   EXPECT_EQ(caption("Canvas/Settings/Panel/FrameCapToggle"), "DISPLAY RATE");
   EXPECT_EQ(caption("Canvas/Settings/Panel/FullscreenToggle"), "OFF");
+  EXPECT_EQ(caption("Canvas/Settings/Panel/QualityToggle"), "AUTO");
 }
 
 TEST_F(Settings, EachPageShowsItsOwnControls) {
   openSettings();
   const char* audio[] = {"SoundSlider", "MusicSlider", "GhostToggle"};
-  const char* display[] = {"FullscreenToggle", "FrameCapToggle", "ReadoutToggle"};
+  const char* display[] = {"FullscreenToggle", "FrameCapToggle", "QualityToggle", "ReadoutToggle"};
   auto expectPage = [&](bool audioShown) {
     for (const char* c : audio)
       EXPECT_EQ(shown(std::string("Canvas/Settings/Panel/") + c), audioShown) << c;
@@ -123,6 +128,19 @@ TEST_F(Settings, DisplayChoicesAreAppliedAtOnceSavedAndComeBackAfterARestart) {
   }
   EXPECT_EQ(display->frameCap, 30);
   EXPECT_EQ(savedInt(SaveKeys::iFrameCap, -2), 30);
+  EXPECT_EQ(display->quality, engine::RenderQuality::Auto) << "the default";
+  const std::pair<const char*, engine::RenderQuality> qualities[] = {
+      {"LOW", engine::RenderQuality::Low},
+      {"MEDIUM", engine::RenderQuality::Medium},
+      {"HIGH", engine::RenderQuality::High},
+      {"AUTO", engine::RenderQuality::Auto},
+      {"LOW", engine::RenderQuality::Low}};
+  for (const auto& [text, quality] : qualities) {
+    click("Canvas/Settings/Panel/QualityToggle");
+    EXPECT_EQ(caption("Canvas/Settings/Panel/QualityToggle"), text);
+    EXPECT_EQ(display->quality, quality) << text;
+  }
+  EXPECT_EQ(savedInt(SaveKeys::iQuality, -1), 1);
 
   // The window reports a drag of its edges: saved once it stands still for half a second.
   display->hasWindow = true;
@@ -142,6 +160,7 @@ TEST_F(Settings, DisplayChoicesAreAppliedAtOnceSavedAndComeBackAfterARestart) {
   display = &world->system<engine::DisplaySettings>();
   EXPECT_FALSE(display->fullscreen);
   EXPECT_EQ(display->frameCap, 30);
+  EXPECT_EQ(display->quality, engine::RenderQuality::Low);
   ASSERT_TRUE(display->windowSize.has_value());
   EXPECT_EQ(*display->windowSize, glm::ivec2(1024, 600));
 }

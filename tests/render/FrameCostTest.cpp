@@ -10,6 +10,7 @@
 
 #include "GlFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/AutoQuality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Glow.h"
@@ -338,3 +339,55 @@ TEST(RenderQuality, EachLevelSpendsNoLessThanTheOneBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Feeds the picker frames of the cost each level would take until it settles.
+engine::RenderQuality settle(engine::RenderQuality start, double lowMs, double mediumMs,
+                             double highMs) {
+  engine::AutoQuality picker;
+  picker.start(start);
+  for (int i = 0; i < 2000 && picker.measuring(); ++i) {
+    const engine::RenderQuality at = picker.level();
+    picker.addFrame(at == engine::RenderQuality::Low      ? lowMs
+                    : at == engine::RenderQuality::Medium ? mediumMs
+                                                          : highMs);
+  }
+  EXPECT_FALSE(picker.measuring()) << "settles";
+  return picker.level();
+}
+
+}  // namespace
+
+TEST(AutoQuality, FollowsTheMeasuredFrameTimesAndSettles) {
+  using engine::RenderQuality;
+  struct Case {
+    const char* what;
+    RenderQuality start;
+    double low, medium, high;
+    RenderQuality expected;
+  };
+  const Case cases[] = {
+      {"a fast GPU named like a slow one climbs to high", RenderQuality::Low, 0.8, 1.2, 2.0,
+       RenderQuality::High},
+      {"a slow device named like a GPU drops to low", RenderQuality::High, 9.0, 25.0, 60.0,
+       RenderQuality::Low},
+      {"a software rasteriser stays low", RenderQuality::Low, 6.0, 21.0, 40.0, RenderQuality::Low},
+      {"a middling GPU stops at medium", RenderQuality::Medium, 2.0, 8.0, 15.0,
+       RenderQuality::Medium},
+      // Climbs from low to medium, finds medium too slow, comes back and stays: no flapping.
+      {"a guess too hopeful comes back once", RenderQuality::Low, 3.5, 15.0, 30.0,
+       RenderQuality::Low},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(settle(c.start, c.low, c.medium, c.high), c.expected) << c.what;
+}
+
+TEST(AutoQuality, SlowFirstFramesDoNotCount) {
+  engine::AutoQuality picker;
+  picker.start(engine::RenderQuality::High);
+  for (int i = 0; i < engine::AutoQuality::kSkippedFrames; ++i) picker.addFrame(500.0);
+  for (int i = 0; i < engine::AutoQuality::kMeasuredFrames; ++i) picker.addFrame(10.0);
+  EXPECT_EQ(picker.level(), engine::RenderQuality::High);
+  EXPECT_FALSE(picker.measuring());
+}

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClosedSurface.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -60,6 +61,31 @@ TEST(PrimitiveMeshesTest, EveryTriangleFacesOutwardAndFitsItsBounds) {
       EXPECT_NEAR(m.boundsMax()[k], s.max[k], 1e-4f) << s.name;
     }
   }
+}
+
+TEST(ClosedSurfaceTest, SolidsAreClosedAndSheetsOrHolesAreNot) {
+  using engine::PrimitiveMeshes;
+  auto closed = [](const std::shared_ptr<engine::Mesh>& m) {
+    return engine::isClosedSurface(m->vertices(), m->indices());
+  };
+  // Split vertices at hard edges still weld into one surface.
+  for (const auto& [name, mesh] :
+       std::vector<std::pair<const char*, std::shared_ptr<engine::Mesh>>>{
+           {"box", PrimitiveMeshes::box()},
+           {"wedge", PrimitiveMeshes::wedge()},
+           {"sphere", PrimitiveMeshes::sphere()},
+           {"faceted sphere", PrimitiveMeshes::sphere(8, false)}})
+    EXPECT_TRUE(closed(mesh)) << name;
+  EXPECT_FALSE(closed(PrimitiveMeshes::quad())) << "a sheet";
+  auto open = std::make_shared<engine::Mesh>(*PrimitiveMeshes::box());
+  open->indices().resize(open->indices().size() - 6);  // one side left out
+  EXPECT_FALSE(closed(open));
+  auto flipped = std::make_shared<engine::Mesh>(*PrimitiveMeshes::box());
+  std::swap(flipped->indices()[0], flipped->indices()[1]);  // one face wound the other way
+  EXPECT_FALSE(closed(flipped));
+  EXPECT_FALSE(engine::isClosedSurface({}, {}));
+  EXPECT_FALSE(engine::isClosedSurface(PrimitiveMeshes::box()->vertices(), {0, 1, 99}))
+      << "an index past the vertices";
 }
 
 TEST(PrimitiveMeshesTest, SameShapeIsOneSharedMeshSoItBatches) {
