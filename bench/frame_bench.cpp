@@ -29,6 +29,7 @@
 
 #include "content/GameSetup.h"
 #include "content/scenery/LeftAlone.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
@@ -211,6 +212,9 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       }
     }
   };
+  // As the game does: every sound is synthesized on the loader thread while the window opens
+  // (the title's peak memory holds them).
+  content::sounds::soundLibrary().prepareInBackground();
   engine::Application app(o);
   const int status = app.run([](engine::World& world) { content::registerGame(world); });
   std::error_code ec;
