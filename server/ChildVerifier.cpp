@@ -17,6 +17,7 @@
 #include "content/replay/HeadlessGame.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/core/World.h"
+#include "engine/platform/Sanitizers.h"
 #include "replay/RunFormat.h"
 #include "replay/RunPlayer.h"
 #include "server/Submission.h"
@@ -26,18 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Under AddressSanitizer the shadow memory needs terabytes of address space.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLimitAddressSpace = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLimitAddressSpace = false;
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
+constexpr bool kLimitAddressSpace = !engine::kAddressSanitizerBuild;
 
 constexpr size_t kMaxAnswerBytes = 64 * 1024;
 constexpr auto kReadyDeadline = std::chrono::minutes(5);

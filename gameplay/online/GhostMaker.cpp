@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/Sanitizers.h"
 #include "menus/Catalogue.h"
 
 namespace online {
@@ -36,18 +37,7 @@ void GhostMaker::setExecutable(std::string path) {
 #ifndef __EMSCRIPTEN__
 namespace {
 
-// Under AddressSanitizer the shadow memory needs terabytes of address space.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLimitAddressSpace = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLimitAddressSpace = false;
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
+constexpr bool kLimitAddressSpace = !engine::kAddressSanitizerBuild;
 
 constexpr size_t kMaxReasonLength = 160;
 

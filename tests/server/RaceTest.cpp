@@ -138,21 +138,7 @@ class Racing : public menus_test::MenuFixture {
 
   // Submits a stored run straight to the server and waits until it is accepted.
   void accepted(const std::string& name, int level) {
-    httplib::Client http("127.0.0.1", server_->port());
-    http.set_read_timeout(30, 0);
-    httplib::Params params = {{"name", name}};
-    auto sent = http.Post(httplib::append_query_params("/api/runs", params),
-                          server_test::storedRun(level), "text/plain");
-    ASSERT_TRUE(sent);
-    ASSERT_EQ(sent->status, 202) << sent->body;
-    const int64_t id = server_test::body(sent).value("id", int64_t{0});
-    for (int i = 0; i < 3000; ++i) {
-      auto status = server_test::body(http.Get("/api/runs/" + std::to_string(id)));
-      if (status.value("status", "") == "accepted") return;
-      ASSERT_NE(status.value("status", ""), "refused") << status.dump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    FAIL() << "never verified";
+    server_test::submitUntilAccepted(server_->port(), name, level);
   }
   // The board of `level`, loaded, over the level selection.
   void openBoard(int level) {

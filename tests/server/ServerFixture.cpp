@@ -35,6 +35,24 @@ nlohmann::json body(const httplib::Result& result) {
   return nlohmann::json::parse(result->body, nullptr, false);
 }
 
+void submitUntilAccepted(int port, const std::string& name, int level) {
+  httplib::Client http("127.0.0.1", port);
+  http.set_read_timeout(30, 0);
+  httplib::Params params = {{"name", name}};
+  auto sent =
+      http.Post(httplib::append_query_params("/api/runs", params), storedRun(level), "text/plain");
+  ASSERT_TRUE(sent);
+  ASSERT_EQ(sent->status, 202) << sent->body;
+  const int64_t id = body(sent).value("id", int64_t{0});
+  for (int i = 0; i < 3000; ++i) {
+    auto status = body(http.Get("/api/runs/" + std::to_string(id)));
+    if (status.value("status", "") == "accepted") return;
+    ASSERT_NE(status.value("status", ""), "refused") << status.dump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  FAIL() << "never verified";
+}
+
 std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
   return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
 }

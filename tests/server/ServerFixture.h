@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,10 @@ std::string storedRun(int level);
 
 // The response's JSON body (null when it is not JSON).
 nlohmann::json body(const httplib::Result& result);
+
+// Submits level `level`'s stored run under `name` straight to the server on `port` and waits
+// until it is accepted (a test failure if it is refused or never verified).
+void submitUntilAccepted(int port, const std::string& name, int level);
 
 class ServerTest : public ::testing::TestWithParam<Backend> {
  protected:
