@@ -192,9 +192,11 @@ void SoundLibrary::prepareInBackground() const {
       // game waits for a clip).
       setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 #endif
-      // What the title screen plays first, then the rest in the library's order.
+      // What the title screen plays first (the doors slide open as it comes), then the ride's music
+      // (the largest synthesis: made while few clips are held, it raises the peak memory least),
+      // then the rest in the library's order.
       std::vector<const engine::AudioClip*> order;
-      for (const char* first : {"music_menu", "tap", "select", "popup"})
+      for (const char* first : {"music_menu", "tap", "select", "popup", "door_slide", "music_ride"})
         if (auto c = find(first)) order.push_back(c.get());
       for (const Entry& e : entries_) order.push_back(e.clip.get());
       for (const engine::AudioClip* c : order) {
