@@ -5,9 +5,11 @@
 // saved store. A recording stand-in takes the advertising requests.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads/AdPort.h"
@@ -19,13 +21,14 @@
 #include "engine/core/World.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/CakeFactory.h"
-#include "shared/ClassWideState.h"
-#include "shared/Tags.h"
 #include "menus/LevelLoader.h"
 #include "menus/TouchZone.h"
 #include "progress/PlayerPrefsData.h"
+#include "shared/ClassWideState.h"
+#include "shared/Tags.h"
 #include "store/TempFolder.h"
 
 namespace menus_test {
@@ -118,6 +121,23 @@ class MenuFixture : public ::testing::Test {
   bool shown(std::string_view path) {
     engine::SceneObject* o = world->find(path);
     return o && o->activeInHierarchy();
+  }
+  // The text of the label at `path` ("" and a failure when there is none).
+  std::string label(std::string_view path) {
+    engine::SceneObject* o = world->find(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* l = o ? o->getComponent<engine::Label>() : nullptr;
+    return l ? l->text : "";
+  }
+  // Steps frames, with a little real time between them for work on other threads (a network
+  // client, a child process), until the condition holds or `frames` have passed.
+  bool waitFor(const std::function<bool()>& condition, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (condition()) return true;
+      driver->step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    return condition();
   }
   float doorX() { return tz->doorWipe.transDoorL->transform().localPosition().x; }
   bool doorsOut() {

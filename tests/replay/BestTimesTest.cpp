@@ -19,6 +19,7 @@
 #include "progress/SaveKeys.h"
 #include "replay/BestTimeBoard.h"
 #include "replay/BestTimes.h"
+#include "replay/LiveGame.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
@@ -127,38 +128,12 @@ TEST(BestTimes, SavedTimesAreRepairedFromTheKeptRuns) {
   }
 }
 
-// The game scene with saving on, in a data folder of its own.
-struct Game {
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  game::TouchZone* touchZone = nullptr;
-  replay::RunRecorder* recorder = nullptr;
-  replay::BestTimeBoard* board = nullptr;
+// The game scene with saving on, in the data folder the test has set.
+struct Game : replay_test::LiveGame {
+  replay::BestTimeBoard* board =
+      world->findWithTag(game::Tags::cake)->getComponent<replay::BestTimeBoard>();
 
-  Game() {
-    game::ClassWideState::resetToStartValues();
-    world->screen() = {1280, 720};
-    content::GameSettings settings;
-    settings.adsEnabled = false;
-    content::registerGame(*world, settings);
-    world->loadScene(0);
-    for (int i = 0; i < 30 && world->activeSceneName() != "Game"; ++i) frame();
-    touchZone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();
-    engine::SceneObject* cake = world->findWithTag(game::Tags::cake);
-    recorder = cake->getComponent<replay::RunRecorder>();
-    board = cake->getComponent<replay::BestTimeBoard>();
-    for (int i = 0; i < 200 && !touchZone->doorOpened; ++i) frame();
-  }
-  void frame(float dt = 1.0f / 60.0f) { world->runFrame(dt); }
-  void startLevel(int level) {
-    const int starts = recorder->runStarts();
-    world->atNextFrame(engine::World::FramePoint::Input, [this, level] {
-      game::CakeFactory::iCurrentLevel = level;
-      world->findWithTag(game::Tags::cake)->getComponent<game::LevelData>()->LoadLevel();
-      touchZone->ClickLevel();
-    });
-    for (int i = 0; i < 300 && recorder->runStarts() == starts; ++i) frame();
-    ASSERT_NE(recorder->runStarts(), starts) << "the level never started";
-  }
+  Game() : LiveGame(true) {}
   // Rides the stored run's inputs as a player would, frame by frame; true when it finished.
   bool ride(const replay::RunRecord& run) {
     for (size_t i = 1; i < run.frames.size(); ++i) {

@@ -23,13 +23,14 @@ struct LiveGame {
   game::TouchZone* touchZone = nullptr;
   replay::RunRecorder* recorder = nullptr;
 
-  LiveGame() {
+  // Saving is off unless asked for (then in the data folder the test has set).
+  explicit LiveGame(bool saving = false) {
     game::ClassWideState::resetToStartValues();
     world->screen() = {1280, 720};
     content::GameSettings settings;
     settings.adsEnabled = false;
     content::registerGame(*world, settings);
-    world->system<engine::KeyValueStore>().setSavingEnabled(false);
+    world->system<engine::KeyValueStore>().setSavingEnabled(saving);
     world->loadScene(0);
     for (int i = 0; i < 30 && world->activeSceneName() != "Game"; ++i) frame();
     touchZone = world->findWithTag(game::Tags::gameController)->getComponent<game::TouchZone>();

@@ -72,20 +72,9 @@ class Boards : public menus_test::MenuFixture {
   TopTenBoard& board() {
     return *object("Canvas/LevelSelection/Board").getComponent<TopTenBoard>();
   }
-  std::string label(std::string_view path) {
-    engine::SceneObject* o = world->find(path);
-    EXPECT_NE(o, nullptr) << path;
-    auto* l = o ? o->getComponent<engine::Label>() : nullptr;
-    return l ? l->text : "";
-  }
   // Steps frames (with a little real time for the client's thread) until the condition holds.
   bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 1500; ++i) {
-      if (condition()) return true;
-      driver->step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    }
-    return condition();
+    return MenuFixture::waitFor(condition, 1500);
   }
 
   std::unique_ptr<server::testing::ServerProcess> server_;

@@ -160,21 +160,10 @@ class Racing : public menus_test::MenuFixture {
   online::TopTenBoard& board() { return *object(kBoard).getComponent<online::TopTenBoard>(); }
   RaceTopRun& race() { return *object(kBoard).getComponent<RaceTopRun>(); }
   replay::GhostRider& ghost() { return component<replay::GhostRider>(game::Tags::cake); }
-  std::string label(std::string_view path) {
-    engine::SceneObject* o = world->find(path);
-    EXPECT_NE(o, nullptr) << path;
-    auto* l = o ? o->getComponent<engine::Label>() : nullptr;
-    return l ? l->text : "";
-  }
   // Steps frames (with a little real time for the client's thread and the copy riding the run)
   // until the condition holds.
   bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 6000; ++i) {
-      if (condition()) return true;
-      driver->step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    }
-    return condition();
+    return MenuFixture::waitFor(condition, 6000);
   }
   // RACE on the first row, and the frames until the race has started or failed.
   RaceTopRun::Stage raceFirstRow() {
