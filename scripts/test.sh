@@ -126,8 +126,11 @@ run_tests "browser" -- bash "$TY_SCRIPTS/web-test.sh"
 # The readers of files a player may be handed are fuzzed for a short while on every run.
 run_tests "fuzz" -- bash "$TY_SCRIPTS/fuzz.sh"
 
+# Line tables only (-g1): reports still name file and line, and the build takes 3 GB of disk
+# instead of 7 (each test program holds the whole game).
 build "Sanitizer" "$TY_BUILD/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTY_SANITIZE=ON \
-  -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=OFF
+  -DTY_BUILD_TESTS=ON -DTY_BUILD_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 
 # Mesa unloads its GL driver when a test closes its window, and the leak check at exit then finds
 # the driver's own start-up allocations with nothing left pointing at them. Loaded up front, the
