@@ -99,9 +99,9 @@ void ReplayDirector::holdKeysUntilReleased(engine::World& world) {
   // The key that ended the replay is let go in the game's scene: its release must not act there
   // too (Escape on the level-complete screen would go on to the main menu). A key is up as soon
   // as it is let go, but its release is read in the frame after: the keys come back one frame
-  // later still.
+  // later still. Held, not just pressed this frame: a player's press lasts several frames.
   const engine::Input& input = world.input();
-  const bool held = input.keyDown(engine::Key::Escape) || input.keyDown(engine::Key::Backspace);
+  const bool held = input.key(engine::Key::Escape) || input.key(engine::Key::Backspace);
   if (held) {
     releaseFrames_ = 1;
   } else if (releaseFrames_ > 0) {

@@ -1,6 +1,7 @@
 #include "replay/RunPlayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -25,6 +26,9 @@ constexpr float kWaitFrameTime = 1.0f / 60.0f;
 }  // namespace
 
 RunPlayer::~RunPlayer() {
+  // The recorded leans and throttle stood in for the keys: the keys drive again.
+  world_.input().setAxisOverride("Vertical", std::numeric_limits<float>::quiet_NaN());
+  world_.input().setAxisOverride("Horizontal", std::numeric_limits<float>::quiet_NaN());
   if (holdingInstructions_) game::TouchZone::bInstructionsDisplayed = instructionsWereDisplayed_;
   if (auto* clock = shiftedPropClock_ ? world_.findSystem<game::PropClock>() : nullptr)
     clock->follow();

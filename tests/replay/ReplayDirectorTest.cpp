@@ -199,9 +199,10 @@ struct GameWatching {
   void tick(float measured = kRealFrame) {
     if (const std::optional<float> dt = director->clock(*world, measured)) world->runFrame(*dt);
   }
-  void escape() {
+  // Escape held for that many passes of the loop (a player's press lasts several frames).
+  void escape(int heldPasses = 1) {
     world->input().queueKey(engine::Key::Escape, true);
-    tick();
+    for (int i = 0; i < heldPasses; ++i) tick();
     world->input().queueKey(engine::Key::Escape, false);
   }
   void watchToTheEnd() {
@@ -296,7 +297,7 @@ TEST(WatchingFromTheGame, BackFromWatchingReturnsToTheLevelCompleteScreenAsItWas
   g.rideToTheLevelCompleteScreen();
   ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete) << "the ride finished the level";
   const int32_t money = g.store().getInt(game::SaveKeys::iTotalMoney);
-  const std::string total = g.text("Canvas/LevelComplete/Panel/Total/Value");
+  const std::string total = g.text("Canvas/LevelComplete/Panel/Total/Amount");
   const std::string time = g.text("Canvas/LevelComplete/Panel/Time/Value");
   const bool newBest = g.shown("Canvas/LevelComplete/Panel/NewBest");
   ASSERT_GT(money, 0);
@@ -320,13 +321,66 @@ TEST(WatchingFromTheGame, BackFromWatchingReturnsToTheLevelCompleteScreenAsItWas
     EXPECT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
     EXPECT_TRUE(g.shown("Canvas/LevelComplete"));
     EXPECT_FALSE(g.shown("Canvas/MainMenu"));
-    EXPECT_EQ(g.text("Canvas/LevelComplete/Panel/Total/Value"), total);
+    EXPECT_EQ(g.text("Canvas/LevelComplete/Panel/Total/Amount"), total);
     EXPECT_EQ(g.text("Canvas/LevelComplete/Panel/Time/Value"), time);
     EXPECT_EQ(g.shown("Canvas/LevelComplete/Panel/NewBest"), newBest);
     EXPECT_EQ(g.store().getInt(game::SaveKeys::iTotalMoney), money) << "nothing paid twice";
     EXPECT_EQ(game::CakeFactory::iCurrentLevel, g.run.level) << "NEXT LEVEL goes on from here";
     ASSERT_TRUE(g.recorder().lastRun().has_value()) << "WATCH still has the run to show";
   }
+}
+
+// Escape as a player presses it, held for a tenth of a second: the replay ends on the press and
+// the level-complete screen comes back; the release is not taken by that screen as its own Back.
+TEST(WatchingFromTheGame, AnEscapeHeldLikeAPlayersPressComesBackToTheLevelCompleteScreen) {
+  GameWatching g;
+  g.rideToTheLevelCompleteScreen();
+  ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+  for (const bool toTheEnd : {false, true}) {
+    SCOPED_TRACE(toTheEnd ? "watched to its end" : "left part way");
+    g.world->find("Canvas/LevelComplete/Panel/WatchReplay")
+        ->getComponent<engine::Button>()
+        ->onClick();
+    if (toTheEnd) {
+      g.watchToTheEnd();
+      ASSERT_TRUE(g.director->finishedPlaying());
+    } else {
+      for (int i = 0; i < 120; ++i) g.tick();
+    }
+    g.escape(6);
+    for (int i = 0; i < 120; ++i) g.tick();
+    EXPECT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+    EXPECT_TRUE(g.shown("Canvas/LevelComplete"));
+    EXPECT_FALSE(g.shown("Canvas/MainMenu"));
+  }
+}
+
+// After watching, the keyboard rides again: the replay's inputs no longer stand in for the keys.
+TEST(WatchingFromTheGame, TheKeysRideTheBikeAgainAfterWatching) {
+  GameWatching g;
+  g.rideToTheLevelCompleteScreen();
+  ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+  g.world->find("Canvas/LevelComplete/Panel/WatchReplay")
+      ->getComponent<engine::Button>()
+      ->onClick();
+  for (int i = 0; i < 240; ++i) g.tick();  // part way, the throttle held in the run
+  g.escape();
+  for (int i = 0; i < 120; ++i) g.tick();
+  ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+
+  g.world->find("Canvas/LevelComplete/Panel/Restart")->getComponent<engine::Button>()->onClick();
+  for (int i = 0; i < 300 && !(g.zone().menuState == game::MenuState::InGame &&
+                               game::shared::MotorcycleController::isReady);
+       ++i)
+    g.tick();
+  ASSERT_EQ(g.zone().menuState, game::MenuState::InGame);
+  for (int i = 0; i < 10; ++i) g.tick();
+  EXPECT_EQ(g.world->input().axisRaw("Vertical"), 0.0f) << "no key held: no throttle";
+  g.world->input().queueKey(engine::Key::Up, true);
+  for (int i = 0; i < 60; ++i) g.tick();
+  EXPECT_EQ(g.world->input().axisRaw("Vertical"), 1.0f) << "the throttle key reads";
+  EXPECT_TRUE(game::shared::MotorcycleController::isControllable) << "and starts the ride";
+  g.world->input().queueKey(engine::Key::Up, false);
 }
 
 }  // namespace
