@@ -17,6 +17,7 @@
 #include "online/OnlineSettings.h"
 #include "online/RaceTopRun.h"
 #include "online/SharedLeaderboard.h"
+#include "replay/BestTimes.h"
 #include "shared/Tags.h"
 
 namespace online {
@@ -43,14 +44,9 @@ float nameSize(const std::string& name, float width, float size) {
 
 std::string TopTenBoard::timeText(float seconds) {
   if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-  seconds = std::min(seconds, 6000.0f);
-  // 99:59.99 at most: two digits of minutes.
-  const long hundredths =
-      std::clamp(std::lround(static_cast<double>(seconds) * 100.0), 0L, 599999L);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld.%02ld", hundredths / 6000, hundredths / 100 % 60,
-                hundredths % 100);
-  return text;
+  // As the riding screen's clock and every best time read it (hundredths, never rounded up), so
+  // a run reads the same here as on the level-complete screen; 99:59.99 at most.
+  return replay::BestTimes::clockText(seconds);
 }
 
 std::string TopTenBoard::dateText(const std::string& stamp) {

@@ -18,6 +18,7 @@
 #include "online/RunSubmission.h"
 #include "online/SharedLeaderboard.h"
 #include "online/TopTenBoard.h"
+#include "replay/BestTimes.h"
 #include "replay/RunFormat.h"
 #include "server/testing/ServerProcess.h"
 
@@ -119,14 +120,29 @@ TEST_F(Boards, TheTopTenFillsFromTheServerWithThePlayersOwnPlace) {
   EXPECT_EQ(label("Canvas/LevelSelection/Board/Table/Status"), "no times yet: be the first");
 }
 
+// A run's time reads on the board as on every other screen of the game (the level-complete
+// screen, the best times, the raced ghost's line): the clock's hundredths, never rounded up.
+TEST_F(Boards, ABoardRowReadsTheTimeTheGameShowedForThatRun) {
+  accepted("Eve", 1);  // 22.3667 s: 00:22.36 on the level-complete screen
+  openLevelSelection();
+  game::CakeFactory::iCurrentLevel = 0;
+  ASSERT_TRUE(driver->click("Canvas/LevelSelection/Top10"));
+  ASSERT_TRUE(waitFor([&] { return board().loaded(); }));
+  replay::RunRecord run;
+  std::string error;
+  ASSERT_TRUE(replay::RunFormat::read(server_test::storedRun(1), run, error)) << error;
+  EXPECT_EQ(replay::BestTimes::clockText(run.finishTime), "00:22.36");
+  EXPECT_EQ(label("Canvas/LevelSelection/Board/Table/Row1/TIME"), "00:22.36");
+}
+
 TEST(BoardTimes, TimesReadAsMinutesSecondsAndHundredths) {
   struct Case {
     float seconds;
     const char* text;
   };
-  for (const Case& c :
-       {Case{0.0f, "00:00.00"}, Case{21.433329f, "00:21.43"}, Case{59.999f, "01:00.00"},
-        Case{754.5f, "12:34.50"}, Case{-3.0f, "00:00.00"}, Case{1e9f, "99:59.99"}})
+  for (const Case& c : {Case{0.0f, "00:00.00"}, Case{21.433329f, "00:21.43"},
+                        Case{59.999f, "00:59.99"}, Case{22.366661f, "00:22.36"},
+                        Case{754.5f, "12:34.50"}, Case{-3.0f, "00:00.00"}, Case{1e9f, "99:59.99"}})
     EXPECT_EQ(TopTenBoard::timeText(c.seconds), c.text) << c.seconds;
 }
 
