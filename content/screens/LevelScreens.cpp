@@ -156,10 +156,11 @@ void buildLevelFail(Wiring& w) {
   SceneObject& hint = widget(world, "CheckpointHint", box, {0, 44}, {640, 32});
   text(widget(world, "Text", hint, {0, 0}, {640, 32}), "", 24, kGold, false);
   hint.addComponent<game::CheckpointHint>();
-  button(world, "Restart", box, {0, -20}, {420, 100}, "TRY AGAIN", kGreen,
+  // Low enough that the checkpoint line above clears its top edge.
+  button(world, "Restart", box, {0, -32}, {420, 100}, "TRY AGAIN", kGreen,
          [&tz] { tz.ResetLevel(); });
-  button(world, "Home", box, {-115, -150}, {210, 80}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
-  w.screens.levelFailGarage = &button(world, "Garage", box, {115, -150}, {210, 80}, "GARAGE",
+  button(world, "Home", box, {-115, -160}, {210, 80}, "MENU", kSteel, [&tz] { tz.ClickHome(); });
+  w.screens.levelFailGarage = &button(world, "Garage", box, {115, -160}, {210, 80}, "GARAGE",
                                       kOrange, [&tz] { tz.ClickGarage(); });
   root.setActive(false);
 }

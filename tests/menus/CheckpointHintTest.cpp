@@ -58,4 +58,34 @@ TEST(CheckpointHint, TheGamesFailScreenShowsItOnlyAfterTheCheckpoint) {
   EXPECT_EQ(text->text, CheckpointHint::textFor(11, 0, true));
 }
 
+// The line sits between the crash note and TRY AGAIN and touches neither: its text was drawn
+// over the button's top edge.
+TEST(CheckpointHint, TheLineClearsTheNoteAndTheTryAgainButton) {
+  LiveGame game;
+  engine::World& world = *game.world;
+  auto& level = *world.findWithTag(game::Tags::cake)->getComponent<game::LevelData>();
+  game::CakeFactory::iCurrentLevel = 11;
+  game::CakeFactory::iSelectedRider = 0;
+  level.respawnPos = level.tReveze->position() + glm::vec3(130, 6, 0);  // past the checkpoint
+  world.find("Canvas/LevelFail")->setActive(true);
+  game.driver->step(60);  // the buttons have popped in
+  auto& ui = world.system<engine::UiSystem>();
+  const auto rect = [&](const char* path) {
+    engine::SceneObject* o = world.find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? ui.screenRectOf(*o) : std::nullopt;
+  };
+  const auto hint = rect("Canvas/LevelFail/Panel/CheckpointHint/Text");
+  const auto note = rect("Canvas/LevelFail/Panel/Note");
+  const auto button = rect("Canvas/LevelFail/Panel/Restart");
+  ASSERT_TRUE(hint && note && button);
+  const auto apart = [](const engine::PixelRect& a, const engine::PixelRect& b) {
+    return a.max.y <= b.min.y || b.max.y <= a.min.y;
+  };
+  EXPECT_TRUE(apart(*hint, *button)) << "hint " << hint->min.y << ".." << hint->max.y << ", button "
+                                     << button->min.y << ".." << button->max.y;
+  EXPECT_TRUE(apart(*hint, *note)) << "hint " << hint->min.y << ".." << hint->max.y << ", note "
+                                   << note->min.y << ".." << note->max.y;
+}
+
 }  // namespace
