@@ -98,12 +98,12 @@ void AdService::buildPanels() {
     r.pivot = {0.5f, 1.0f};
     r.blocksPointer = true;
     banner_->addComponent<Sprite>(kRust);
-    SceneObject& line = widget(w, "Text", *banner_, {0, 0});
+    // A margin at each end; one line, drawn a little smaller where a narrow screen (4:3) has no
+    // room for the copy at its size (wrapped, its second line sat flush with the left edge).
+    SceneObject& line = widget(w, "Text", *banner_, {-48, 0});
     line.getComponent<UiRect>()->stretchWidth = true;
     line.getComponent<UiRect>()->stretchHeight = true;
-    // Two lines where a narrow screen (4:3) has no room for the copy on one.
     bannerText_ = &text(line, "", 28, kWhite, true);
-    bannerText_->wrap = true;
     banner_->setActive(false);
   }
 

@@ -2,12 +2,16 @@
 // button lies under it, at every screen shape from 4:3 to 21:9.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "scene/LiveGame.h"
 
 #include "ads/AdConfig.h"
+#include "engine/ads/AdService.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 
@@ -46,6 +50,48 @@ TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAtAnyShape) {
       }
       root->setActive(was);
     }
+  }
+}
+
+// The banner's copy reads on one line, centred, with a margin at each end of the strip, at every
+// shape: at 4:3 it was wrapped onto two lines, the second flush with the left edge, and both
+// ran from edge to edge.
+TEST(BannerStrip, TheBannersCopyReadsOnOneLineInsideTheStripAtAnyShape) {
+  engine::TextRasterizer rasterizer;
+  for (const engine::ScreenSize shape :
+       {engine::ScreenSize{1024, 768}, engine::ScreenSize{1280, 720},
+        engine::ScreenSize{2520, 1080}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    LiveGame live(shape);
+    engine::World& world = *live.world;
+    engine::AdService* ads = engine::AdService::instance();
+    ASSERT_NE(ads, nullptr);
+    ads->showBanner();
+    live.driver->step(1);
+    engine::SceneObject* banner = world.find("AdService/AdCanvas/Banner");
+    engine::SceneObject* line = world.find("AdService/AdCanvas/Banner/Text");
+    ASSERT_TRUE(banner && line);
+    const auto& ui = world.system<engine::UiSystem>();
+    const auto strip = ui.screenRectOf(*banner);
+    const auto box = ui.screenRectOf(*line);
+    const auto* label = line->getComponent<engine::Label>();
+    ASSERT_TRUE(strip && box && label && !label->text.empty());
+    const float pixelsPerUnit = static_cast<float>(shape.height) / engine::UiRoot::kVirtualHeight;
+    EXPECT_GE(box->min.x - strip->min.x, 12.0f * pixelsPerUnit) << "a margin on the left";
+    EXPECT_GE(strip->max.x - box->max.x, 12.0f * pixelsPerUnit) << "and on the right";
+    // Measured as the UI draws it: a line too wide for its box is drawn smaller.
+    engine::TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit));
+    style.bold = label->bold;
+    if (label->wrap) style.wrapWidth = static_cast<int>(box->size().x);
+    if (label->shrinkToFit && !label->wrap)
+      style.pixelSize = engine::Label::fittedPixelSize(
+          style.pixelSize, rasterizer.measure(label->text, style).x, box->size().x);
+    const glm::ivec2 size = rasterizer.measure(label->text, style);
+    EXPECT_LE(static_cast<float>(size.x), box->size().x + 1.0f) << "inside its box";
+    EXPECT_LT(static_cast<float>(size.y), 1.8f * static_cast<float>(style.pixelSize))
+        << "on one line";
+    ads->hideBanner();
   }
 }
 
