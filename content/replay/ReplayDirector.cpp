@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/screens/ScreenKit.h"
+#include "engine/ads/AdService.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -154,6 +155,13 @@ bool ReplayDirector::start(engine::World& world) {
       world.requestQuit();
     }
     return false;
+  }
+  // A replay is watched, not played: the interstitial its level start asked for is dropped, and
+  // no ad shows over the run. The game's scene, built again when the replay ends, turns them on.
+  if (auto* ads = engine::AdService::instance()) {
+    engine::AdSettings off = ads->settings();
+    off.enabled = false;
+    ads->setSettings(std::move(off));
   }
   if (engine::SceneObject* controller = world.findWithTag(game::Tags::gameController)) {
     // Escape and R belong to the replay, not to the riding screen under it.

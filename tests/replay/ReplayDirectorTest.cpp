@@ -7,8 +7,10 @@
 #include <fstream>
 #include <optional>
 
+#include "ads/AdRequests.h"
 #include "content/GameSetup.h"
 #include "content/replay/ReplayDirector.h"
+#include "engine/ads/AdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -173,7 +175,8 @@ struct GameWatching {
   std::unique_ptr<engine::World> world;
   std::unique_ptr<content::ReplayDirector> director;
 
-  explicit GameWatching(std::optional<std::filesystem::path> dataFolder = std::nullopt) {
+  explicit GameWatching(std::optional<std::filesystem::path> dataFolder = std::nullopt,
+                        bool ads = false) {
     engine::setDataDirectoryOverride(dataFolder.value_or(data.path()));
     std::string error;
     auto stored = replay::RunArchive::load(
@@ -184,7 +187,7 @@ struct GameWatching {
     world = std::make_unique<engine::World>();
     world->screen() = {1280, 720};
     content::GameSettings settings;
-    settings.adsEnabled = false;
+    settings.adsEnabled = ads;
     content::registerGame(*world, settings);
     director = std::make_unique<content::ReplayDirector>();
     world->loadScene(0);
@@ -381,6 +384,36 @@ TEST(WatchingFromTheGame, TheKeysRideTheBikeAgainAfterWatching) {
   EXPECT_EQ(g.world->input().axisRaw("Vertical"), 1.0f) << "the throttle key reads";
   EXPECT_TRUE(game::shared::MotorcycleController::isControllable) << "and starts the ride";
   g.world->input().queueKey(engine::Key::Up, false);
+}
+
+// A replay is watched, not played: the interstitial that a level start asks for (every start from
+// the fourth) is not shown over it, with the run going on underneath. Ads come back afterwards.
+TEST(WatchingFromTheGame, NoInterstitialCoversAReplay) {
+  game::AdRequests::ResetForTests();
+  {
+    GameWatching g(std::nullopt, true);
+    g.store().setInt(game::TouchZone::kLevelTimesKey, 50);
+    g.rideToTheLevelCompleteScreen();
+    ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+    engine::AdService* ads = engine::AdService::instance();
+    ASSERT_NE(ads, nullptr);
+    game::AdRequests::CloseFullScreen();  // the one the ride's own start asked for
+    ASSERT_FALSE(ads->interstitialShown());
+
+    g.world->find("Canvas/LevelComplete/Panel/WatchReplay")
+        ->getComponent<engine::Button>()
+        ->onClick();
+    for (int i = 0; i < 120; ++i) {
+      g.tick();
+      ASSERT_FALSE(ads->interstitialShown()) << "pass " << i;
+    }
+    ASSERT_FALSE(g.director->finishedPlaying());
+    g.escape();
+    for (int i = 0; i < 120; ++i) g.tick();
+    EXPECT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
+    EXPECT_TRUE(ads->settings().enabled) << "the game's ads are on again";
+  }
+  game::AdRequests::ResetForTests();
 }
 
 }  // namespace
