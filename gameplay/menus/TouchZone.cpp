@@ -88,6 +88,7 @@ void TouchZone::update() {
   const engine::Input& input = world().input();
   // A ride never runs on while the player is away from the window.
   if (input.windowLeft() && menuState == MenuState::InGame) Pause();
+  waitUnderAds();
   if (!bKeysEnabled) return;
   // An ad over the whole screen takes the keys: Escape closes it, as its close button does, and
   // nothing under it moves (a ride paused under it stays paused).
@@ -110,6 +111,20 @@ void TouchZone::update() {
     if (pause || escapeKey) escape();  // rides on
   } else if (escapeKey) {
     escape();
+  }
+}
+
+void TouchZone::waitUnderAds() {
+  // The interstitial of a restart or a level start comes up over the fresh ride: keys held under
+  // it would start the ride, its clock and its money where the player cannot see them.
+  const bool covered = menuState == MenuState::InGame && AdRequests::FullScreenShown();
+  // Every frame: the level start's own steps set the clock going again behind the ad.
+  if (covered) {
+    heldByAd_ = true;
+    setTimeScale(0.0f);
+  } else if (heldByAd_) {
+    heldByAd_ = false;
+    if (menuState == MenuState::InGame) setTimeScale(CakeFactory::fDefaultTimeScale);
   }
 }
 

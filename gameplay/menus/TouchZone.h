@@ -180,6 +180,11 @@ class TouchZone : public engine::Behaviour, public shared::TouchZone, public Dri
   void loadLevelData();
   void setTimeScale(float scale);
   void activate(engine::Transform* root, bool active);
+  // Holds a ride still while an ad covers the whole screen, and lets it go once the ad is gone.
+  void waitUnderAds();
+
+  // The ride's clock was stopped for an ad over it.
+  bool heldByAd_ = false;
 };
 
 }  // namespace game

@@ -392,13 +392,12 @@ TEST(WatchingFromTheGame, NoInterstitialCoversAReplay) {
   game::AdRequests::ResetForTests();
   {
     GameWatching g(std::nullopt, true);
-    g.store().setInt(game::TouchZone::kLevelTimesKey, 50);
     g.rideToTheLevelCompleteScreen();
     ASSERT_EQ(g.zone().menuState, game::MenuState::LevelComplete);
     engine::AdService* ads = engine::AdService::instance();
     ASSERT_NE(ads, nullptr);
-    game::AdRequests::CloseFullScreen();  // the one the ride's own start asked for
     ASSERT_FALSE(ads->interstitialShown());
+    g.store().setInt(game::TouchZone::kLevelTimesKey, 50);  // the replay's start asks for one
 
     g.world->find("Canvas/LevelComplete/Panel/WatchReplay")
         ->getComponent<engine::Button>()
