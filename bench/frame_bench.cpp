@@ -212,9 +212,11 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       }
     }
   };
-  // As the game does: every sound is synthesized on the loader thread while the window opens
-  // (the title's peak memory holds them).
+  // As the game does: the first screen's sounds are synthesized on the loader thread while the
+  // window opens (the title's peak memory holds them). A ride's child asks for the ride's sounds
+  // too, as a player's way to a level (through the garage) does long before the level starts.
   content::sounds::soundLibrary().prepareInBackground();
+  if (rideLevel > 0) content::sounds::soundLibrary().prepareRideInBackground();
   engine::Application app(o);
   const int status = app.run([](engine::World& world) { content::registerGame(world); });
   std::error_code ec;
