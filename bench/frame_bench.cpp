@@ -401,7 +401,8 @@ int main(int argc, char** argv) {
     } else if (a == "--launches" && i + 1 < argc) {
       launches = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--xmoto" && i + 1 < argc) {
-      xmotoHome = argv[++i];
+      // X-Moto wants its home as an absolute path.
+      xmotoHome = std::filesystem::absolute(argv[++i]).string();
     } else {
       std::fprintf(stderr,
                    "usage: frame_bench [--quality auto|low|medium|high] [--seconds S] "
