@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 
 #include "engine/net/HttpConnection.h"
 #include "online/OnlineSettings.h"
+#include "online/SharedLeaderboard.h"
 
 #ifndef __EMSCRIPTEN__
 namespace online {
@@ -29,7 +31,13 @@ class NoConnection final : public engine::HttpConnection {
 
 std::unique_ptr<engine::HttpConnection> connect(const std::string& url) {
   std::string error;
-  if (auto http = engine::connectHttp(url, error)) return http;
+  if (auto http = engine::connectHttp(url, error)) {
+    // The network stack loads with the first connection, so its clean-up at exit runs before
+    // anything made earlier is freed: the shared client and its thread must end before that.
+    static std::once_flag endFirst;
+    std::call_once(endFirst, [] { std::atexit([] { SharedLeaderboard::reset(); }); });
+    return http;
+  }
   static std::once_flag toldOnce;
   std::call_once(toldOnce, [&] { std::cerr << "throttle-yard: " << error << "\n"; });
   return std::make_unique<NoConnection>();
