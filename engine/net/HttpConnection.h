@@ -27,9 +27,10 @@ class HttpConnection {
 
   virtual ~HttpConnection() = default;
   virtual HttpResult get(const std::string& path, const Receiver& receive) = 0;
-  // The query's values are percent-encoded onto the path.
+  // The query's values are percent-encoded onto the path. The answer's body is read into the
+  // result up to `maxAnswerBytes`; a longer one is cut off (and the result is no answer).
   virtual HttpResult post(const std::string& path, const Query& query, const std::string& body,
-                          const std::string& contentType) = 0;
+                          const std::string& contentType, std::size_t maxAnswerBytes) = 0;
 };
 
 // A connection to "http://host[:port]" or "https://...", with short timeouts (2 s to connect,

@@ -23,8 +23,8 @@ constexpr auto kRetryOutboxEvery = std::chrono::seconds(30);
 class NoConnection final : public engine::HttpConnection {
  public:
   engine::HttpResult get(const std::string&, const Receiver&) override { return {}; }
-  engine::HttpResult post(const std::string&, const Query&, const std::string&,
-                          const std::string&) override {
+  engine::HttpResult post(const std::string&, const Query&, const std::string&, const std::string&,
+                          std::size_t) override {
     return {};
   }
 };
@@ -298,8 +298,8 @@ void LeaderboardClient::sendOutbox() {
       std::lock_guard lock(mutex_);
       if (stopping_) return;
     }
-    const engine::HttpResult result =
-        http->post("/api/runs", {{"name", queued.playerName}}, queued.run, "text/plain");
+    const engine::HttpResult result = http->post("/api/runs", {{"name", queued.playerName}},
+                                                 queued.run, "text/plain", kMaxAnswerBytes);
     reachable(result.answered);
     // No answer, too many submissions or a server in trouble: keep it for later.
     if (!result.answered || result.status == 429 || result.status >= 500) break;

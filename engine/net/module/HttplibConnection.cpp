@@ -23,10 +23,23 @@ class HttplibConnection final : public HttpConnection {
   }
 
   HttpResult post(const std::string& path, const Query& query, const std::string& body,
-                  const std::string& contentType) override {
-    httplib::Params params(query.begin(), query.end());
-    return resultOf(
-        http_.Post(httplib::append_query_params(path, params), body, contentType.c_str()));
+                  const std::string& contentType, std::size_t maxAnswerBytes) override {
+    const httplib::Params params(query.begin(), query.end());
+    httplib::Request request;
+    request.method = "POST";
+    request.path = httplib::append_query_params(path, params);
+    request.body = body;
+    request.set_header("Content-Type", contentType);
+    // Read as it comes, so that an answer without end cannot fill the game's memory.
+    std::string answer;
+    request.content_receiver = [&](const char* data, std::size_t length, uint64_t, uint64_t) {
+      if (answer.size() + length > maxAnswerBytes) return false;
+      answer.append(data, length);
+      return true;
+    };
+    HttpResult out = resultOf(http_.send(request));
+    out.body = std::move(answer);
+    return out;
   }
 
  private:
