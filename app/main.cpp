@@ -113,7 +113,10 @@ int watchReplay(app::CommandLine& cl) {
         if (world.quitRequested()) printFigures();
       };
   }
-  if (!engine::kBrowser) content::sounds::soundLibrary().prepareInBackground();
+  if (!engine::kBrowser) {
+    content::sounds::soundLibrary().prepareInBackground();
+    content::sounds::soundLibrary().prepareRideInBackground();
+  }
   engine::Application application(cl.app);
   content::GameSettings settings;
   settings.adsEnabled = false;
@@ -202,10 +205,14 @@ int main(int argc, char** argv) {
   }
   content::GameSettings settings;
   settings.adsEnabled = !cl.noAds;
-  // The sounds are synthesized on a loader thread while the window opens; headless, each clip
-  // is made only if something plays it.
-  // (A page has no threads: there each clip is made when first played.)
-  if (!cl.app.headless && !engine::kBrowser) content::sounds::soundLibrary().prepareInBackground();
+  // The sounds are synthesized on a loader thread while the window opens (the ride's once the
+  // player heads for one, at once for a game that opens on a level: a showcase); headless, each
+  // clip is made only if something plays it. (A page has no threads: there each clip is made
+  // when first played.)
+  if (!cl.app.headless && !engine::kBrowser) {
+    content::sounds::soundLibrary().prepareInBackground();
+    if (!showcases.empty()) content::sounds::soundLibrary().prepareRideInBackground();
+  }
   engine::syncBrowserStorageAfterWrites();
   // "Watch replay" in the game: the window's replay director waits for a run to show.
   auto replays = std::make_shared<content::ReplayDirector>();

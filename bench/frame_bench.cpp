@@ -212,9 +212,11 @@ int runGame(const std::string& mode, double arg, engine::RenderQuality quality) 
       }
     }
   };
-  // As the game does: every sound is synthesized on the loader thread while the window opens
-  // (the title's peak memory holds them).
+  // As the game does: the first screen's sounds are synthesized on the loader thread while the
+  // window opens (the title's peak memory holds them). A ride's child asks for the ride's sounds
+  // too, as a player's way to a level (through the garage) does long before the level starts.
   content::sounds::soundLibrary().prepareInBackground();
+  if (rideLevel > 0) content::sounds::soundLibrary().prepareRideInBackground();
   engine::Application app(o);
   const int status = app.run([](engine::World& world) { content::registerGame(world); });
   std::error_code ec;
@@ -399,7 +401,8 @@ int main(int argc, char** argv) {
     } else if (a == "--launches" && i + 1 < argc) {
       launches = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--xmoto" && i + 1 < argc) {
-      xmotoHome = argv[++i];
+      // X-Moto wants its home as an absolute path.
+      xmotoHome = std::filesystem::absolute(argv[++i]).string();
     } else {
       std::fprintf(stderr,
                    "usage: frame_bench [--quality auto|low|medium|high] [--seconds S] "

@@ -5,6 +5,7 @@
 #include "content/sounds/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "shared/RunEvents.h"
 #include "shared/Tags.h"
 #include "sound/SoundControl.h"
 
@@ -28,6 +29,10 @@ game::SoundControl& buildSoundRig(engine::World& world) {
   engine::SceneObject& sound = world.createObject("Sound");
   sound.setTag(game::Tags::sound);
   auto& control = sound.addComponent<game::SoundControl>();
+  // The garage's and the ride's clips are made once the player heads there, not for the first
+  // screen.
+  game::RunEvents::of(world).rideAhead.listen(
+      game::Listener::Sound, [] { sounds::soundLibrary().prepareRideInBackground(); });
   control.menuBGM = addSource(world, sound, "music_menu", true);
   control.gameBGM = addSource(world, sound, "music_ride", true);
   auto menu = [&](MenuSounds s) -> auto& {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -144,10 +145,34 @@ std::shared_ptr<const engine::AudioClip> effectClip(std::string name, Signal (*s
 
 }  // namespace
 
+// The clips the first screen plays: its music and the sounds of its buttons and doors. The rest
+// belong to the garage and the ride and are made once the player heads there.
+constexpr const char* kFirstScreenClips[] = {"music_menu", "tap", "select", "popup", "door_slide"};
+// Of the rest, what the garage plays as it opens (the motor), then the ride's music (the largest
+// synthesis: made while few clips are held, it raises the peak memory least).
+constexpr const char* kRideClipsFirst[] = {"motor_start", "motor_idle", "music_ride"};
+
 struct SoundLibrary::Loader {
   std::once_flag started;
   std::atomic<bool> stop{false};
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool rideWanted = false;  // guarded by mutex
   std::thread thread;
+
+  // Waits until the ride's clips are wanted or the library goes away; true when wanted.
+  bool waitForRide() {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [this] { return rideWanted || stop.load(); });
+    return !stop.load();
+  }
+  void wantRide() {
+    {
+      const std::lock_guard lock(mutex);
+      rideWanted = true;
+    }
+    wake.notify_all();
+  }
 };
 
 SoundLibrary::SoundLibrary() : loader_(std::make_unique<Loader>()) {
@@ -179,7 +204,11 @@ SoundLibrary::SoundLibrary() : loader_(std::make_unique<Loader>()) {
 
 SoundLibrary::~SoundLibrary() {
   // The loader stops after the clip it is making.
-  loader_->stop = true;
+  {
+    const std::lock_guard lock(loader_->mutex);
+    loader_->stop = true;
+  }
+  loader_->wake.notify_all();
   if (loader_->thread.joinable()) loader_->thread.join();
 }
 
@@ -192,19 +221,26 @@ void SoundLibrary::prepareInBackground() const {
       // game waits for a clip).
       setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 #endif
-      // What the title screen plays first (the doors slide open as it comes), then the ride's music
-      // (the largest synthesis: made while few clips are held, it raises the peak memory least),
-      // then the rest in the library's order.
-      std::vector<const engine::AudioClip*> order;
-      for (const char* first : {"music_menu", "tap", "select", "popup", "door_slide", "music_ride"})
-        if (auto c = find(first)) order.push_back(c.get());
-      for (const Entry& e : entries_) order.push_back(e.clip.get());
-      for (const engine::AudioClip* c : order) {
+      // A clip already made (asked for by a player, or named twice here) is passed over.
+      auto makeEach = [this](auto&& names) {
+        for (const auto& name : names) {
+          if (loader_->stop) return false;
+          if (auto c = find(name)) c->make();
+        }
+        return true;
+      };
+      if (!makeEach(kFirstScreenClips) || !loader_->waitForRide() || !makeEach(kRideClipsFirst))
+        return;
+      for (const Entry& e : entries_) {
         if (loader_->stop) return;
-        c->make();
+        e.clip->make();
       }
     });
   });
+}
+
+void SoundLibrary::prepareRideInBackground() const {
+  loader_->wantRide();
 }
 
 void SoundLibrary::makeAll() const {

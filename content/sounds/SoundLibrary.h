@@ -2,11 +2,11 @@
 // Every clip the game plays, synthesized in code: the motor, the effects and the two music loops.
 // The library owns the clips; sources share them. Clips are found by name ("motor_idle",
 // "music_menu", ...). A clip is synthesized on its first need (its length or its samples), or
-// ahead of it on a loader thread (prepareInBackground, for a game with sound), never on start-up
-// for nothing: a headless run that plays no sound makes none. Clips hold 16-bit samples. Levels are
-// balanced across the library: one-shot effects peak at about -3 dBFS, the motor a little lower so
-// it sits under everything, and the music is dense and loud in the clip because the game plays it
-// at a fraction of its volume.
+// ahead of it on a loader thread (prepareInBackground and prepareRideInBackground, for a game with
+// sound), never on start-up for nothing: a headless run that plays no sound makes none. Clips hold
+// 16-bit samples. Levels are balanced across the library: one-shot effects peak at about -3 dBFS,
+// the motor a little lower so it sits under everything, and the music is dense and loud in the
+// clip because the game plays it at a fraction of its volume.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -44,9 +44,13 @@ class SoundLibrary {
   SoundLibrary(const SoundLibrary&) = delete;
   SoundLibrary& operator=(const SoundLibrary&) = delete;
 
-  // Starts a loader thread that synthesizes every clip not made yet, the title screen's first,
-  // so that playing one later finds it ready. Calling it again does nothing.
+  // Starts a loader thread that synthesizes what the first screen plays, so that playing it
+  // later finds it ready; the ride's clips wait for prepareRideInBackground, so that a player on
+  // the first screen holds only its sounds. Calling it again does nothing.
   void prepareInBackground() const;
+  // The player heads for the garage or a ride: the loader goes on with every clip not made yet,
+  // once it has started (a run without a loader, headless or in a page, starts none).
+  void prepareRideInBackground() const;
   // Synthesizes every clip now (writing them out, figures).
   void makeAll() const;
 

@@ -40,6 +40,19 @@ const ScreenSwitch::Transition& ScreenSwitch::of(Change change) {
   return kNoChange;
 }
 
+bool ScreenSwitch::leadsToARide(Change change) {
+  switch (change) {
+    case Change::Garage:
+    case Change::Help:
+    case Change::LevelSelection:
+    case Change::Level:
+    case Change::Restart:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void ScreenSwitch::resetTimeScale(TouchZone& tz) {
   tz.setTimeScale(1.0f);
 }

@@ -29,6 +29,9 @@ class ScreenSwitch {
   };
 
   static const Transition& of(Change change);
+  // Whether the change leads towards a ride: to the garage, the how-to-ride page, the level
+  // selection or a level.
+  static bool leadsToARide(Change change);
 
  private:
   // When asked for.

@@ -524,6 +524,7 @@ engine::Routine TouchZone::ExampleTrans() {
 
 engine::Routine TouchZone::changeScreen(ScreenSwitch::Change change) {
   const ScreenSwitch::Transition& transition = ScreenSwitch::of(change);
+  if (ScreenSwitch::leadsToARide(change)) RunEvents::of(world()).rideAhead.announce();
   if (transition.onRequest) transition.onRequest(*this);
   doorOpened = false;
   std::function<void()> whileShut;

@@ -1,15 +1,16 @@
 #include "online/LeaderboardClient.h"
 
-#ifndef __EMSCRIPTEN__
-#include <httplib.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/HttpConnection.h"
 #include "online/OnlineSettings.h"
+#include "online/SharedLeaderboard.h"
 
 #ifndef __EMSCRIPTEN__
 namespace online {
@@ -17,13 +18,29 @@ namespace {
 
 constexpr auto kRetryOutboxEvery = std::chrono::seconds(30);
 
-httplib::Client connect(const std::string& url) {
-  httplib::Client http(url);
-  http.set_connection_timeout(2, 0);
-  http.set_read_timeout(5, 0);
-  http.set_write_timeout(5, 0);
-  http.set_tcp_nodelay(true);
-  return http;
+// A connection to the server, or, when the network module cannot be loaded, one that never
+// answers (the game then plays offline and says the server cannot be reached).
+class NoConnection final : public engine::HttpConnection {
+ public:
+  engine::HttpResult get(const std::string&, const Receiver&) override { return {}; }
+  engine::HttpResult post(const std::string&, const Query&, const std::string&, const std::string&,
+                          std::size_t) override {
+    return {};
+  }
+};
+
+std::unique_ptr<engine::HttpConnection> connect(const std::string& url) {
+  std::string error;
+  if (auto http = engine::connectHttp(url, error)) {
+    // The network stack loads with the first connection, so its clean-up at exit runs before
+    // anything made earlier is freed: the shared client and its thread must end before that.
+    static std::once_flag endFirst;
+    std::call_once(endFirst, [] { std::atexit([] { SharedLeaderboard::reset(); }); });
+    return http;
+  }
+  static std::once_flag toldOnce;
+  std::call_once(toldOnce, [&] { std::cerr << "throttle-yard: " << error << "\n"; });
+  return std::make_unique<NoConnection>();
 }
 
 // A field of a server's answer, or `fallback` when it is missing or of another type: an answer
@@ -44,17 +61,17 @@ std::string errorOf(const std::string& body) {
   return field<std::string>(nlohmann::json::parse(body, nullptr, false), "error", "");
 }
 
-std::string errorOf(const httplib::Result& result) {
-  return result ? errorOf(result->body) : "";
+std::string errorOf(const engine::HttpResult& result) {
+  return result.answered ? errorOf(result.body) : "";
 }
 
 // A board or verdict answer is a few KiB. Read as it comes and cut off past this, so that a
 // server sending without end cannot fill the game's memory.
 constexpr size_t kMaxAnswerBytes = size_t{256} << 10;
 
-httplib::Result getAnswer(const std::string& url, const std::string& path, std::string& body,
-                          bool& tooLarge) {
-  return connect(url).Get(path, [&](const char* data, size_t length) {
+engine::HttpResult getAnswer(const std::string& url, const std::string& path, std::string& body,
+                             bool& tooLarge) {
+  return connect(url)->get(path, [&](const char* data, size_t length) {
     if (body.size() + length > kMaxAnswerBytes) return !(tooLarge = true);
     body.append(data, length);
     return true;
@@ -113,11 +130,12 @@ void LeaderboardClient::requestVerdict(int64_t id) {
     Reply reply;
     reply.asked = Reply::Kind::Verdict;
     reply.id = id;
-    reply.httpStatus = result ? result->status : 0;
-    nlohmann::json body = result ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+    reply.httpStatus = result.status;
+    nlohmann::json body =
+        result.answered ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (tooLarge) {
       reply.error = "the server's answer is too large";
-    } else if (result && result->status == 200 && body.is_object()) {
+    } else if (result.answered && result.status == 200 && body.is_object()) {
       reply.kind = Reply::Kind::Verdict;
       reply.verdict = field<std::string>(body, "status", "");
       reply.level = field(body, "level", 0);
@@ -125,9 +143,9 @@ void LeaderboardClient::requestVerdict(int64_t id) {
       reply.stars = field(body, "stars", 0);
       reply.error = field<std::string>(body, "reason", "");
     } else {
-      reply.error = result ? errorOf(text) : "no answer";
+      reply.error = result.answered ? errorOf(text) : "no answer";
     }
-    reachable(tooLarge || static_cast<bool>(result));
+    reachable(tooLarge || result.answered);
     deliver(std::move(reply));
   });
 }
@@ -142,12 +160,13 @@ void LeaderboardClient::requestBoard(int level, int count) {
     Reply reply;
     reply.asked = Reply::Kind::Board;
     reply.level = level;
-    reply.httpStatus = result ? result->status : 0;
-    nlohmann::json body = result ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+    reply.httpStatus = result.status;
+    nlohmann::json body =
+        result.answered ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (tooLarge) {
       reply.error = "the server's answer is too large";
-    } else if (result && result->status == 200 && body.is_object() && body.contains("runs") &&
-               body["runs"].is_array()) {
+    } else if (result.answered && result.status == 200 && body.is_object() &&
+               body.contains("runs") && body["runs"].is_array()) {
       reply.kind = Reply::Kind::Board;
       for (const auto& row : body["runs"]) {
         if (!row.is_object()) continue;
@@ -159,9 +178,9 @@ void LeaderboardClient::requestBoard(int level, int count) {
                                field<std::string>(row, "date", "").substr(0, 32)});
       }
     } else {
-      reply.error = result ? errorOf(text) : "no answer";
+      reply.error = result.answered ? errorOf(text) : "no answer";
     }
-    reachable(tooLarge || static_cast<bool>(result));
+    reachable(tooLarge || result.answered);
     deliver(std::move(reply));
   });
 }
@@ -174,19 +193,19 @@ void LeaderboardClient::requestRunFile(int64_t id) {
     std::string body;
     bool tooLarge = false;
     bool tooSlow = false;
-    auto result = connect(url_).Get("/api/runs/" + std::to_string(id) + "/file",
-                                    [&](const char* data, size_t length) {
-                                      if (body.size() + length > kMaxRunFileBytes)
-                                        return !(tooLarge = true);
-                                      if (std::chrono::steady_clock::now() > deadline)
-                                        return !(tooSlow = true);
-                                      body.append(data, length);
-                                      return true;
-                                    });
+    auto result = connect(url_)->get("/api/runs/" + std::to_string(id) + "/file",
+                                     [&](const char* data, size_t length) {
+                                       if (body.size() + length > kMaxRunFileBytes)
+                                         return !(tooLarge = true);
+                                       if (std::chrono::steady_clock::now() > deadline)
+                                         return !(tooSlow = true);
+                                       body.append(data, length);
+                                       return true;
+                                     });
     Reply reply;
     reply.asked = Reply::Kind::RunFile;
     reply.id = id;
-    reply.httpStatus = result ? result->status : 0;
+    reply.httpStatus = result.status;
     if (tooLarge || tooSlow) {
       reply.error = tooLarge ? "the run file is larger than " +
                                    std::to_string(kMaxRunFileBytes >> 20) + " MiB"
@@ -196,16 +215,16 @@ void LeaderboardClient::requestRunFile(int64_t id) {
       deliver(std::move(reply));
       return;
     }
-    if (result && result->status == 200) {
+    if (result.answered && result.status == 200) {
       reply.kind = Reply::Kind::RunFile;
       reply.runFile = std::move(body);
-    } else if (result) {
+    } else if (result.answered) {
       reply.error = errorOf(body);
-      if (reply.error.empty()) reply.error = "status " + std::to_string(result->status);
+      if (reply.error.empty()) reply.error = "status " + std::to_string(result.status);
     } else {
       reply.error = "no answer";
     }
-    reachable(static_cast<bool>(result));
+    reachable(result.answered);
     deliver(std::move(reply));
   });
 }
@@ -273,23 +292,22 @@ void LeaderboardClient::work() {
 
 void LeaderboardClient::sendOutbox() {
   if (serverAddressProblem(url_)) return;
-  httplib::Client http = connect(url_);
+  const std::unique_ptr<engine::HttpConnection> http = connect(url_);
   for (const QueuedSubmission& queued : outbox_.pending()) {
     {
       std::lock_guard lock(mutex_);
       if (stopping_) return;
     }
-    httplib::Params params = {{"name", queued.playerName}};
-    auto result =
-        http.Post(httplib::append_query_params("/api/runs", params), queued.run, "text/plain");
-    reachable(static_cast<bool>(result));
+    const engine::HttpResult result = http->post("/api/runs", {{"name", queued.playerName}},
+                                                 queued.run, "text/plain", kMaxAnswerBytes);
+    reachable(result.answered);
     // No answer, too many submissions or a server in trouble: keep it for later.
-    if (!result || result->status == 429 || result->status >= 500) break;
+    if (!result.answered || result.status == 429 || result.status >= 500) break;
     Reply reply;
-    reply.httpStatus = result->status;
-    if (result->status == 202 || result->status == 409) {
+    reply.httpStatus = result.status;
+    if (result.status == 202 || result.status == 409) {
       reply.kind = Reply::Kind::Submitted;
-      nlohmann::json body = nlohmann::json::parse(result->body, nullptr, false);
+      nlohmann::json body = nlohmann::json::parse(result.body, nullptr, false);
       reply.id = field(body, "id", int64_t{0});
       reply.level = field(body, "level", 0);
     } else {

@@ -2,8 +2,8 @@
 // What happens once in a run, announced by the behaviour it happens to and heard by the ones
 // that react: the bike announces its crash and the end of a finished run, the contacts ask for a
 // crash and report the finish line, stars and checkpoints, the menus report a failed or
-// completed run and every change of the riding screen, the level assembly announces level starts
-// and respawns.
+// completed run, every change of the riding screen and the way towards a ride, the level assembly
+// announces level starts and respawns.
 //
 // One set of announcements per world (a runtime system, found with RunEvents::of). A behaviour
 // listens from its awake() and is forgotten when it is freed; listeners of one announcement hear
@@ -114,6 +114,9 @@ class RunEvents final : public engine::System {
   // The menus took the riding screen over or gave it back (pause, resume, the switch at the end
   // of a run, a respawn by key): the rag-doll's hit sounds fall silent.
   Announcement<> ridingScreenChanged;
+  // The player asked for a screen on the way to a ride (the garage, the how-to-ride page, the
+  // level selection, a level): the sounds of those screens are wanted soon.
+  Announcement<> rideAhead;
 
   // --- the level assembly ---
   // A level was (re)built from its start: by the menus or by a reset request.

@@ -116,6 +116,46 @@ TEST(LazyClip, TheLibraryMakesNothingUntilAskedAndEverythingInTheBackground) {
   for (const auto& e : library.entries()) EXPECT_TRUE(e.clip->made()) << e.clip->name();
 }
 
+// Waits (up to a generous bound, for a busy machine) until every named clip is made.
+bool madeSoon(const SoundLibrary& library, std::initializer_list<const char*> names) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (const char* name : names)
+    while (!library.find(name)->made())
+      if (std::chrono::steady_clock::now() > until)
+        return false;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return true;
+}
+
+TEST(LazyClip, TheLoaderMakesTheFirstScreensSoundsAndTheRestOnlyOnceARideIsAhead) {
+  const SoundLibrary library;
+  library.prepareInBackground();
+  ASSERT_TRUE(madeSoon(library, {"music_menu", "tap", "select", "popup", "door_slide"}));
+  // The loader now waits: a player on the first screen holds only its sounds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (const char* ride : {"motor_idle", "music_ride", "crash", "cheer"})
+    EXPECT_FALSE(library.find(ride)->made()) << ride;
+  library.prepareRideInBackground();
+  std::vector<const char*> all;
+  for (const auto& e : library.entries()) all.push_back(e.clip->name().c_str());
+  for (const char* name : all) EXPECT_TRUE(madeSoon(library, {name})) << name;
+}
+
+TEST(LazyClip, ARideAskedForBeforeTheLoaderStartsIsRemembered) {
+  const SoundLibrary library;
+  library.prepareRideInBackground();  // no loader yet: nothing is made
+  EXPECT_FALSE(library.find("music_ride")->made());
+  library.prepareInBackground();
+  EXPECT_TRUE(madeSoon(library, {"music_menu", "motor_idle", "music_ride", "wall_break"}));
+}
+
+TEST(LazyClip, ALibraryGoesAwayWhileItsLoaderWaitsForARide) {
+  const SoundLibrary library;
+  library.prepareInBackground();
+  ASSERT_TRUE(madeSoon(library, {"door_slide"}));
+}  // the waiting loader is woken and joined: the test ends
+
 TEST(LazyClip, ALibraryGoesAwayWhileItsLoaderIsBusy) {
   // The loader stops after the clip it is making; nothing is left running.
   for (int i = 0; i < 3; ++i) {

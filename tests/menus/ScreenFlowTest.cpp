@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Keys.h"
 #include "menus/MenuFixture.h"
+#include "shared/RunEvents.h"
 
 namespace menus_test {
 namespace {
@@ -381,6 +382,7 @@ TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
     int hiddenBehindDoors;
     MenuState after;
     const char* shownAfter;
+    bool towardsARide;  // asks for the garage's and the ride's sounds at its request
   };
   const Step steps[] = {
       {"how to ride",
@@ -391,9 +393,10 @@ TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
        1,
        0,
        MenuState::Instructions,
-       "Canvas/Instructions"},
+       "Canvas/Instructions",
+       true},
       {"home from the instructions", [&] { tz->CloseInstructions(); }, 0, 0, 1.0f, 1, 0,
-       MenuState::MainMenu, "Canvas/MainMenu"},
+       MenuState::MainMenu, "Canvas/MainMenu", false},
       {"settings from home",
        [&] { tz->ClickSettings(); },
        0,
@@ -402,9 +405,10 @@ TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
        1,
        0,
        MenuState::Settings,
-       "Canvas/Settings"},
+       "Canvas/Settings",
+       false},
       {"home from the settings", [&] { tz->ExitSettings(); }, 1, 0, 1.0f, 1, 0, MenuState::MainMenu,
-       "Canvas/MainMenu"},
+       "Canvas/MainMenu", false},
       {"garage",
        [&] { tz->ClickPlayFromMenu(); },
        0,
@@ -413,7 +417,8 @@ TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
        0,
        0,
        MenuState::PlayerSelection,
-       "Canvas/PlayerSelection"},
+       "Canvas/PlayerSelection",
+       true},
       {"level selection",
        [&] { tz->ClickPlayFromPlayerSelection(); },
        0,
@@ -422,7 +427,8 @@ TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
        1,
        0,
        MenuState::LevelSelection,
-       "Canvas/LevelSelection"},
+       "Canvas/LevelSelection",
+       true},
       {"level",
        [&] {
          CakeFactory::iCurrentLevel = 1;
@@ -434,29 +440,35 @@ TEST_F(ScreenFlow, EveryScreenChangeDoesItsPartBeforeAndBehindTheDoors) {
        0,
        0,
        MenuState::InGame,
-       "Canvas/InGame"},
+       "Canvas/InGame",
+       true},
       {"settings from the pause screen",
        [&] {
          tz->Pause();
          tz->ClickSettingsFromPause();
        },
-       1, 0, 0.0f, 1, 0, MenuState::Settings, "Canvas/Settings"},
+       1, 0, 0.0f, 1, 0, MenuState::Settings, "Canvas/Settings", false},
       {"back to the pause screen", [&] { tz->ExitSettings(); }, 0, 1, 0.0f, 0, 0, MenuState::Pause,
-       "Canvas/Pause"},
-      {"restart", [&] { tz->ResetLevel(); }, 0, 0, 0.0f, 0, 1, MenuState::InGame, "Canvas/InGame"},
+       "Canvas/Pause", false},
+      {"restart", [&] { tz->ResetLevel(); }, 0, 0, 0.0f, 0, 1, MenuState::InGame, "Canvas/InGame",
+       true},
       {"home from the pause screen",
        [&] {
          tz->Pause();
          tz->ClickHome();
        },
-       2, 0, 1.0f, 1, 0, MenuState::MainMenu, "Canvas/MainMenu"},
+       2, 0, 1.0f, 1, 0, MenuState::MainMenu, "Canvas/MainMenu", false},
   };
+  int ridesAhead = 0;
+  game::RunEvents::of(*world).rideAhead.listen(game::Listener::Menus, [&] { ++ridesAhead; });
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     const int shown0 = ads.bannersShown;
     const int hidden0 = ads.bannersHidden;
+    const int ridesAhead0 = ridesAhead;
     inNextFrame(step.request);
     EXPECT_FALSE(tz->doorOpened);
+    EXPECT_EQ(ridesAhead - ridesAhead0, step.towardsARide ? 1 : 0);
     EXPECT_EQ(ads.bannersShown - shown0, step.shownAtRequest);
     EXPECT_EQ(ads.bannersHidden - hidden0, step.hiddenAtRequest);
     if (step.timeScaleAtRequest) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,59 @@ TEST(HostileAnswers, AnswersOfTheWrongShapeAreRefusedOrCleanedAndNeverEndTheClie
       EXPECT_EQ(row.name.find_first_of("\n\x1b"), std::string::npos);
     }
   }
+}
+
+// Answers every submission with a body that never ends, counting what it could send.
+class EndlessSubmissionAnswer {
+ public:
+  static constexpr std::size_t kGivesUpAfter = std::size_t{64} << 20;
+
+  EndlessSubmissionAnswer() {
+    http_.Post("/api/runs", [this](const httplib::Request&, httplib::Response& res) {
+      res.status = 202;
+      res.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+        const std::string chunk(64 << 10, ' ');
+        if (!sink.write(chunk.data(), chunk.size()) || (sent_ += chunk.size()) > kGivesUpAfter) {
+          ended_ = true;
+          return false;
+        }
+        return true;
+      });
+    });
+    port_ = http_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { http_.listen_after_bind(); });
+  }
+  ~EndlessSubmissionAnswer() {
+    http_.stop();
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  bool ended() const { return ended_; }
+  std::size_t sent() const { return sent_; }
+
+ private:
+  httplib::Server http_;
+  std::thread thread_;
+  int port_ = 0;
+  std::atomic<bool> ended_{false};
+  std::atomic<std::size_t> sent_{0};
+};
+
+TEST(HostileAnswers, ASubmissionAnsweredWithoutEndIsCutOffAndKeptForLater) {
+  EndlessSubmissionAnswer server;
+  TempFolder data;
+  online::LeaderboardClient client(server.url(), data.path());
+  std::string error;
+  ASSERT_TRUE(client.submit("Ann", "a run file", error)) << error;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!server.ended() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(server.ended());
+  // The client stopped reading long before the server would have given up.
+  EXPECT_LT(server.sent(), EndlessSubmissionAnswer::kGivesUpAfter);
+  for (const online::Reply& reply : client.poll())
+    EXPECT_NE(reply.kind, online::Reply::Kind::Submitted);
+  EXPECT_EQ(client.unsent(), 1u) << "the run waits in the outbox for another try";
 }
 
 }  // namespace
