@@ -214,6 +214,7 @@ void PlayerSelection::SwitchRider() {
     show(selectedImg, true);
     show(playButton, true);
     show(bikePrice, false);
+    show(bikePriceTxt, false);  // owned: no price, and no caption standing over nothing
     show(lockImg, false);
   } else {
     show(buyButton, true);

@@ -7,12 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/store/DataPaths.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/CakeFactory.h"
 #include "garage/GarageRig.h"
 #include "progress/GarageBlink.h"
 #include "progress/UnlockStunt.h"
+#include "scene/LiveGame.h"
 #include "shared/ClassWideState.h"
 #include "store/TempFolder.h"
 
@@ -406,6 +408,36 @@ TEST_F(Garage, TheStuntNoticeShowsOnceARunOnTheSeventhLevel) {
   screen.setActive(false);
   screen.setActive(true);
   EXPECT_FALSE(notice.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own garage, opened from the main menu of a fresh save: the free rider is owned, so
+// neither a price nor its caption shows (the caption stood alone, "PRICE" over nothing).
+TEST(GarageInTheGame, AnOwnedRiderShowsNoPriceCaption) {
+  LiveGame game;
+  game.touchZone().ClickPlayFromMenu();
+  game.driver->step(90);
+  ASSERT_EQ(game.touchZone().menuState, game::MenuState::PlayerSelection);
+  const std::string sheet = "Canvas/PlayerSelection/GarageArea/GarageControls/Sheet/";
+  const auto shownAt = [&](const std::string& path) {
+    engine::SceneObject* o = game.world->find(path);
+    EXPECT_NE(o, nullptr) << path;
+    const auto* text = o ? o->getComponent<engine::Label>() : nullptr;
+    return o && o->activeInHierarchy() && (!text || text->enabled());
+  };
+  EXPECT_TRUE(shownAt(sheet + "Play")) << "the free rider rides at once";
+  EXPECT_FALSE(shownAt(sheet + "BikePrice"));
+  EXPECT_FALSE(shownAt(sheet + "PriceCaption"));
+  // A rider not owned still shows both.
+  game.world->find("Canvas/PlayerSelection/GarageArea/GarageControls/StandWindow/RiderRight")
+      ->getComponent<engine::Button>()
+      ->onClick();
+  game.driver->step(10);
+  EXPECT_TRUE(shownAt(sheet + "BikePrice"));
+  EXPECT_TRUE(shownAt(sheet + "PriceCaption"));
 }
 
 }  // namespace
