@@ -116,7 +116,9 @@ void buildLevelSelection(Wiring& w) {
   SceneObject& root = screenRoot(world, "LevelSelection", w.canvas);
   w.screens.levelSelection = &root;
   fill(world, "Dim", root, glm::vec4(0.0f, 0.0f, 0.0f, 0.35f), true);
-  title(world, root, "SELECT LEVEL", -62, 64);
+  // Between Back and TOP 10 even at 4:3 (a long title is drawn a little smaller).
+  title(world, root, "SELECT LEVEL", -62, 64).gameObject().getComponent<engine::UiRect>()->size.x =
+      520.0f;
   roundButton(
       world, "Back", root, {24, -24}, 84, "", kSteel, [&tz] { tz.ClickPlayFromMenu(); },
       {0.0f, 1.0f}, chevron(false));
