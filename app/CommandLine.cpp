@@ -201,6 +201,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       }
       out.app.width = w;
       out.app.height = h;
+      out.app.sizeFromCommandLine = true;
     } else {
       error = "unknown option '" + std::string(arg) + "'";
       return false;

@@ -194,6 +194,8 @@ int Application::runWindowed(World& world) {
   wishes.frameCapFromCommandLine = options_.fps != -1;
   wishes.quality = options_.quality;
   wishes.qualityFromCommandLine = options_.quality != RenderQuality::Auto;
+  if (options_.sizeFromCommandLine)
+    wishes.commandLineSize = glm::ivec2(options_.width, options_.height);
   window.pumpEvents(world.input(), world.screen());
   world.loadScene(0);
   if (!options_.screenshotPath.empty()) {

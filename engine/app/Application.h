@@ -27,6 +27,8 @@ struct ApplicationOptions {
   float headlessFrameTime = 1.0f / 60.0f;
   int width = 1280;
   int height = 720;
+  // The size was given on the command line (--size): it wins over the game's remembered size.
+  bool sizeFromCommandLine = false;
   // How much the renderer spends per frame; Auto picks from the GL driver (RenderQuality.h).
   RenderQuality quality = RenderQuality::Auto;
   // Most frames a second with a window: -1 follows the display's refresh (60 when unknown),

@@ -28,6 +28,8 @@ class DisplaySettings : public System {
   bool fullscreenFromCommandLine = false;
   bool frameCapFromCommandLine = false;
   bool qualityFromCommandLine = false;
+  // The window's size given on the command line (--size), which this run opens at.
+  std::optional<glm::ivec2> commandLineSize;
 
   // --- what the window is (after each frame with a window) ---
   bool hasWindow = false;

@@ -104,7 +104,7 @@ void DisplayChoices::start() {
   if (!wish.fullscreenFromCommandLine && (full == 0 || full == 1)) wish.fullscreen = full == 1;
   const glm::ivec2 size{saved.getInt(SaveKeys::iWindowWidth, 0),
                         saved.getInt(SaveKeys::iWindowHeight, 0)};
-  if (isSoundWindowSize(size)) wish.windowSize = size;
+  if (!wish.commandLineSize && isSoundWindowSize(size)) wish.windowSize = size;
   const int32_t cap = saved.getInt(SaveKeys::iFrameCap, -1);
   if (!wish.frameCapFromCommandLine && saved.hasKey(SaveKeys::iFrameCap) && isFrameCap(cap))
     wish.frameCap = cap;
@@ -128,7 +128,8 @@ void DisplayChoices::update() {
   const glm::ivec2 kept{saved.getInt(SaveKeys::iWindowWidth, 0),
                         saved.getInt(SaveKeys::iWindowHeight, 0)};
   const double now = world().time().realtime();
-  if (!isSoundWindowSize(size) || size == kept) {
+  // The command line's size is this run's, not a new one to remember; a drag from it is.
+  if (!isSoundWindowSize(size) || size == kept || size == wish.commandLineSize) {
     pendingSize_ = {0, 0};
     return;
   }

@@ -74,6 +74,7 @@ class MenuFixture : public ::testing::Test {
     world = std::make_unique<engine::World>();
     world->screen() = {1280, 720};
     content::registerGame(*world);
+    prepareWorld(*world);
     driver = std::make_unique<engine::HeadlessDriver>(*world, kFrame);
     driver->setControlLocator([this](const engine::SceneObject& o) {
       return world->system<engine::UiSystem>().screenCenterOf(o);
@@ -97,6 +98,8 @@ class MenuFixture : public ::testing::Test {
 
   // Saved values present before the game starts (none by default).
   virtual void prepareStore() {}
+  // What the program sets up before the scene loads (the command line's display wishes...).
+  virtual void prepareWorld(engine::World&) {}
   // Writes saved values as an earlier run of the game would have.
   void writeStore(const std::function<void(engine::KeyValueStore&)>& fill) {
     engine::KeyValueStore store;

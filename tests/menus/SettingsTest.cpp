@@ -165,6 +165,34 @@ TEST_F(Settings, DisplayChoicesAreAppliedAtOnceSavedAndComeBackAfterARestart) {
   EXPECT_EQ(*display->windowSize, glm::ivec2(1024, 600));
 }
 
+// --size on the command line wins over the remembered window size for that run, as --fps and
+// --quality do, and is not saved over it; a size the player then drags the window to is.
+class CommandLineSize : public Settings {
+  void prepareStore() override {
+    writeStore([](engine::KeyValueStore& s) {
+      s.setInt(SaveKeys::iWindowWidth, 1024);
+      s.setInt(SaveKeys::iWindowHeight, 600);
+    });
+  }
+  void prepareWorld(engine::World& w) override {
+    w.system<engine::DisplaySettings>().commandLineSize = glm::ivec2(1280, 720);
+  }
+};
+
+TEST_F(CommandLineSize, WinsOverTheRememberedSizeAndIsNotSavedOverIt) {
+  auto& display = world->system<engine::DisplaySettings>();
+  EXPECT_FALSE(display.windowSize.has_value()) << "the window keeps the size it opened at";
+  display.hasWindow = true;
+  display.windowedSize = {1280, 720};
+  driver->step(60);
+  EXPECT_EQ(savedInt(SaveKeys::iWindowWidth, 0), 1024) << "the remembered size stays";
+  EXPECT_EQ(savedInt(SaveKeys::iWindowHeight, 0), 600);
+  display.windowedSize = {1100, 700};  // dragged by the player
+  driver->step(60);
+  EXPECT_EQ(savedInt(SaveKeys::iWindowWidth, 0), 1100);
+  EXPECT_EQ(savedInt(SaveKeys::iWindowHeight, 0), 700);
+}
+
 TEST(FrameRateReadout, ReadsFramesASecondAndTheMeanFrameTime) {
   EXPECT_EQ(game::FrameRateReadout::readoutText(30, 0.5), "60 FPS  16.7 ms");
   EXPECT_EQ(game::FrameRateReadout::readoutText(12, 0.6), "20 FPS  50.0 ms");
