@@ -174,7 +174,8 @@ void buildLevelComplete(Wiring& w) {
   game::CakeFactory& cake = w.cake;
   SceneObject& root = screenRoot(world, "LevelComplete", w.canvas);
   w.screens.levelComplete = &root;
-  SceneObject& box = endPanel(world, root, {760, 640}, "LEVEL COMPLETE!", kGold);
+  // 616 high: inside what a 4:3 screen keeps below the banner's strip (636), with a margin.
+  SceneObject& box = endPanel(world, root, {760, 616}, "LEVEL COMPLETE!", kGold);
 
   SceneObject& rating = widget(world, "Rating", box, {0, 150}, {420, 130});
   for (int s = 0; s < 3; ++s) {

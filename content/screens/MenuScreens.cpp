@@ -222,7 +222,8 @@ void buildSettings(Wiring& w) {
   SceneObject& root = screenRoot(world, "Settings", w.canvas);
   w.screens.settings = &root;
   fill(world, "Dim", root, kDim, true);
-  SceneObject& box = panel(world, "Panel", root, {0, 0}, {760, 640});
+  // 616 high: inside what a 4:3 screen keeps below the banner's strip (636), with a margin.
+  SceneObject& box = panel(world, "Panel", root, {0, 0}, {760, 616});
   SceneObject& head = widget(world, "Heading", box, {0, 262}, {700, 70});
   text(head, "SETTINGS", 56, kGold);
   auto& pager = root.addComponent<game::SettingsPager>();

@@ -1,5 +1,5 @@
 // The banner has a strip of its own along the top edge: on every menu that may show it, no
-// button lies under it, at every screen shape from 4:3 to 21:9.
+// button lies under it and every panel fits below it, at every screen shape from 4:3 to 21:9.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +22,7 @@ void buttonsOf(engine::SceneObject& o, std::vector<engine::SceneObject*>& out) {
   for (engine::Transform* c : o.transform().children()) buttonsOf(c->gameObject(), out);
 }
 
-TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAtAnyShape) {
+TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAndEveryPanelFitsBelowItAtAnyShape) {
   const float banner = game::AdConfig::Settings(true).bannerHeight;
   for (const engine::ScreenSize shape :
        {engine::ScreenSize{1024, 768}, engine::ScreenSize{1280, 720},
@@ -47,6 +47,14 @@ TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAtAnyShape) {
         ASSERT_TRUE(r.has_value()) << menu << "/" << b->name();
         EXPECT_GE(r->min.y, banner * pixelsPerUnit - 0.5f)
             << menu << "/" << b->name() << " lies under the banner";
+      }
+      // A menu's panel lies whole between the strip and the window's bottom edge (at 4:3 the
+      // settings panel ran past the bottom, its lower corners cut off).
+      if (engine::SceneObject* panel = world.find(std::string("Canvas/") + menu + "/Panel")) {
+        const auto r = world.system<engine::UiSystem>().screenRectOf(*panel);
+        ASSERT_TRUE(r.has_value()) << menu;
+        EXPECT_GE(r->min.y, banner * pixelsPerUnit - 0.5f) << menu << "'s panel";
+        EXPECT_LE(r->max.y, static_cast<float>(shape.height) + 0.5f) << menu << "'s panel";
       }
       root->setActive(was);
     }
