@@ -13,6 +13,7 @@
 #include "content/scenes/SoundRig.h"
 #include "content/screens/GameScreens.h"
 #include "content/sounds/SoundLibrary.h"
+#include "engine/ads/AdService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/CakeFactory.h"
@@ -73,7 +74,9 @@ void buildGameScene(engine::World& world) {
   buildCameraContent(world);
 
   // The advertising service, once for the program, and the placements on the main camera.
-  game::AdRequests::SetUp(world, gameSettings().adsEnabled);
+  engine::AdService& ads = game::AdRequests::SetUp(world, gameSettings().adsEnabled);
+  // The ads' copy, countdown and messages in the player's language.
+  ads.setTranslator([](std::string_view english) { return game::Catalogue::tr(english); });
 
   const float bannerStrip =
       game::AdRequests::IsOff() ? 0.0f : game::AdConfig::Settings(true).bannerHeight;

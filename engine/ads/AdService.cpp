@@ -28,10 +28,12 @@ const glm::vec4 kRust{0.86f, 0.42f, 0.12f, 1.0f};
 const glm::vec4 kSand{1.0f, 0.86f, 0.45f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 
-std::string countdownText(float secondsLeft) {
+std::string countdownText(std::string pattern, float secondsLeft) {
   const float s = std::ceil(secondsLeft);
   const int whole = s > 0 ? static_cast<int>(std::min(s, 99999.0f)) : 0;  // NaN gives 0
-  return "Reward in " + std::to_string(whole);
+  if (const auto at = pattern.find("{1}"); at != std::string::npos)
+    pattern.replace(at, 3, std::to_string(whole));
+  return pattern;
 }
 
 SceneObject& widget(World& world, const char* name, SceneObject& parent, glm::vec2 size,
@@ -165,12 +167,21 @@ void AdService::buildPanels() {
 void AdService::showCopy() {
   if (!canvas_) return;
   const AdCopy& copy = settings_.copy;
-  bannerText_->text = copy.banner;
-  interstitialHeadline_->text = copy.interstitialHeadline;
-  interstitialTagline_->text = copy.interstitialTagline;
-  interstitialPitch_->text = copy.interstitialPitch;
-  videoHeadline_->text = copy.videoHeadline;
-  videoTagline_->text = copy.videoTagline;
+  bannerText_->text = tr(copy.banner);
+  interstitialHeadline_->text = tr(copy.interstitialHeadline);
+  interstitialTagline_->text = tr(copy.interstitialTagline);
+  interstitialPitch_->text = tr(copy.interstitialPitch);
+  videoHeadline_->text = tr(copy.videoHeadline);
+  videoTagline_->text = tr(copy.videoTagline);
+}
+
+std::string AdService::tr(std::string_view english) const {
+  return translate_ ? translate_(english) : std::string(english);
+}
+
+void AdService::setTranslator(Translate translate) {
+  translate_ = std::move(translate);
+  showCopy();
 }
 
 void AdService::setSettings(AdSettings settings) {
@@ -194,6 +205,7 @@ void AdService::showBanner(BannerPosition position) {
   r.anchor = {0.5f, edge};
   r.pivot = {0.5f, edge};
   r.size.y = settings_.bannerHeight;
+  showCopy();  // in the language in use now
   banner_->setActive(true);
 }
 
@@ -224,6 +236,7 @@ void AdService::showDueInterstitial() {
   interstitialPending_ = false;
   if (pendingClosed_) shownClosed_.push_back(std::move(pendingClosed_));
   pendingClosed_ = nullptr;
+  showCopy();
   interstitial_->setActive(true);
 }
 
@@ -256,7 +269,8 @@ void AdService::showRewardedVideo(std::function<void(bool)> onFinished) {
   videoCallback_ = std::move(onFinished);
   videoLeft_ = std::max(0.0f, settings_.videoSeconds);
   videoProgress_->setValueWithoutNotify(0);
-  videoCountdown_->text = countdownText(videoLeft_);
+  showCopy();
+  videoCountdown_->text = countdownText(tr(kCountdown), videoLeft_);
   videoShownFrame_ = world().time().frameCount();
   video_->setActive(true);
 }
@@ -279,7 +293,7 @@ void AdService::finishVideo(bool watched) {
 
 void AdService::showMessageBubble(std::string message) {
   if (!active()) return;
-  bubble_->show(std::move(message));
+  bubble_->show(tr(message));
 }
 
 void AdService::openPage(const char* what, const std::string& address) {
@@ -309,7 +323,7 @@ void AdService::update() {
     videoLeft_ -= world().time().unscaledDeltaTime();
     const float total = std::max(settings_.videoSeconds, 0.001f);
     videoProgress_->setValueWithoutNotify(1.0f - std::max(videoLeft_, 0.0f) / total);
-    videoCountdown_->text = countdownText(videoLeft_);
+    videoCountdown_->text = countdownText(tr(kCountdown), videoLeft_);
     if (videoLeft_ <= 0) finishVideo(true);
   }
 }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ads/AdSettings.h"
@@ -42,10 +43,15 @@ enum class BannerPosition { Top, Bottom };
 class AdService : public Behaviour {
  public:
   static constexpr const char* kNotReadyMessage = "The video is not ready!";
+  // The video's countdown; "{1}" is the seconds left.
+  static constexpr const char* kCountdown = "Reward in {1}";
+  // Puts an English text (the copy, the countdown, a message) into the player's language.
+  using Translate = std::function<std::string(std::string_view english)>;
 
   AdService() = default;
   explicit AdService(AdSettings settings) : settings_(std::move(settings)) {}
-  AdService(const AdService& other) : Behaviour(other), settings_(other.settings_) {}
+  AdService(const AdService& other)
+      : Behaviour(other), settings_(other.settings_), translate_(other.translate_) {}
   ENGINE_CLONEABLE(AdService)
 
   // The live service, or nullptr.
@@ -60,6 +66,9 @@ class AdService : public Behaviour {
   void showMessageBubble(std::string text);
   void openRatingPage();
   void openOtherGames();
+  // Every text is shown through it from now on (each panel takes it up when it is next shown;
+  // none: English).
+  void setTranslator(Translate translate);
 
   // The close buttons' actions, for scripts and tests as much as for the buttons.
   void closeInterstitial();
@@ -96,11 +105,13 @@ class AdService : public Behaviour {
   bool active() const;
   void buildPanels();
   void showCopy();
+  std::string tr(std::string_view english) const;
   void showDueInterstitial();
   void finishVideo(bool watched);
   void openPage(const char* what, const std::string& address);
 
   AdSettings settings_;
+  Translate translate_;
   bool duplicate_ = false;
   SceneObject* canvas_ = nullptr;
   SceneObject* banner_ = nullptr;

@@ -56,7 +56,7 @@ bool gOff = false;
 
 }  // namespace
 
-void AdRequests::SetUp(engine::World& world, bool adsEnabled) {
+engine::AdService& AdRequests::SetUp(engine::World& world, bool adsEnabled) {
   if (!adsEnabled) TurnOffForGood();
   engine::AdService& service = engine::AdService::create(world, AdConfig::Settings(!IsOff()));
   // A service that outlived an earlier game scene keeps running with the game's settings.
@@ -66,6 +66,7 @@ void AdRequests::SetUp(engine::World& world, bool adsEnabled) {
   if (!holder) holder = &service.gameObject();
   if (!holder->getComponent<AD_Banner>()) holder->addComponent<AD_Banner>();
   if (!holder->getComponent<AD_Interstitial>()) holder->addComponent<AD_Interstitial>();
+  return service;
 }
 
 bool AdRequests::FullScreenShown() {

@@ -10,8 +10,9 @@
 #include <string>
 
 namespace engine {
+class AdService;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,8 +28,8 @@ class AdRequests {
   // Creates the one advertising service of the program with the game's settings (store
   // addresses from AdConfig) and puts the two placement behaviours on the main camera (tag
   // "MainCamera"; on the service's own object when the scene has no main camera). adsEnabled
-  // false turns ads off for good. Call it after the main camera is built.
-  static void SetUp(engine::World& world, bool adsEnabled);
+  // false turns ads off for good. Call it after the main camera is built. Returns the service.
+  static engine::AdService& SetUp(engine::World& world, bool adsEnabled);
 
   static void ShowBanner();
   static void HideBanner();

@@ -469,6 +469,22 @@ constexpr CatalogueText kTexts[] = {
      "beiseitelegen",
      "el guardado dañado no se puede apartar",
      "la sauvegarde endommagée ne peut pas être mise de côté"},
+    // the house ads: the banner, the interstitial, the rewarded video
+    {"THROTTLE YARD  -  20 yards of ramps, barrels and trains. Ride them all!",
+     "THROTTLE YARD  -  20 Höfe mit Rampen, Fässern und Zügen. Fahr sie alle!",
+     "THROTTLE YARD  -  20 patios de rampas, barriles y trenes. ¡Recórrelos!",
+     "THROTTLE YARD  -  20 parcs de rampes, barils et trains. Roule partout !"},
+    {"Twenty yards. Three riders. One throttle.", "Zwanzig Höfe. Drei Fahrer. Ein Gasgriff.",
+     "Veinte patios. Tres pilotos. Un acelerador.", "Vingt parcs. Trois pilotes. Un seul gaz."},
+    {"Collect every star, unlock the garage, beat the trains.",
+     "Sammle jeden Stern, öffne die Garage, schlag die Züge.",
+     "Recoge cada estrella, abre el garaje, vence a los trenes.",
+     "Ramasse chaque étoile, ouvre le garage, bats les trains."},
+    {"Watch to the end for your reward.", "Schau bis zum Ende für deine Belohnung.",
+     "Mira hasta el final para tu premio.", "Regarde jusqu'au bout pour ta récompense."},
+    {"Reward in {1}", "Belohnung in {1}", "Premio en {1}", "Récompense dans {1}"},
+    {"The video is not ready!", "Das Video ist noch nicht bereit!", "¡El vídeo no está listo!",
+     "La vidéo n'est pas prête !"},
 };
 
 }  // namespace
