@@ -16,6 +16,10 @@ struct Quad2D {
   glm::vec4 color{1.0f};
   std::shared_ptr<Texture> texture;  // none: a plain colour
   glm::vec2 uvMin{0, 0}, uvMax{1, 1};
+  // Drawn edge to edge with other quads (the pieces of a sliced panel): kept at the window's
+  // resolution, since a piece drawn into the reduced 3D view would be softened along the edge
+  // it shares with its neighbour and show a seam there.
+  bool joined = false;
 };
 
 class Draw2D {

@@ -116,6 +116,7 @@ void streamInto(GLenum target, std::ptrdiff_t& capacity, GLsizeiptr bytes, const
 // as it does the 3D view under them). Large soft layers (a shade over half the screen) then cost
 // a fraction of their pixels.
 bool sameAtScale(const Quad2D& q, float scale, glm::vec2 screen) {
+  if (q.joined) return false;
   const glm::vec2 size = glm::abs(q.max - q.min);
   if (q.texture) {
     const glm::vec2 texels =

@@ -88,7 +88,7 @@ void fillRect(BarDirection dir, const UiFrame& f, float value, glm::vec2& lo, gl
 
 void quadUnits(Draw2D& d, const World& w, glm::vec2 lo, glm::vec2 hi, glm::vec4 color,
                const std::shared_ptr<Texture>& texture, glm::vec2 uvMin = {0, 0},
-               glm::vec2 uvMax = {1, 1}) {
+               glm::vec2 uvMax = {1, 1}, bool joined = false) {
   if (color.a <= 0.0f || hi.x <= lo.x || hi.y <= lo.y) return;
   const glm::vec2 a = UiLayout::toPixels(lo, w.screen());
   const glm::vec2 b = UiLayout::toPixels(hi, w.screen());
@@ -99,6 +99,7 @@ void quadUnits(Draw2D& d, const World& w, glm::vec2 lo, glm::vec2 hi, glm::vec4 
   q.texture = texture;
   q.uvMin = uvMin;
   q.uvMax = uvMax;
+  q.joined = joined;
   d.quad(q);
 }
 
@@ -417,7 +418,7 @@ void UiSystem::drawSprite(const Node& n, const World& w, Draw2D& d) const {
   if (f.scale.y < 0) std::swap(uvMin.y, uvMax.y);
   if (s.sliced()) {
     for (const Sprite::Slice& p : s.slices(f.min(), f.max(), uvMin, uvMax, f.scale))
-      quadUnits(d, w, p.min, p.max, color, s.texture, p.uvMin, p.uvMax);
+      quadUnits(d, w, p.min, p.max, color, s.texture, p.uvMin, p.uvMax, true);
     return;
   }
   quadUnits(d, w, f.min(), f.max(), color, s.texture, uvMin, uvMax);

@@ -251,6 +251,37 @@ TEST_F(ReducedResolution, SoftLayersKeepTheirEdgesAndTheirOrder) {
   }
 }
 
+// The pieces of a sliced panel meet edge to edge: none may go into the reduced view, whose
+// stretch would soften the edge it shares with a piece drawn at full size (a seam).
+TEST_F(ReducedResolution, JoinedQuadsMeetWithoutASeam) {
+  buildScene();
+  struct Pieces : Overlay {
+    void drawOverlay(Draw2D& d) override {
+      for (const Quad2D& q : quads) d.quad(q);
+    }
+    std::vector<Quad2D> quads;
+  } pieces;
+  Quad2D left;  // even edges: on its own it would go into the reduced view
+  left.min = {0, 120};
+  left.max = {100, 180};
+  left.color = {0.1f, 0.2f, 0.6f, 1.0f};
+  left.joined = true;
+  Quad2D right = left;  // an odd edge: full size only
+  right.min = {100, 120};
+  right.max = {161, 180};
+  pieces.quads = {left, right};
+  renderer->removeOverlay(&overlay);
+  renderer->addOverlay(&pieces);
+  const Image img = frames(1);
+  renderer->removeOverlay(&pieces);
+  for (int x : {98, 99, 100, 101}) {
+    const glm::vec4 p = img.average(x, 150, 1, 1);
+    EXPECT_NEAR(p.r, 0.1f * 255, 2) << x;
+    EXPECT_NEAR(p.g, 0.2f * 255, 2) << x;
+    EXPECT_NEAR(p.b, 0.6f * 255, 2) << x;
+  }
+}
+
 class OneTapShadows : public FrameCost {
  protected:
   OneTapShadows() { shadowTaps = 1; }
