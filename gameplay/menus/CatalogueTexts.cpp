@@ -55,7 +55,7 @@ constexpr CatalogueText kTexts[] = {
     {"GHOST OFF", "GEIST AUS", "FANTASMA NO", "FANTÔME NON"},
     {"Fullscreen", "Vollbild", "Pantalla completa", "Plein écran"},
     {"Frame cap", "Bildrate max.", "Límite FPS", "Limite d'images"},
-    {"Frame rate", "Bildrate", "Fotogramas", "Images/s"},
+    {"Frame rate", "FPS-Anzeige", "Ver FPS", "Afficher FPS"},
     {"Quality", "Qualität", "Calidad", "Qualité"},
     {"LOW", "NIEDRIG", "BAJA", "BASSE"},
     {"MEDIUM", "MITTEL", "MEDIA", "MOYENNE"},
