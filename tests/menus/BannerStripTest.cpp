@@ -24,10 +24,8 @@ void buttonsOf(engine::SceneObject& o, std::vector<engine::SceneObject*>& out) {
 
 TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAndEveryPanelFitsBelowItAtAnyShape) {
   const float banner = game::AdConfig::Settings(true).bannerHeight;
-  for (const engine::ScreenSize shape :
-       {engine::ScreenSize{1024, 768}, engine::ScreenSize{1280, 720},
-        engine::ScreenSize{2520, 1080}}) {
-    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+  for (const engine::ScreenSize shape : kScreenShapes) {
+    SCOPED_TRACE(shapeName(shape));
     LiveGame live(shape);
     engine::World& world = *live.world;
     live.driver->step(30);
@@ -66,10 +64,8 @@ TEST(BannerStrip, NoMenuButtonLiesUnderTheBannerAndEveryPanelFitsBelowItAtAnySha
 // ran from edge to edge.
 TEST(BannerStrip, TheBannersCopyReadsOnOneLineInsideTheStripAtAnyShape) {
   engine::TextRasterizer rasterizer;
-  for (const engine::ScreenSize shape :
-       {engine::ScreenSize{1024, 768}, engine::ScreenSize{1280, 720},
-        engine::ScreenSize{2520, 1080}}) {
-    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+  for (const engine::ScreenSize shape : kScreenShapes) {
+    SCOPED_TRACE(shapeName(shape));
     LiveGame live(shape);
     engine::World& world = *live.world;
     engine::AdService* ads = engine::AdService::instance();

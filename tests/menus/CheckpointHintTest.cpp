@@ -69,15 +69,9 @@ TEST(CheckpointHint, TheLineClearsTheNoteAndTheTryAgainButton) {
   level.respawnPos = level.tReveze->position() + glm::vec3(130, 6, 0);  // past the checkpoint
   world.find("Canvas/LevelFail")->setActive(true);
   game.driver->step(60);  // the buttons have popped in
-  auto& ui = world.system<engine::UiSystem>();
-  const auto rect = [&](const char* path) {
-    engine::SceneObject* o = world.find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o ? ui.screenRectOf(*o) : std::nullopt;
-  };
-  const auto hint = rect("Canvas/LevelFail/Panel/CheckpointHint/Text");
-  const auto note = rect("Canvas/LevelFail/Panel/Note");
-  const auto button = rect("Canvas/LevelFail/Panel/Restart");
+  const auto hint = game.rect("Canvas/LevelFail/Panel/CheckpointHint/Text");
+  const auto note = game.rect("Canvas/LevelFail/Panel/Note");
+  const auto button = game.rect("Canvas/LevelFail/Panel/Restart");
   ASSERT_TRUE(hint && note && button);
   const auto apart = [](const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.max.y <= b.min.y || b.max.y <= a.min.y;

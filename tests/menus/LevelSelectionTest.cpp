@@ -256,23 +256,15 @@ namespace {
 // The title sits between Back and TOP 10 at every shape, so that a long one ("LEVEL WÄHLEN") is
 // drawn smaller rather than into the TOP 10 button, as it was at 4:3.
 TEST(SelectionTitle, ClearsBackAndTopTenAtEveryShape) {
-  for (const engine::ScreenSize shape :
-       {engine::ScreenSize{1024, 768}, engine::ScreenSize{1280, 720},
-        engine::ScreenSize{2520, 1080}}) {
-    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+  for (const engine::ScreenSize shape : kScreenShapes) {
+    SCOPED_TRACE(shapeName(shape));
     LiveGame live(shape);
     engine::World& world = *live.world;
     world.find("Canvas/LevelSelection")->setActive(true);
     live.driver->step(2);
-    const auto& ui = world.system<engine::UiSystem>();
-    const auto rect = [&](const char* path) {
-      engine::SceneObject* o = world.find(path);
-      EXPECT_NE(o, nullptr) << path;
-      return o ? ui.screenRectOf(*o) : std::nullopt;
-    };
-    const auto title = rect("Canvas/LevelSelection/Title");
-    const auto back = rect("Canvas/LevelSelection/Back");
-    const auto top10 = rect("Canvas/LevelSelection/Top10");
+    const auto title = live.rect("Canvas/LevelSelection/Title");
+    const auto back = live.rect("Canvas/LevelSelection/Back");
+    const auto top10 = live.rect("Canvas/LevelSelection/Top10");
     ASSERT_TRUE(title && back && top10);
     EXPECT_GE(title->min.x, back->max.x) << "clear of Back";
     EXPECT_LE(title->max.x, top10->min.x) << "clear of TOP 10";

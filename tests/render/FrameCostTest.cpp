@@ -180,6 +180,14 @@ TEST_F(FrameCost, ASkippedFrameLooksLikeADrawnOne) {
   EXPECT_EQ(renderer->readPixels().pixels(), skipped.pixels());
 }
 
+// An overlay of the quads a test lists, drawn in their order.
+struct QuadList : Overlay {
+  void drawOverlay(Draw2D& d) override {
+    for (const Quad2D& q : quads) d.quad(q);
+  }
+  std::vector<Quad2D> quads;
+};
+
 class ReducedResolution : public FrameCost {
  protected:
   ReducedResolution() { resolutionScale = 0.5f; }
@@ -213,12 +221,7 @@ TEST_F(ReducedResolution, The3DViewIsStretchedAndTheOverlaysStaySharp) {
 // their edges), and in their place among the other quads.
 TEST_F(ReducedResolution, SoftLayersKeepTheirEdgesAndTheirOrder) {
   buildScene();
-  struct Layers : Overlay {
-    void drawOverlay(Draw2D& d) override {
-      for (const Quad2D& q : quads) d.quad(q);
-    }
-    std::vector<Quad2D> quads;
-  } layers;
+  QuadList layers;
   Quad2D sharp;  // odd edges: full size only
   sharp.min = {101, 21};
   sharp.max = {161, 41};
@@ -255,12 +258,7 @@ TEST_F(ReducedResolution, SoftLayersKeepTheirEdgesAndTheirOrder) {
 // stretch would soften the edge it shares with a piece drawn at full size (a seam).
 TEST_F(ReducedResolution, JoinedQuadsMeetWithoutASeam) {
   buildScene();
-  struct Pieces : Overlay {
-    void drawOverlay(Draw2D& d) override {
-      for (const Quad2D& q : quads) d.quad(q);
-    }
-    std::vector<Quad2D> quads;
-  } pieces;
+  QuadList pieces;
   Quad2D left;  // even edges: on its own it would go into the reduced view
   left.min = {0, 120};
   left.max = {100, 180};

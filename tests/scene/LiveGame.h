@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "content/GameSetup.h"
 #include "engine/app/HeadlessDriver.h"
@@ -53,4 +55,16 @@ struct LiveGame {
     touchZone().Resume();
     driver->step(2);
   }
+  // Where the object at `path` lies on the screen; a missing one fails the test.
+  std::optional<engine::PixelRect> rect(const char* path) {
+    engine::SceneObject* o = world->find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? world->system<engine::UiSystem>().screenRectOf(*o) : std::nullopt;
+  }
 };
+
+// The screen shapes a layout is checked at: 4:3, 16:9 and 21:9.
+inline constexpr engine::ScreenSize kScreenShapes[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+inline std::string shapeName(engine::ScreenSize shape) {
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
