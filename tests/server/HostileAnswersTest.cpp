@@ -16,26 +16,43 @@
 
 namespace {
 
-class HostileServer {
+// A server on loopback that answers as its routes say; routes are set before listen().
+class LoopbackServer {
+ public:
+  ~LoopbackServer() { stop(); }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ protected:
+  // Stops serving; a subclass calls it first thing in its destructor, before its own members
+  // that the handlers use go away.
+  void stop() {
+    http_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  void listen() {
+    port_ = http_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { http_.listen_after_bind(); });
+  }
+  httplib::Server http_;
+
+ private:
+  std::thread thread_;
+  int port_ = 0;
+};
+
+// Answers every request of the API with the same text.
+class HostileServer : public LoopbackServer {
  public:
   explicit HostileServer(std::string answer) : answer_(std::move(answer)) {
     http_.Get(R"(/api/.*)", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(answer_, "application/json");
     });
-    port_ = http_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { http_.listen_after_bind(); });
+    listen();
   }
-  ~HostileServer() {
-    http_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  ~HostileServer() { stop(); }
 
  private:
   std::string answer_;
-  httplib::Server http_;
-  std::thread thread_;
-  int port_ = 0;
 };
 
 online::Reply firstReply(online::LeaderboardClient& client) {
@@ -101,7 +118,7 @@ TEST(HostileAnswers, AnswersOfTheWrongShapeAreRefusedOrCleanedAndNeverEndTheClie
 }
 
 // Answers every submission with a body that never ends, counting what it could send.
-class EndlessSubmissionAnswer {
+class EndlessSubmissionAnswer : public LoopbackServer {
  public:
   static constexpr std::size_t kGivesUpAfter = std::size_t{64} << 20;
 
@@ -117,21 +134,13 @@ class EndlessSubmissionAnswer {
         return true;
       });
     });
-    port_ = http_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { http_.listen_after_bind(); });
+    listen();
   }
-  ~EndlessSubmissionAnswer() {
-    http_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  ~EndlessSubmissionAnswer() { stop(); }
   bool ended() const { return ended_; }
   std::size_t sent() const { return sent_; }
 
  private:
-  httplib::Server http_;
-  std::thread thread_;
-  int port_ = 0;
   std::atomic<bool> ended_{false};
   std::atomic<std::size_t> sent_{0};
 };
