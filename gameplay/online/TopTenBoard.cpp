@@ -35,12 +35,13 @@ std::string starsText(int stars) {
   return text;
 }
 
-// No glyph of the font is much wider than its height: at this size the name keeps to its column.
-float nameSize(const std::string& name, float width, float size) {
-  return name.empty() ? size : std::min(size, width / static_cast<float>(name.size()));
-}
-
 }  // namespace
+
+float TopTenBoard::nameFontSize(const std::string& name, float width, float size) {
+  // No letter of the font is wider than its height; names are printable ASCII, a byte each.
+  if (name.empty()) return size;
+  return std::min(size, width / (static_cast<float>(name.size()) * engine::Label::kMinimumFit));
+}
 
 std::string TopTenBoard::timeText(float seconds) {
   if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
@@ -172,7 +173,7 @@ void TopTenBoard::fill() {
     put(r.stars, starsText(b.stars));
     put(r.rider, riderName(b.rider));
     put(r.name, b.name);
-    if (r.name) r.name->fontSize = nameSize(b.name, nameWidth, rowFontSize_);
+    if (r.name) r.name->fontSize = nameFontSize(b.name, nameWidth, rowFontSize_);
     put(r.date, dateText(b.date));
   }
   put(status, statusText());

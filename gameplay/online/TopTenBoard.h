@@ -60,6 +60,10 @@ class TopTenBoard : public engine::Behaviour {
   // "2027-01-02" from the server's "2027-01-02T13:01:12Z".
   static std::string dateText(const std::string& stamp);
   static std::string riderName(int rider);
+  // The size a name's label is given in a column `width` units wide, at most `size`: small
+  // enough that its label, which draws a line too wide for it smaller down to 60 %, keeps even
+  // a name of 20 of the widest letters inside the column.
+  static float nameFontSize(const std::string& name, float width, float size);
   // The client's status line in the player's language.
   static std::string playerLine(const std::string& clientLine);
 

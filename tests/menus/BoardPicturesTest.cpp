@@ -134,8 +134,9 @@ TEST_P(BoardPictures, TheBoardAndSubmitShowTheirControls) {
     row.time->setText(online::TopTenBoard::timeText(600.0f + static_cast<float>(i)));
     row.stars->setText("\u2605\u2605\u2606");
     row.rider->setText(online::TopTenBoard::riderName(2));
-    row.name->setText(i % 2 ? "Ann" : "WWWWWWWWWWWWWWWWWWWW");
-    row.name->fontSize = i % 2 ? 24.0f : board.nameWidth / 20.0f;
+    const std::string name = i % 2 ? "Ann" : "WWWWWWWWWWWWWWWWWWWW";
+    row.name->setText(name);
+    row.name->fontSize = online::TopTenBoard::nameFontSize(name, board.nameWidth, 24.0f);
     row.date->setText("2027-01-02");
   }
   board.status->setText("");
