@@ -146,11 +146,7 @@ struct Game : replay_test::LiveGame {
     }
     return recorder->lastRun() && recorder->lastRun()->outcome == replay::RunOutcome::Finished;
   }
-  std::string text(std::string_view path) {
-    engine::SceneObject* o = world->find(path);
-    auto* l = o ? o->getComponent<engine::Label>() : nullptr;
-    return l ? l->text : "<missing " + std::string(path) + ">";
-  }
+  std::string text(std::string_view path) { return replay_test::labelText(*world, path); }
   bool shown(std::string_view path) {
     engine::SceneObject* o = world->find(path);
     return o && o->activeSelf();

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "content/GameSetup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
 #include "game/CakeFactory.h"
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
+#include "replay/RunPlayer.h"
 #include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
 #include "shared/Tags.h"
@@ -54,5 +59,26 @@ struct LiveGame {
     return body ? body->transform().position() : glm::vec3(-999.0f);
   }
 };
+
+// The text of the label at `path`, or a marker naming the path when there is none.
+inline std::string labelText(engine::World& world, std::string_view path) {
+  engine::SceneObject* o = world.find(path);
+  auto* l = o ? o->getComponent<engine::Label>() : nullptr;
+  return l ? l->text : "<missing " + std::string(path) + ">";
+}
+
+// Plays a stored run in the world to its end; nothing (and a failure) when it cannot begin.
+inline std::optional<replay::RunResult> playToEnd(engine::World& world,
+                                                  const replay::RunRecord& run) {
+  replay::RunPlayer player(world);
+  std::string error;
+  if (!player.begin(run, error)) {
+    ADD_FAILURE() << error;
+    return std::nullopt;
+  }
+  while (player.step()) {
+  }
+  return player.result();
+}
 
 }  // namespace replay_test

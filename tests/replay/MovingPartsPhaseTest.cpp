@@ -206,16 +206,12 @@ TEST(MovingPartsPhase, StoredRunsReplayedOneAfterAnotherInOneGameEndAsRecorded) 
       SCOPED_TRACE(name);
       const auto stored = storedRun(name);
       ASSERT_TRUE(stored.has_value());
-      replay::RunPlayer player(*game.world);
-      std::string error;
-      ASSERT_TRUE(player.begin(*stored, error)) << error;
-      while (player.step()) {
-      }
-      const replay::RunResult result = player.result();
-      EXPECT_TRUE(result.finished);
-      EXPECT_EQ(result.time, stored->finishTime);
-      EXPECT_EQ(result.stars, stored->stars);
-      EXPECT_EQ(result.money, stored->money);
+      const auto result = replay_test::playToEnd(*game.world, *stored);
+      ASSERT_TRUE(result.has_value());
+      EXPECT_TRUE(result->finished);
+      EXPECT_EQ(result->time, stored->finishTime);
+      EXPECT_EQ(result->stars, stored->stars);
+      EXPECT_EQ(result->money, stored->money);
       // Played on for a while between the replays, as from a level button.
       game.startLevel(kLevel15);
       for (int i = 0; i < 240 || (!game.touchZone->doorOpened && i < 900); ++i) game.frame();
@@ -240,15 +236,11 @@ TEST(MovingPartsPhase, ARunOfTheFirstVersionStillWinsLateInAGame) {
     const auto crates = holder(game).getComponentsInChildren<game::PingPongAxis>();
     ASSERT_FALSE(crates.empty());
     {
-      replay::RunPlayer player(*game.world);
-      std::string error;
-      ASSERT_TRUE(player.begin(*stored, error)) << error;
-      while (player.step()) {
-      }
-      const replay::RunResult result = player.result();
-      EXPECT_TRUE(result.finished);
-      EXPECT_EQ(result.time, stored->finishTime);
-      EXPECT_EQ(result.stars, stored->stars);
+      const auto result = replay_test::playToEnd(*game.world, *stored);
+      ASSERT_TRUE(result.has_value());
+      EXPECT_TRUE(result->finished);
+      EXPECT_EQ(result->time, stored->finishTime);
+      EXPECT_EQ(result->stars, stored->stars);
     }
     game.frame();
     EXPECT_NEAR(offsetOf(*crates[0]), clockOffset(game, *crates[0]), 1e-4f)

@@ -23,6 +23,7 @@
 #include "game/LevelData.h"
 #include "menus/TouchZone.h"
 #include "progress/SaveKeys.h"
+#include "replay/LiveGame.h"
 #include "replay/RunArchive.h"
 #include "replay/RunRecorder.h"
 #include "shared/ClassWideState.h"
@@ -218,11 +219,7 @@ struct GameWatching {
   replay::RunRecorder& recorder() {
     return *world->findWithTag(game::Tags::cake)->getComponent<replay::RunRecorder>();
   }
-  std::string text(std::string_view path) {
-    engine::SceneObject* o = world->find(path);
-    auto* l = o ? o->getComponent<engine::Label>() : nullptr;
-    return l ? l->text : "<missing " + std::string(path) + ">";
-  }
+  std::string text(std::string_view path) { return replay_test::labelText(*world, path); }
   bool shown(std::string_view path) {
     engine::SceneObject* o = world->find(path);
     return o != nullptr && o->activeInHierarchy();
