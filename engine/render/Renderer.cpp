@@ -223,6 +223,20 @@ Renderer::Renderer(RendererOptions options) : options_(options) {
 
 Renderer::~Renderer() = default;
 
+namespace {
+
+// The parts of the options that a quality level sets; the rest (the window's, the caller's) stay.
+void takeQualityOf(RendererOptions& into, const RendererOptions& level) {
+  into.samples = level.samples;
+  into.shadowMapSize = level.shadowMapSize;
+  into.shadowTaps = level.shadowTaps;
+  into.cullShadowBackFaces = level.cullShadowBackFaces;
+  into.resolutionScale = level.resolutionScale;
+  into.quality = level.quality;
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions options) {
   if (epoxy_gl_version() < (epoxy_is_desktop_gl() ? 33 : 30)) {
     error = "renderer: no OpenGL 3.3 or OpenGL ES 3.0 context is current";
@@ -231,13 +245,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error, RendererOptions o
   RenderQuality requested = options.quality;
   if (requested == RenderQuality::Auto) {
     // Auto starts where the driver's name suggests, and measures from there.
-    const RendererOptions guess = optionsForQuality(qualityForCurrentContext());
-    options.samples = guess.samples;
-    options.shadowMapSize = guess.shadowMapSize;
-    options.shadowTaps = guess.shadowTaps;
-    options.cullShadowBackFaces = guess.cullShadowBackFaces;
-    options.resolutionScale = guess.resolutionScale;
-    options.quality = guess.quality;
+    takeQualityOf(options, optionsForQuality(qualityForCurrentContext()));
   }
   std::unique_ptr<Renderer> r(new Renderer(options));
   if (!r->impl_->init(error, options)) return nullptr;
@@ -262,13 +270,7 @@ void Renderer::setQuality(RenderQuality quality) {
 
 void Renderer::drawAt(RenderQuality level) {
   if (level == options_.quality) return;
-  const RendererOptions wanted = optionsForQuality(level);
-  options_.samples = wanted.samples;
-  options_.shadowMapSize = wanted.shadowMapSize;
-  options_.shadowTaps = wanted.shadowTaps;
-  options_.cullShadowBackFaces = wanted.cullShadowBackFaces;
-  options_.resolutionScale = wanted.resolutionScale;
-  options_.quality = wanted.quality;
+  takeQualityOf(options_, optionsForQuality(level));
   impl_->applyQuality(options_);
   invalidated_ = true;
 }
